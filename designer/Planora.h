@@ -1,0 +1,385 @@
+#pragma once
+// The runtime form designer: TPlanora turns the controls on a container (the
+// base control) into objects that the end user selects, moves, sizes,
+// inserts, copies, pastes, deletes, undoes and saves. One TDesignServer per
+// process sees every message of the application's loop and routes it.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "toolkit/Classes.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Menus.h"
+#include "toolkit/Streams.h"
+#include "toolkit/Streaming.h"
+#include "toolkit/Windows.h"
+
+class TPlanora;
+class TReader;
+
+namespace PlanoraTypes {
+Q_NAMESPACE
+enum TMouseStatus : Byte { msNone, msMoving, msSizing, msFraming };
+Q_ENUM_NS(TMouseStatus)
+enum TPlanoraOption : Byte { planoraProportionalSizing, planoraCenterSizing, planoraPropertiesMenuItem, planoraSnapToGrid };
+Q_ENUM_NS(TPlanoraOption)
+enum TDesignerStates : Byte { dsCreating, dsLoading, dsDestroying };
+Q_ENUM_NS(TDesignerStates)
+enum TGrabHandleKind : Byte { gkHighContrast, gkDelphi, gk3D };
+Q_ENUM_NS(TGrabHandleKind)
+enum THandleKind : Byte { hkNW, hkN, hkNE, hkE, hkSE, hkS, hkSW, hkW };
+Q_ENUM_NS(THandleKind)
+enum TKeySupportOptions : Byte { ksoNotActive, ksoActive, ksoCtrl, ksoAlt, ksoCtrlAlt };
+Q_ENUM_NS(TKeySupportOptions)
+enum TUndoKind : Byte { ukNone, ukMove, ukSize, ukPropertiesChanged, ukDelete, ukInsert };
+Q_ENUM_NS(TUndoKind)
+}  // namespace PlanoraTypes
+using namespace PlanoraTypes;
+
+using TPlanoraOptions = TSet<TPlanoraOption>;
+TK_DECLARE_SET(TPlanoraOptions)
+using TDesignerState = TSet<TDesignerStates>;
+
+// Event types. Parameters the host may change are references.
+using TDeletedNotifyEvent = TEvent<TObject*>;
+using TAfterInsertEvent = TEvent<TObject*, TControl*>;
+using TApplySizeEvent = TEvent<TObject*, TControl*, TRect, TRect, bool&>;
+using TDeleteQueryEvent = TEvent<TObject*, bool&>;
+using TSelectControlEvent = TEvent<TObject*, TControl*, bool&>;
+using TBaseCtlClickEvent = TEvent<TObject*, bool&, bool&, TShiftState, int, int>;
+using TPlanoraDblClick = TEvent<TObject*, TControl*>;
+using TGetPopupMenuEvent = TEvent<TObject*, TPopupMenu*&>;
+using TInsertEvent = TEvent<TObject*, TControl*, TControlClass&>;
+using TPlanoraMouseEvent = TEvent<TObject*, TControl*, TMouseButton, TShiftState, int, int>;
+using TPlanoraMouseMove = TEvent<TObject*, TControl*, TShiftState, int, int, TPoint>;
+using TPopulateMenuEvent = TEvent<TObject*, TPopupMenu*&>;
+using TRemoveNotifyEvent = TEvent<TObject*, TControl*>;
+
+// Which modifiers run each of the eight keyboard commands.
+class TKeySupportObject : public TPersistent {
+  Q_OBJECT
+  Q_CLASSINFO("StoredAlways", "*")
+  Q_PROPERTY(PlanoraTypes::TKeySupportOptions A MEMBER FSelectAll)
+  Q_PROPERTY(PlanoraTypes::TKeySupportOptions C MEMBER FCopy)
+  Q_PROPERTY(PlanoraTypes::TKeySupportOptions Del MEMBER FDelete)
+  Q_PROPERTY(PlanoraTypes::TKeySupportOptions Ins MEMBER FInsert)
+  Q_PROPERTY(PlanoraTypes::TKeySupportOptions N MEMBER FSelectNone)
+  Q_PROPERTY(PlanoraTypes::TKeySupportOptions V MEMBER FPaste)
+  Q_PROPERTY(PlanoraTypes::TKeySupportOptions X MEMBER FCut)
+  Q_PROPERTY(PlanoraTypes::TKeySupportOptions Z MEMBER FUndo)
+ public:
+  TKeySupportObject() = default;
+  void Assign(TPersistent* Source) override;
+
+  // Fields in declaration order: copy, cut, delete, insert, paste, select
+  // all, select none, undo.
+  TKeySupportOptions FCopy = ksoCtrl;
+  TKeySupportOptions FCut = ksoCtrl;
+  TKeySupportOptions FDelete = ksoActive;
+  TKeySupportOptions FInsert = ksoActive;
+  TKeySupportOptions FPaste = ksoCtrl;
+  TKeySupportOptions FSelectAll = ksoCtrl;
+  TKeySupportOptions FSelectNone = ksoCtrl;
+  TKeySupportOptions FUndo = ksoCtrl;
+};
+
+// One 5 x 5 sizing handle at a corner or edge middle of the single selected
+// control; a sibling window of that control.
+class TGrabHandle : public TCustomControl {
+  Q_OBJECT
+ public:
+  TGrabHandle(TPlanora* ADesigner, TWinControl* AParent, TControl* AControl, THandleKind AKind);
+  void SetControl(TControl* AControl);
+  void SetKind(THandleKind AKind);
+  void SetPosition();
+
+  TControl* Control = nullptr;
+  THandleKind Kind = hkNW;
+  TPlanora* Designer = nullptr;
+
+ protected:
+  void Paint() override;
+};
+
+// One step of the undo history: a snapshot of the controls selected when it
+// was taken.
+class TUndoObject {
+ public:
+  explicit TUndoObject(TUndoKind AKind);
+  virtual ~TUndoObject();
+  std::unique_ptr<TStringList> ControlNames;
+  TUndoKind EntryKind;
+  std::unique_ptr<TMemoryStream> Snapshot;
+};
+
+// What one routed message carries to its handler.
+struct TDesignMessage {
+  TMsg& Msg;
+  bool& Handled;
+  TPoint P;        // cursor position, screen coordinates
+  TShiftState S;   // shift state of the message
+};
+
+class TPlanora : public TComponent {
+  Q_OBJECT
+  Q_CLASSINFO("StoredAlways", "*")
+  Q_PROPERTY(TWinControl* BaseControl READ BaseControl WRITE SetBaseControl)
+  Q_PROPERTY(bool EditMode READ EditMode WRITE SetEditMode)
+  Q_PROPERTY(PlanoraTypes::TGrabHandleKind GrabHandleKind MEMBER GrabHandleKind)
+  Q_PROPERTY(int GridX MEMBER GridX)
+  Q_PROPERTY(int GridY MEMBER GridY)
+  Q_PROPERTY(TKeySupportObject* KeySupportOptions READ GetKeySupportOptions)
+  Q_PROPERTY(TPlanoraOptions Options MEMBER Options)
+  Q_PROPERTY(Byte UndoLimit MEMBER UndoLimit)
+  Q_PROPERTY(String Version READ GetVer WRITE SetVer)
+  Q_PROPERTY(TMethod AfterBaseControlClear READ GetAfterBaseControlClear WRITE SetAfterBaseControlClear)
+  Q_PROPERTY(TMethod OnDblClick READ GetOnDblClick WRITE SetOnDblClick)
+  Q_PROPERTY(TMethod OnBaseControlClick READ GetOnBaseControlClick WRITE SetOnBaseControlClick)
+  Q_PROPERTY(TMethod OnDeleteQuery READ GetOnDeleteQuery WRITE SetOnDeleteQuery)
+  Q_PROPERTY(TMethod OnAfterDeleteControl READ GetOnAfterDeleteControl WRITE SetOnAfterDeleteControl)
+  Q_PROPERTY(TMethod OnEditModeChange READ GetOnEditModeChange WRITE SetOnEditModeChange)
+  Q_PROPERTY(TMethod OnInsertQuery READ GetOnInsertQuery WRITE SetOnInsertQuery)
+  Q_PROPERTY(TMethod AfterInsert READ GetAfterInsert WRITE SetAfterInsert)
+  Q_PROPERTY(TMethod AfterSized READ GetAfterSized WRITE SetAfterSized)
+  Q_PROPERTY(TMethod OnGetPopupMenu READ GetOnGetPopupMenu WRITE SetOnGetPopupMenu)
+  Q_PROPERTY(TMethod OnKeyDown READ GetOnKeyDown WRITE SetOnKeyDown)
+  Q_PROPERTY(TMethod OnKeyUp READ GetOnKeyUp WRITE SetOnKeyUp)
+  Q_PROPERTY(TMethod OnMouseDown READ GetOnMouseDown WRITE SetOnMouseDown)
+  Q_PROPERTY(TMethod OnMouseMove READ GetOnMouseMove WRITE SetOnMouseMove)
+  Q_PROPERTY(TMethod OnMouseUp READ GetOnMouseUp WRITE SetOnMouseUp)
+  Q_PROPERTY(TMethod AfterMove READ GetAfterMove WRITE SetAfterMove)
+  Q_PROPERTY(TMethod OnPopulateDesignerMenu READ GetOnPopulateDesignerMenu WRITE SetOnPopulateDesignerMenu)
+  Q_PROPERTY(TMethod OnRemoveControl READ GetOnRemoveControl WRITE SetOnRemoveControl)
+  Q_PROPERTY(TMethod BeforeSelectControl READ GetBeforeSelectControl WRITE SetBeforeSelectControl)
+  Q_PROPERTY(TMethod OnApplySize READ GetOnApplySize WRITE SetOnApplySize)
+  Q_PROPERTY(TMethod OnUndoChange READ GetOnUndoChange WRITE SetOnUndoChange)
+
+ public:
+  Q_INVOKABLE explicit TPlanora(TComponent* AOwner);
+  ~TPlanora() override;
+
+  // ---- fields, in declaration order
+  bool HandlesCreated = false;
+  std::vector<TControl*> DesignableControls;
+  TControl* CursorClipControl = nullptr;
+  std::vector<TControl*> Selection;
+  TPopupMenu* DesignPopup = nullptr;
+  TDesignerState DesignerState;
+  TPoint DownPoint;
+  TPoint DragDelta;
+  THandleKind SizingHandle = hkNW;
+  TGrabHandleKind GrabHandleKind = gkHighContrast;
+  int GridX = 8;
+  int GridY = 8;
+  std::array<TGrabHandle*, 8> GrabHandles{};
+  TKeySupportObject* KeySupportOptions = nullptr;
+  TControl* ControlUnderMouse = nullptr;
+  TMouseStatus MouseStatus = msNone;
+  TPlanoraOptions Options{planoraProportionalSizing, planoraSnapToGrid};
+  std::unique_ptr<std::vector<TComponent*>> RenamedComponents;
+  TRect SizingRect;
+  Byte UndoLimit = 255;
+  std::vector<std::unique_ptr<TUndoObject>> UndoList;
+  TComponent* OwnerForm = nullptr;
+
+  // ---- events
+  TNotifyEvent AfterBaseControlClear;
+  TPlanoraDblClick OnDblClick;
+  TBaseCtlClickEvent OnBaseControlClick;
+  TDeleteQueryEvent OnDeleteQuery;
+  TDeletedNotifyEvent OnAfterDeleteControl;
+  TNotifyEvent OnEditModeChange;
+  TInsertEvent OnInsertQuery;
+  TAfterInsertEvent AfterInsert;
+  TNotifyEvent AfterSized;
+  TGetPopupMenuEvent OnGetPopupMenu;
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
+  TPlanoraMouseEvent OnMouseDown;
+  TPlanoraMouseMove OnMouseMove;
+  TPlanoraMouseEvent OnMouseUp;
+  TNotifyEvent AfterMove;
+  TPopulateMenuEvent OnPopulateDesignerMenu;
+  TRemoveNotifyEvent OnRemoveControl;
+  TSelectControlEvent BeforeSelectControl;
+  TApplySizeEvent OnApplySize;
+  TNotifyEvent OnUndoChange;
+
+  // ---- component, base control, edit mode, designability
+  TWinControl* BaseControl() const { return FBaseControl; }
+  void SetBaseControl(TWinControl* Value);
+  bool EditMode() const { return FEditMode; }
+  void SetEditMode(bool Value);
+  TKeySupportObject* GetKeySupportOptions() const { return KeySupportOptions; }
+  String GetVer() const;
+  void SetVer(const String& Value);
+  void Loaded() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+  TWinControl* AssumedOwner() const;
+  TWinControl* BaseControlParentForm() const;
+  bool GetActive() const;
+  bool ControlOnBaseControl(TControl* Control) const;
+
+  // ---- message routing (called by the design server)
+  void ApplicationMessages(TMsg& Msg, bool& Handled);
+  void ActivateApp();
+  void DeactivateApp();
+
+  // ---- mouse
+  void HandlePaint(TDesignMessage& M);
+  void HandleMouseMove(TDesignMessage& M);
+  void HandleLeftButtonDown(TDesignMessage& M);
+  void HandleLeftButtonUp(TDesignMessage& M);
+  void HandleDoubleClick(TDesignMessage& M, TMouseButton Button);
+  void HandleRightButtonDown(TDesignMessage& M);
+  void HandleRightButtonUp(TDesignMessage& M);
+  void LimitCursorTo(TControl* Control);
+  void SelectControlsInRect(const TRect& Frame, bool Deep);
+
+  // ---- drag frames and sizing geometry
+  void DrawFrame(HWND Window, const TRect& R);
+  void DrawMovingFrames();
+  void DrawSizingFrame();
+  void DrawSelectFrame(TRect& R);
+  double ControlAspect(TControl* Control) const;
+  TRect ComputeSizingRect(TControl* Control, const TPoint& Offset) const;
+
+  // ---- selection
+  void AddToSelection(TControl* Control);
+  void RemoveFromSelection(TControl* Control);
+  void SelectNone();
+  void SelectAll();
+  void SelectNewControl(TControl* Control);
+  bool Selected(TControl* Control) const;
+  void RemoveUnnecceceryControlsFromSelection();
+  TControl* GetControl(int Index) const;
+  int GetControlCount() const;
+  void UpdateSelection();
+  void ShowSelection(bool Show);
+  void RepaintControl(TControl* Control, bool Full);
+
+  // ---- grab handles and marks
+  void CreateHandles();
+  void DestroyHandles();
+  void RefreshHandlesPos();
+  void PaintSelection();
+  void PaintHandlesOnCanvas(TControl* Control);
+  static bool IsGrabHandle(TControl* Control);
+
+  // ---- keyboard
+  void HandleKeyDown(TMsg& Message, bool& Handled);
+  void HandleKeyUp(TMsg& Message);
+  void MoveLeft();
+  void MoveRight();
+  void MoveUp();
+  void MoveDown();
+  void ResizeLeft();
+  void ResizeRight();
+  void ResizeUp();
+  void ResizeDown();
+
+  // ---- arrangement and the design menu
+  virtual void PopulateDesignPopup();
+  Q_INVOKABLE void PopAlignToGrid(TObject* Sender);
+  Q_INVOKABLE void PopBringToFront(TObject* Sender);
+  Q_INVOKABLE void PopSendToBack(TObject* Sender);
+  void AlignToGrid();
+  void BringToFront();
+  void SendToBack();
+
+  // ---- undo
+  void AddUndo(TUndoKind Kind);
+  void Undo();
+  void ResetUndo();
+  TUndoKind GetUndoKind() const;
+  String GetUndoString() const;
+  TControl* RestoreSnapshotControl(TReader* Reader, const String& Name);
+  TControl* FindControlByName(const String& Name) const;
+
+  // ---- insertion
+  TControl* AddControl(TControlClass AClass, TWinControl* AParent, int ALeft, int ATop, const String& AName, bool AVisible);
+  bool DoInsertEvent(TControl* Control, int X, int Y);
+  String GenerateControlName(TControlClass AClass) const;
+
+  // ---- clipboard and deletion
+  void CopyToClipboard();
+  void PasteFromClipboard();
+  void DeleteSelection();
+  void ReaderSetName(TReader* Reader, TComponent* Component, String& Name);
+  void ReadComponentsProc(TComponent* Component);
+
+  // ---- saving and loading
+  void SaveBCToStream(TStream* Stream);
+  void SaveBCToFile(const String& FileName);
+  void LoadBCFromStream(TStream* Stream);
+  void LoadBCFromFile(const String& FileName);
+  void ClearBaseControl();
+
+  TK_EVENT_ACCESSORS(AfterBaseControlClear)
+  TK_EVENT_ACCESSORS(OnDblClick)
+  TK_EVENT_ACCESSORS(OnBaseControlClick)
+  TK_EVENT_ACCESSORS(OnDeleteQuery)
+  TK_EVENT_ACCESSORS(OnAfterDeleteControl)
+  TK_EVENT_ACCESSORS(OnEditModeChange)
+  TK_EVENT_ACCESSORS(OnInsertQuery)
+  TK_EVENT_ACCESSORS(AfterInsert)
+  TK_EVENT_ACCESSORS(AfterSized)
+  TK_EVENT_ACCESSORS(OnGetPopupMenu)
+  TK_EVENT_ACCESSORS(OnKeyDown)
+  TK_EVENT_ACCESSORS(OnKeyUp)
+  TK_EVENT_ACCESSORS(OnMouseDown)
+  TK_EVENT_ACCESSORS(OnMouseMove)
+  TK_EVENT_ACCESSORS(OnMouseUp)
+  TK_EVENT_ACCESSORS(AfterMove)
+  TK_EVENT_ACCESSORS(OnPopulateDesignerMenu)
+  TK_EVENT_ACCESSORS(OnRemoveControl)
+  TK_EVENT_ACCESSORS(BeforeSelectControl)
+  TK_EVENT_ACCESSORS(OnApplySize)
+  TK_EVENT_ACCESSORS(OnUndoChange)
+
+ private:
+  TWinControl* FBaseControl = nullptr;
+  bool FEditMode = false;
+  bool FConstructed = false;  // got past the one-designer rule
+};
+
+// Routes the application's messages to the designers.
+class TDesignServer : public TComponent {
+  Q_OBJECT
+  Q_PROPERTY(TMethod OnActivate READ GetOnActivate WRITE SetOnActivate)
+  Q_PROPERTY(TMethod OnDeactivate READ GetOnDeactivate WRITE SetOnDeactivate)
+  Q_PROPERTY(TMethod OnMessage READ GetOnMessage WRITE SetOnMessage)
+ public:
+  explicit TDesignServer(TComponent* AOwner);
+  ~TDesignServer() override;
+
+  std::vector<TPlanora*> DesignerList;
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+  TMessageEvent OnMessage;
+
+  void AddDesigner(TPlanora* Designer);
+  void RemoveDesigner(TPlanora* Designer);
+  void ApplicationMessage(TMsg& Msg, bool& Handled);
+  void ActivateApp(TObject* Sender);
+  void DeactivateApp(TObject* Sender);
+
+  TK_EVENT_ACCESSORS(OnActivate)
+  TK_EVENT_ACCESSORS(OnDeactivate)
+  TK_EVENT_ACCESSORS(OnMessage)
+};
+
+extern TDesignServer* DesignServer;
+
+// Texts of the undo kinds.
+extern const String CUndoString[6];
+
+// The control under the cursor, at the deepest level.
+TControl* GetControlUnderMouse();
+TControl* FindDeepestControl(TWinControl* W, const TPoint& P);
+// The screen rectangle from a control's client origin, of its width and height.
+TRect ControlScreenRect(TControl* K);
+String PlanoraVersionStr();
+// Puts the designer on the development environment's palette.
+void Register();

@@ -1,0 +1,282 @@
+#pragma once
+// Controls: TControl, windowed TWinControl (one Qt widget each, created on
+// demand), non-windowed TGraphicControl (painted by its parent), and
+// TCustomControl (a window with its own canvas).
+#include <vector>
+
+#include "toolkit/Classes.h"
+#include "toolkit/Graphics.h"
+#include "toolkit/Windows.h"
+
+class QWidget;
+class TWinControl;
+class TPopupMenu;
+
+namespace TkControls {
+Q_NAMESPACE
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+Q_ENUM_NS(TAlign)
+enum TCursor : short {
+  crSizeWE = -9, crSizeNWSE = -8, crSizeNS = -7, crSizeNESW = -6, crSizeAll = -22, crUpArrow = -10,
+  crIBeam = -4, crCross = -3, crArrow = -2, crNone = -1, crDefault = 0,
+  crDrag = -12, crNoDrop = -13, crHSplit = -14, crVSplit = -15, crMultiDrag = -16, crSQLWait = -17,
+  crNo = -18, crAppStart = -19, crHelp = -20, crHandPoint = -21, crHourGlass = -11
+};
+Q_ENUM_NS(TCursor)
+enum TBorderStyle { bsNone, bsSingle };
+Q_ENUM_NS(TBorderStyle)
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+Q_ENUM_NS(TAlignment)
+}  // namespace TkControls
+using namespace TkControls;
+
+enum TControlStyleItem { csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed, csSetCaption, csOpaque, csDoubleClicks, csFixedWidth, csFixedHeight, csNoDesignVisible, csReplicatable, csNoStdEvents, csDisplayDragImage, csReflector, csActionClient, csMenuEvents };
+using TControlStyle = TSet<TControlStyleItem>;
+
+using TControlClass = TComponentClass;
+using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
+using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
+using TKeyEvent = TEvent<TObject*, Word&, TShiftState>;
+using TKeyPressEvent = TEvent<TObject*, QChar&>;
+
+class TControl : public TComponent {
+  Q_OBJECT
+  Q_CLASSINFO("StoredAlways", "Left,Top,Width,Height")
+  Q_PROPERTY(int Left READ Left WRITE SetLeft)
+  Q_PROPERTY(int Top READ Top WRITE SetTop)
+  Q_PROPERTY(int Width READ Width WRITE SetWidth)
+  Q_PROPERTY(int Height READ Height WRITE SetHeight)
+  Q_PROPERTY(TkControls::TCursor Cursor READ Cursor WRITE SetCursor)
+  Q_PROPERTY(String Hint READ Hint WRITE SetHint)
+ public:
+  Q_INVOKABLE explicit TControl(TComponent* AOwner);
+  ~TControl() override;
+
+  TWinControl* Parent() const { return FParent; }
+  // Moves the control into another container's child list (at the top of
+  // the z-order) or out of any (nullptr).
+  virtual void SetParent(TWinControl* AParent);
+
+  int Left() const { return FLeft; }
+  int Top() const { return FTop; }
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  void SetLeft(int Value);
+  void SetTop(int Value);
+  void SetWidth(int Value);
+  void SetHeight(int Value);
+  // Negative sizes are clamped to 0.
+  virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+  TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+  void SetBoundsRect(const TRect& R) { SetBounds(R.Left, R.Top, R.Width(), R.Height()); }
+
+  virtual int ClientWidth() const;
+  virtual int ClientHeight() const;
+  TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
+  void SetClientWidth(int Value);
+  void SetClientHeight(int Value);
+  // Screen position of the client area's top-left corner.
+  virtual TPoint ClientOrigin() const;
+  TPoint ClientToScreen(const TPoint& P) const;
+  TPoint ScreenToClient(const TPoint& P) const;
+
+  bool Visible() const { return FVisible; }
+  virtual void SetVisible(bool Value);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // Visible, and so are all its parents up to a top-level window that is on
+  // screen.
+  virtual bool Showing() const;
+  bool Enabled() const { return FEnabled; }
+  virtual void SetEnabled(bool Value);
+
+  TCursor Cursor() const { return FCursor; }
+  virtual void SetCursor(TCursor Value);
+  TColor Color() const { return FColor; }
+  virtual void SetColor(TColor Value);
+  TFont* Font() const { return FFont.get(); }
+  void SetFont(TFont* Value) { FFont->Assign(Value); }
+  bool ParentColor() const { return FParentColor; }
+  void SetParentColor(bool Value);
+  bool ParentFont() const { return FParentFont; }
+  void SetParentFont(bool Value);
+  String Caption() const { return FText; }
+  void SetCaption(const String& Value) { SetText(Value); }
+  String Text() const { return FText; }
+  virtual void SetText(const String& Value);
+  String Hint() const { return FHint; }
+  void SetHint(const String& Value) { FHint = Value; }
+  bool ShowHint() const { return FShowHint; }
+  void SetShowHint(bool Value) { FShowHint = Value; }
+  TAlign Align() const { return FAlign; }
+  virtual void SetAlign(TAlign Value);
+  TPopupMenu* PopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(TPopupMenu* Value);
+
+  TControlStyle ControlStyle() const { return FControlStyle; }
+  void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
+
+  // Schedules a repaint of the control's area.
+  virtual void Invalidate();
+  // Paints the control's area at once.
+  virtual void Repaint();
+  // Carries out pending paints at once.
+  virtual void Update();
+  void Refresh() { Repaint(); }
+  // Top of / bottom of the parent's z-order (windowed controls stay above
+  // non-windowed ones).
+  void BringToFront();
+  void SendToBack();
+
+  // Simulates a click (fires OnClick).
+  virtual void Click();
+  virtual void DblClick();
+
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
+
+  bool HasParent() const override { return true; }
+  TComponent* GetParentComponent() const override;
+  void SetParentComponent(TComponent* Value) override;
+
+ protected:
+  // A change of bounds, visibility, colour or font: keeps the window (or the
+  // parent's surface for a non-windowed control) in step.
+  virtual void BoundsChanged();
+  virtual void VisibleChanged();
+  virtual void FontChanged();
+  // The Qt widget that paints this control: its own window, or its parent's.
+  virtual QWidget* SurfaceWidget() const;
+
+  TWinControl* FParent = nullptr;
+  int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+  bool FVisible = true, FEnabled = true, FParentColor = true, FParentFont = true, FShowHint = false;
+  TCursor FCursor = crDefault;
+  TColor FColor = clWindow;
+  std::unique_ptr<TFont> FFont;
+  String FText, FHint;
+  TAlign FAlign = alNone;
+  TPopupMenu* FPopupMenu = nullptr;
+  TControlStyle FControlStyle;
+
+  friend class TWinControl;
+};
+
+class TWinControl : public TControl {
+  Q_OBJECT
+  Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+  Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+ public:
+  Q_INVOKABLE explicit TWinControl(TComponent* AOwner);
+  ~TWinControl() override;
+
+  // Child controls in z-order, bottom first: non-windowed ones, then windowed.
+  int ControlCount() const { return int(FControls.size()); }
+  TControl* Controls(int Index) const { return FControls.at(size_t(Index)); }
+  const std::vector<TControl*>& ControlList() const { return FControls; }
+  bool ContainsControl(TControl* Control) const;
+  // The visible (or with AllowDisabled, also disabled) child at a client point,
+  // topmost first; windowed children only when AllowWinControls.
+  TControl* ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls = false) const;
+
+  // The window, created on first use (with the windows of its parents).
+  HWND Handle();
+  bool HandleAllocated() const;
+  void HandleNeeded() { Handle(); }
+  // Toolkit-internal: the Qt widget of the window.
+  QWidget* Widget();
+
+  virtual bool CanFocus() const;
+  virtual void SetFocus();
+  bool Focused() const;
+  int TabOrder() const { return FTabOrder; }
+  void SetTabOrder(int Value);
+  bool TabStop() const { return FTabStop; }
+  void SetTabStop(bool Value);
+
+  void Invalidate() override;
+  void Repaint() override;
+  void Update() override;
+  bool Showing() const override;
+  TPoint ClientOrigin() const override;
+
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
+  TKeyPressEvent OnKeyPress;
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+
+  // Children owned by Root, in child order.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
+
+  // Toolkit-internal: maintained by TControl::SetParent.
+  void InsertControl(TControl* Control);
+  void RemoveControl(TControl* Control);
+  // Lays out aligned children after a change of size or of their alignment.
+  void Realign();
+
+ protected:
+  // Creates the Qt widget of the window. Standard controls return their own
+  // widget class; the default paints the colour and the non-windowed children.
+  virtual QWidget* CreateWidget(QWidget* ParentWidget);
+  // Paints the window's own face (before its non-windowed children).
+  virtual void PaintWindow(TCanvas* Canvas);
+  void BoundsChanged() override;
+  void VisibleChanged() override;
+  void FontChanged() override;
+  QWidget* SurfaceWidget() const override;
+
+  std::vector<TControl*> FControls;
+  QWidget* FWidget = nullptr;
+  int FTabOrder = -1;
+  bool FTabStop = false;
+
+  friend class TControl;
+  friend class TWinControlWidget;
+};
+
+class TGraphicControl : public TControl {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TGraphicControl(TComponent* AOwner);
+  ~TGraphicControl() override;
+  TCanvas* Canvas() const { return FCanvas.get(); }
+  // Toolkit-internal: the parent's paint calls this with the canvas set up
+  // on the parent's surface, origin at the control's top-left corner.
+  void PaintOn(QPainter* Painter);
+
+ protected:
+  virtual void Paint();
+
+ private:
+  std::unique_ptr<TCanvas> FCanvas;
+};
+
+class TCustomControl : public TWinControl {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit TCustomControl(TComponent* AOwner);
+  ~TCustomControl() override;
+  TCanvas* Canvas() const { return FCanvas.get(); }
+
+ protected:
+  virtual void Paint();
+  void PaintWindow(TCanvas* Canvas) override;
+
+ private:
+  std::unique_ptr<TCanvas> FCanvas;
+};
+
+// The control under a screen point: the window control there, or the
+// non-windowed child of it that lies at the point (hidden ones excluded,
+// disabled ones only with AllowDisabled).
+TControl* FindDragTarget(const TPoint& Pos, bool AllowDisabled);
+// The window control under a screen point.
+TWinControl* FindVCLWindow(const TPoint& Pos);
+TWinControl* FindControl(HWND Handle);
+
+TShiftState KeysToShiftState(Word Keys);
+TShiftState KeyDataToShiftState(LPARAM KeyData);
