@@ -383,3 +383,5 @@ TRect ControlScreenRect(TControl* K);
 String PlanoraVersionStr();
 // Puts the designer on the development environment's palette.
 void Register();
+// Appends the designer's three arrangement items to its DesignPopup.
+void AddDesignPopupItems(TPlanora* Designer);
