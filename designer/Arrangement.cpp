@@ -1,0 +1,89 @@
+// Arrangement of the selected controls (align to the grid, z-order) and the
+// designer's own popup menu that offers these commands.
+#include <cmath>
+
+#include "designer/Planora.h"
+
+namespace {
+
+struct TPopupItem {
+  const char* Caption;
+  const char* Name;
+  const char* Method;  // the designer's click handler
+};
+
+constexpr TPopupItem PopupItems[] = {
+    {"&Align to grid", "PopAlignToGrid", "PopAlignToGrid"},
+    {"&Bring to front", "PopBringToFront", "PopBringToFront"},
+    {"&Send to back", "PopSendToBack", "PopSendToBack"},
+};
+
+// Nearest multiple of Step, a tie going to the even multiple. A step of 0
+// has no grid to snap to: the coordinate stays.
+int Snap(int Value, int Step) {
+  if (Step == 0) return Value;
+  return int(std::nearbyint(double(Value) / Step) * Step);
+}
+
+// Whether Item is one of the three that AddDesignPopupItems made for Designer.
+bool IsDesignerItem(TMenuItem* Item, TPlanora* Designer) {
+  const TMethod& M = Item->OnClick.Method();
+  if (M.Data != Designer) return false;
+  for (const TPopupItem& P : PopupItems)
+    if (Item->Name() == QLatin1String(P.Name) && M.Name == P.Method) return true;
+  return false;
+}
+
+}  // namespace
+
+void AddDesignPopupItems(TPlanora* Designer) {
+  for (const TPopupItem& P : PopupItems) {
+    TNotifyEvent Click;
+    Click.Bind(TMethod{Designer, P.Method});
+    Designer->DesignPopup->Items()->Add(NewItem(P.Caption, scNone, false, true, Click, 0, P.Name));
+  }
+}
+
+void TPlanora::PopulateDesignPopup() {
+  if (DesignPopup) {
+    TMenuItem* Root = DesignPopup->Items();
+    while (Root->Count() > 0) {
+      TMenuItem* Item = Root->Items(Root->Count() - 1);
+      Root->Delete(Root->Count() - 1);
+      // Our own items are never used again; the host's belong to the host.
+      if (IsDesignerItem(Item, this)) delete Item;
+    }
+    if (!Selection.empty()) AddDesignPopupItems(this);
+  }
+  if (OnPopulateDesignerMenu) OnPopulateDesignerMenu(this, DesignPopup);
+}
+
+void TPlanora::PopAlignToGrid(TObject*) { AlignToGrid(); }
+void TPlanora::PopBringToFront(TObject*) { BringToFront(); }
+void TPlanora::PopSendToBack(TObject*) { SendToBack(); }
+
+void TPlanora::AlignToGrid() {
+  AddUndo(ukMove);
+  for (TControl* C : Selection) {
+    const int NewLeft = Snap(C->Left(), GridX);
+    const int NewTop = Snap(C->Top(), GridY);
+    C->SetLeft(NewLeft);
+    C->SetTop(NewTop);
+  }
+  if (AfterMove) AfterMove(this);
+  RefreshHandlesPos();
+  if (TWinControl* Base = BaseControl()) SendMessage(Base->Handle(), WM_PAINT, 0, 0);
+  PaintSelection();
+}
+
+// Members end above their siblings in selection order: the last selected on top.
+void TPlanora::BringToFront() {
+  const std::vector<TControl*> Members = Selection;
+  for (TControl* C : Members) C->BringToFront();
+}
+
+// Members end below their siblings in selection order: the first selected at the bottom.
+void TPlanora::SendToBack() {
+  const std::vector<TControl*> Members = Selection;
+  for (auto It = Members.rbegin(); It != Members.rend(); ++It) (*It)->SendToBack();
+}

@@ -1,0 +1,199 @@
+// Keyboard support: the eight switchable edit commands, Escape climbing out
+// of containers, and one-pixel moves and sizes with Ctrl or Shift and an
+// arrow key.
+#include "designer/Planora.h"
+
+void TKeySupportObject::Assign(TPersistent* Source) {
+  if (auto* S = qobject_cast<TKeySupportObject*>(Source)) {
+    FCopy = S->FCopy;
+    FCut = S->FCut;
+    FDelete = S->FDelete;
+    FInsert = S->FInsert;
+    FPaste = S->FPaste;
+    FSelectAll = S->FSelectAll;
+    FSelectNone = S->FSelectNone;
+    FUndo = S->FUndo;
+    return;
+  }
+  TPersistent::Assign(Source);
+}
+
+namespace {
+
+// Shift and Ctrl as the keyboard reports them now, Alt from the key data.
+TShiftState KeyShiftState(const TMsg& Message) {
+  TShiftState Shift;
+  if (GetKeyState(VK_SHIFT) < 0) Shift.Include(ssShift);
+  if (GetKeyState(VK_CONTROL) < 0) Shift.Include(ssCtrl);
+  if (Message.lParam & KF_ALTDOWN_BIT) Shift.Include(ssAlt);
+  return Shift;
+}
+
+bool GateOpen(TKeySupportOptions Option, TShiftState Shift) {
+  switch (Option) {
+    case ksoActive: return true;
+    case ksoCtrl: return Shift.Contains(ssCtrl);
+    case ksoAlt: return Shift.Contains(ssAlt);
+    case ksoCtrlAlt: return Shift.Contains(ssCtrl) && Shift.Contains(ssAlt);
+    case ksoNotActive: break;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TPlanora::HandleKeyDown(TMsg& Message, bool& Handled) {
+  const TShiftState Shift = KeyShiftState(Message);
+  Word Key = Word(Message.wParam & 0xFFFF);
+  if (OnKeyDown) OnKeyDown(this, Key, Shift);
+
+  // The gate decides whether the key is consumed; the command runs exactly then.
+  auto Gate = [&](TKeySupportOptions Option) { return Handled = GateOpen(Option, Shift); };
+  const bool Ctrl = Shift.Contains(ssCtrl);
+  const bool ShiftHeld = Shift.Contains(ssShift);
+
+  switch (Key) {
+    case VK_ESCAPE:
+      if (Selection.size() == 1) {
+        TControl* Control = Selection.front();
+        TWinControl* Parent = Control->Parent();
+        if (qobject_cast<TForm*>(Parent)) {
+          SelectNone();
+          return;
+        }
+        AddToSelection(Parent);
+        RemoveFromSelection(Control);
+      }
+      break;
+    case VK_LEFT:
+      if (Ctrl) MoveLeft();
+      else if (ShiftHeld) ResizeLeft();
+      break;
+    case VK_UP:
+      if (Ctrl) MoveUp();
+      else if (ShiftHeld) ResizeUp();
+      break;
+    case VK_RIGHT:
+      if (Ctrl) MoveRight();
+      else if (ShiftHeld) ResizeRight();
+      break;
+    case VK_DOWN:
+      if (Ctrl) MoveDown();
+      else if (ShiftHeld) ResizeDown();
+      break;
+    case VK_INSERT:
+      if (Gate(KeySupportOptions->FInsert))
+        DoInsertEvent(Selection.size() == 1 ? Selection.front() : BaseControl(), 0, 0);
+      break;
+    case VK_DELETE:
+      if (Gate(KeySupportOptions->FDelete)) {
+        DeleteSelection();
+        if (OnAfterDeleteControl) OnAfterDeleteControl(this);
+      }
+      break;
+    case 'A':
+      if (Gate(KeySupportOptions->FSelectAll)) SelectAll();
+      break;
+    case 'C':
+      if (Gate(KeySupportOptions->FCopy)) CopyToClipboard();
+      break;
+    case 'N':
+      if (Gate(KeySupportOptions->FSelectNone)) SelectNone();
+      break;
+    case 'V':
+      if (Gate(KeySupportOptions->FPaste)) PasteFromClipboard();
+      break;
+    case 'X':
+      if (Gate(KeySupportOptions->FCut)) {
+        CopyToClipboard();
+        DeleteSelection();
+      }
+      break;
+    case 'Z':
+      if (Gate(KeySupportOptions->FUndo)) Undo();
+      break;
+    default:
+      break;
+  }
+
+  Message.wParam = Key;
+  // A designed control that has the focus never sees a key.
+  if (auto* Form = qobject_cast<TCustomForm*>(BaseControlParentForm()))
+    if (ControlOnBaseControl(Form->ActiveControl())) Handled = true;
+}
+
+void TPlanora::HandleKeyUp(TMsg& Message) {
+  const TShiftState Shift = KeyShiftState(Message);
+  Word Key = Word(Message.wParam & 0xFFFF);
+  if (OnKeyUp) OnKeyUp(this, Key, Shift);
+  Message.wParam = Key;
+}
+
+namespace {
+
+// Every member by one pixel in its own parent's coordinates: no grid, no
+// limits, no undo entry.
+void MoveAll(const std::vector<TControl*>& Selection, int DX, int DY) {
+  for (TControl* C : Selection) {
+    if (DX) C->SetLeft(C->Left() + DX);
+    if (DY) C->SetTop(C->Top() + DY);
+  }
+}
+
+void SizeAll(const std::vector<TControl*>& Selection, int DW, int DH) {
+  for (TControl* C : Selection) {
+    if (DW) C->SetWidth(C->Width() + DW);
+    if (DH) C->SetHeight(C->Height() + DH);
+    C->Repaint();
+  }
+}
+
+}  // namespace
+
+void TPlanora::MoveLeft() {
+  MoveAll(Selection, -1, 0);
+  RefreshHandlesPos();
+  if (AfterMove) AfterMove(this);
+}
+
+void TPlanora::MoveRight() {
+  MoveAll(Selection, 1, 0);
+  RefreshHandlesPos();
+  if (AfterMove) AfterMove(this);
+}
+
+void TPlanora::MoveUp() {
+  MoveAll(Selection, 0, -1);
+  RefreshHandlesPos();
+  if (AfterMove) AfterMove(this);
+}
+
+void TPlanora::MoveDown() {
+  MoveAll(Selection, 0, 1);
+  RefreshHandlesPos();
+  if (AfterMove) AfterMove(this);
+}
+
+void TPlanora::ResizeLeft() {
+  SizeAll(Selection, -1, 0);
+  RefreshHandlesPos();
+  if (AfterSized) AfterSized(this);
+}
+
+void TPlanora::ResizeRight() {
+  SizeAll(Selection, 1, 0);
+  RefreshHandlesPos();
+  if (AfterSized) AfterSized(this);
+}
+
+void TPlanora::ResizeUp() {
+  SizeAll(Selection, 0, -1);
+  RefreshHandlesPos();
+  if (AfterSized) AfterSized(this);
+}
+
+void TPlanora::ResizeDown() {
+  SizeAll(Selection, 0, 1);
+  RefreshHandlesPos();
+  if (AfterSized) AfterSized(this);
+}
