@@ -1,0 +1,159 @@
+// Drag feedback: exclusive-or outlines drawn straight into the windows, and
+// the geometry of sizing with a grab handle.
+#include <cmath>
+
+#include "designer/Planora.h"
+#include "toolkit/Graphics.h"
+
+namespace {
+
+// Device contexts for drag feedback draw over the designed child windows.
+constexpr Cardinal FeedbackDCFlags = DCX_CACHE | DCX_CLIPSIBLINGS | DCX_LOCKWINDOWUPDATE;
+
+// Ties go to the even integer.
+int Nearest(double V) { return int(std::nearbyint(V)); }
+
+// A canvas on a window's feedback device context, released on scope exit.
+class TFeedbackCanvas {
+ public:
+  explicit TFeedbackCanvas(HWND Window) : FWindow(Window), FDC(GetDCEx(Window, nullptr, FeedbackDCFlags)) {
+    FCanvas.SetHandle(FDC);
+  }
+  ~TFeedbackCanvas() {
+    FCanvas.SetHandle(nullptr);
+    ReleaseDC(FWindow, FDC);
+  }
+  TFeedbackCanvas(const TFeedbackCanvas&) = delete;
+  TFeedbackCanvas& operator=(const TFeedbackCanvas&) = delete;
+  TCanvas* operator->() { return &FCanvas; }
+  bool Valid() const { return FDC != nullptr; }
+
+ private:
+  HWND FWindow;
+  HDC FDC;
+  TCanvas FCanvas;
+};
+
+void SetFramePen(TCanvas* Canvas) {
+  Canvas->Pen()->SetWidth(2);
+  Canvas->Pen()->SetColor(clGray);
+  Canvas->Pen()->SetStyle(psInsideFrame);
+  Canvas->Pen()->SetMode(pmXor);
+  Canvas->Brush()->SetStyle(bsClear);
+}
+
+}  // namespace
+
+void TPlanora::DrawFrame(HWND Window, const TRect& R) {
+  if (!Window) return;
+  TFeedbackCanvas Canvas(Window);
+  if (!Canvas.Valid()) return;
+  SetFramePen(Canvas.operator->());
+  Canvas->Rectangle(R.Left, R.Top, R.Right, R.Bottom);
+}
+
+void TPlanora::DrawMovingFrames() {
+  for (TControl* Control : Selection) {
+    TWinControl* Parent = Control->Parent();
+    if (!Parent) continue;
+    TRect R = Control->BoundsRect();
+    OffsetRect(R, DragDelta.X, DragDelta.Y);
+    DrawFrame(Parent->Handle(), R);
+  }
+}
+
+void TPlanora::DrawSizingFrame() {
+  if (Selection.empty()) return;
+  TControl* Control = Selection.front();
+  SizingRect = ComputeSizingRect(Control, DragDelta);
+  if (TWinControl* Parent = Control->Parent()) DrawFrame(Parent->Handle(), SizingRect);
+}
+
+void TPlanora::DrawSelectFrame(TRect& R) {
+  TWinControl* Base = BaseControl();
+  if (!Base) {
+    R = TRect{};
+    return;
+  }
+  const TPoint P0 = Base->ScreenToClient(DownPoint);
+  const TPoint P1{P0.X + DragDelta.X, P0.Y + DragDelta.Y};
+  R = Rect(P0.X, P0.Y, P0.X, P0.Y);
+  if (P1.Y < P0.Y) R.Top = P1.Y; else R.Bottom = P1.Y;
+  if (P1.X < P0.X) R.Left = P1.X; else R.Right = P1.X;
+  // A band of no extent shows nothing; drawing it anyway would leave a dot
+  // that the next erase cannot match.
+  if (P0 == P1) return;
+
+  TFeedbackCanvas Canvas(Base->Handle());
+  if (!Canvas.Valid()) return;
+  // White in exclusive-or inverts the dots, so the band shows on any colour
+  // and vanishes when drawn again.
+  Canvas->Pen()->SetStyle(psDot);
+  Canvas->Pen()->SetColor(clWhite);
+  Canvas->Pen()->SetMode(pmXor);
+  Canvas->Polyline({P0, Point(P1.X, P0.Y), P1});
+  Canvas->Polyline({P0, Point(P0.X, P1.Y), P1});
+}
+
+double TPlanora::ControlAspect(TControl* Control) const {
+  return double(Control->Width()) / double(Control->Height());
+}
+
+TRect TPlanora::ComputeSizingRect(TControl* Control, const TPoint& Offset) const {
+  int L = Control->Left(), T = Control->Top(), W = Control->Width(), H = Control->Height();
+  int a = Offset.X, b = Offset.Y;
+  TControl* Sized = Selection.empty() ? Control : Selection.front();
+  // A control without width or height has no ratio to keep: it sizes freely.
+  const bool Proportional =
+      Options.Contains(planoraProportionalSizing) && Sized->Width() != 0 && Sized->Height() != 0;
+  const bool Center = Options.Contains(planoraCenterSizing);
+  const double A = Proportional ? ControlAspect(Sized) : 1.0;
+
+  switch (SizingHandle) {
+    case hkNW:
+      if (Proportional) {
+        if (a < b) b = Nearest(a / A); else a = Nearest(b * A);
+      }
+      if (Center) { L += a; W -= 2 * a; T += b; H -= 2 * b; }
+      else { L += a; W -= a; T += b; H -= b; }
+      break;
+    case hkN:
+      if (Center) { T += b; H -= 2 * b; }
+      else { T += b; H -= b; }
+      break;
+    case hkNE:
+      if (Proportional) {
+        if (-b < a) b = -Nearest(a / A); else a = -Nearest(b * A);
+      }
+      if (Center) { L -= a; W += 2 * a; T += b; H -= 2 * b; }
+      else { W += a; T += b; H -= b; }
+      break;
+    case hkE:
+      if (Center) { L -= a; W += 2 * a; }
+      else { W += a; }
+      break;
+    case hkSE:
+      if (Proportional) {
+        if (a > b) b = Nearest(a / A); else a = Nearest(b * A);
+      }
+      if (Center) { L -= a; W += 2 * a; T -= b; H += 2 * b; }
+      else { W += a; H += b; }
+      break;
+    case hkS:
+      if (Center) { T -= b; H += 2 * b; }
+      else { H += b; }
+      break;
+    case hkSW:
+      if (Proportional) {
+        if (-a > b) b = -Nearest(a / A); else a = -Nearest(b * A);
+      }
+      if (Center) { L += a; W -= 2 * a; T -= b; H += 2 * b; }
+      else { L += a; W -= a; H += b; }
+      break;
+    case hkW:
+      if (Center) { L += a; W -= 2 * a; }
+      else { L += a; W -= a; }
+      break;
+  }
+  return Rect(L, T, L + W, T + H);
+}

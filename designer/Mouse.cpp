@@ -1,0 +1,298 @@
+// Mouse interaction on the design surface: pressing selects, moves, sizes or
+// starts a selection frame; moving redraws the drag feedback; releasing
+// applies it.
+#include <algorithm>
+#include <cmath>
+
+#include "designer/Planora.h"
+
+namespace {
+
+bool IsIn(const std::vector<TControl*>& List, TControl* Control) {
+  return std::find(List.begin(), List.end(), Control) != List.end();
+}
+
+// The drag offset snaps, not the position; ties go to the even multiple. A
+// grid step below 1 acts as 1.
+int SnapOffset(int Delta, int Grid) {
+  if (Grid < 1) Grid = 1;
+  return int(std::nearbyint(double(Delta) / double(Grid))) * Grid;
+}
+
+TPoint ClientPoint(TControl* Control, const TPoint& Screen) {
+  return Control ? Control->ScreenToClient(Screen) : Screen;
+}
+
+// A window control's client area in screen coordinates.
+TRect ScreenClientRect(TControl* Control) {
+  const TPoint O = Control->ClientToScreen(Point(0, 0));
+  const TPoint E = Control->ClientToScreen(Point(Control->ClientWidth(), Control->ClientHeight()));
+  return Rect(O.X, O.Y, E.X, E.Y);
+}
+
+// Overlap with a positive area: touching an edge is not enough. A control of
+// no width or height still overlaps a frame that reaches across it.
+bool RectsOverlap(const TRect& A, const TRect& R) {
+  return R.Right > A.Left && R.Left < A.Right && R.Bottom > A.Top && R.Top < A.Bottom;
+}
+
+}  // namespace
+
+// Draws the feedback of the current drag once: shows it, or erases it when
+// it is on screen.
+static void DrawDragFeedback(TPlanora* D) {
+  switch (D->MouseStatus) {
+    case msMoving: D->DrawMovingFrames(); break;
+    case msSizing: D->DrawSizingFrame(); break;
+    case msFraming: {
+      TRect R;
+      D->DrawSelectFrame(R);
+      break;
+    }
+    case msNone: break;
+  }
+}
+
+static void ApplyMove(TPlanora* D) {
+  for (TControl* Control : D->Selection) {
+    Control->SetLeft(Control->Left() + D->DragDelta.X);
+    Control->SetTop(Control->Top() + D->DragDelta.Y);
+    D->RepaintControl(Control, false);
+  }
+  if (D->GetControlCount() == 1) {
+    D->RefreshHandlesPos();
+    D->ShowSelection(true);
+  }
+  D->PaintSelection();
+}
+
+static void ApplySizing(TPlanora* D, TControl* Control) {
+  const TRect& R = D->SizingRect;
+  if (!EqualRect(Control->BoundsRect(), R)) D->AddUndo(ukSize);
+  // The toolkit clamps a negative width or height to 0.
+  Control->SetBounds(R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top);
+  D->RepaintControl(Control, true);
+  D->RefreshHandlesPos();
+  D->AfterSized(D);
+}
+
+void TPlanora::HandleLeftButtonDown(TDesignMessage& M) {
+  DragDelta = Point(0, 0);
+  DownPoint = M.P;
+  TControl* Under = ControlUnderMouse;
+  if (!Under) return;
+  const TPoint L = ClientPoint(Under, M.P);
+
+  auto* Handle = qobject_cast<TGrabHandle*>(Under);
+  if (Handle && Handle->Designer == this) {
+    SizingHandle = Handle->Kind;
+    MouseStatus = msSizing;
+    if (GetControlCount() == 1)
+      ShowSelection(false);
+    else
+      for (TControl* Control : Selection) RepaintControl(Control, false);
+    DrawSizingFrame();
+  } else if (Under == BaseControl()) {
+    const bool Inserted = DoInsertEvent(BaseControl(), L.X, L.Y);
+    OnMouseDown(this, BaseControl(), mbLeft, M.S, L.X, L.Y);
+    if (!Inserted) {
+      bool ClearSelection = true;
+      bool DrawSelectionFrame = true;
+      const TPoint B = BaseControl()->ScreenToClient(M.P);
+      OnBaseControlClick(this, ClearSelection, DrawSelectionFrame, M.S, B.X, B.Y);
+      if (ClearSelection) SelectNone();
+      if (DrawSelectionFrame) MouseStatus = msFraming;
+    }
+  } else {
+    if (!DesignableControls.empty() && !IsIn(DesignableControls, Under)) return;
+    if (!ControlOnBaseControl(Under)) return;
+    const bool Inserted = DoInsertEvent(Under, L.X, L.Y);
+    OnMouseDown(this, Under, mbLeft, M.S, L.X, L.Y);
+    M.Handled = true;
+    if (Inserted) {
+      MouseStatus = msNone;
+      ShowSelection(true);
+    } else {
+      ShowSelection(false);
+      MouseStatus = msMoving;
+      if (M.S.Contains(ssShift)) {
+        if (!Selected(Under))
+          AddToSelection(Under);
+        else if (GetControlCount() >= 2)
+          RemoveFromSelection(Under);
+        MouseStatus = msNone;
+      } else {
+        RemoveUnnecceceryControlsFromSelection();
+        ShowSelection(false);
+        if (!Selected(Under)) {
+          SelectNone();
+          AddToSelection(Under);
+        } else if (GetControlCount() == 1) {
+          SelectNewControl(Under);
+        }
+        DrawMovingFrames();
+      }
+    }
+  }
+
+  if ((MouseStatus == msMoving || MouseStatus == msSizing) && !Selection.empty())
+    LimitCursorTo(Selection.front());
+  else if (MouseStatus == msFraming)
+    LimitCursorTo(BaseControl());
+  if (BaseControl()) ::SetFocus(BaseControl()->Handle());
+}
+
+void TPlanora::HandleMouseMove(TDesignMessage& M) {
+  DrawDragFeedback(this);
+  DragDelta = Point(M.P.X - DownPoint.X, M.P.Y - DownPoint.Y);
+  if (Options.Contains(planoraSnapToGrid) && MouseStatus != msFraming) {
+    DragDelta.X = SnapOffset(DragDelta.X, GridX);
+    DragDelta.Y = SnapOffset(DragDelta.Y, GridY);
+  }
+  DrawDragFeedback(this);
+
+  if (OnMouseMove && ControlUnderMouse) {
+    const TPoint L = ClientPoint(ControlUnderMouse, M.P);
+    const TPoint B = ClientPoint(BaseControl(), M.P);
+    OnMouseMove(this, ControlUnderMouse, M.S, L.X, L.Y, B);
+  }
+}
+
+void TPlanora::HandleLeftButtonUp(TDesignMessage& M) {
+  if (M.S.Contains(ssShift)) {
+    // Shift ends the drag without effect.
+    DrawDragFeedback(this);
+  } else {
+    switch (MouseStatus) {
+      case msMoving: {
+        DrawMovingFrames();
+        // Nothing selected (the host refused the control): nothing moves.
+        const bool Moved = DragDelta != Point(0, 0) && !Selection.empty();
+        if (Moved) AddUndo(ukMove);
+        ApplyMove(this);
+        if (Moved) AfterMove(this);
+        RefreshHandlesPos();
+        ShowSelection(GetControlCount() == 1);
+        break;
+      }
+      case msSizing: {
+        DrawSizingFrame();
+        if (!Selection.empty()) {
+          TControl* Sized = Selection.front();
+          bool ApplySize = true;
+          OnApplySize(this, Sized, Sized->BoundsRect(), SizingRect, ApplySize);
+          if (ApplySize) ApplySizing(this, Sized);
+        }
+        ShowSelection(true);
+        break;
+      }
+      case msFraming: {
+        TRect R;
+        DrawSelectFrame(R);
+        SelectControlsInRect(R, M.S.Contains(ssCtrl));
+        if (GetControlCount() == 1) ShowSelection(true);
+        PaintSelection();
+        break;
+      }
+      case msNone: break;
+    }
+  }
+
+  if (OnMouseUp && ControlUnderMouse) {
+    const TPoint L = ClientPoint(ControlUnderMouse, M.P);
+    OnMouseUp(this, ControlUnderMouse, mbLeft, M.S, L.X, L.Y);
+  }
+  MouseStatus = msNone;
+  PaintSelection();
+  LimitCursorTo(nullptr);
+}
+
+void TPlanora::HandleDoubleClick(TDesignMessage& M, TMouseButton Button) {
+  if (!ControlOnBaseControl(ControlUnderMouse)) return;
+  M.Handled = true;
+  OnDblClick(this, ControlUnderMouse);
+}
+
+void TPlanora::HandleRightButtonDown(TDesignMessage& M) {
+  // A right press abandons a drag; the confinement stays until the left
+  // button comes up.
+  DrawDragFeedback(this);
+  MouseStatus = msNone;
+
+  TControl* Under = ControlUnderMouse;
+  if (IsGrabHandle(Under)) {
+    SelectNone();
+    return;
+  }
+  if (Under == BaseControl()) {
+    SelectNone();
+  } else if (!Selected(Under)) {
+    SelectNone();
+    AddToSelection(Under);
+    ShowSelection(true);
+  }
+
+  if (OnGetPopupMenu) {
+    TPopupMenu* Menu = nullptr;
+    OnGetPopupMenu(this, Menu);
+    if (Menu) Menu->Popup(M.P.X, M.P.Y);
+  } else {
+    PopulateDesignPopup();
+    if (DesignPopup) DesignPopup->Popup(M.P.X, M.P.Y);
+  }
+  M.Handled = true;
+}
+
+void TPlanora::HandleRightButtonUp(TDesignMessage& M) {
+  if (!OnMouseDown || !ControlUnderMouse) return;
+  const TPoint L = ClientPoint(ControlUnderMouse, M.P);
+  OnMouseDown(this, ControlUnderMouse, mbRight, M.S, L.X, L.Y);
+}
+
+void TPlanora::HandlePaint(TDesignMessage& M) {
+  if (BaseControl()) PaintSelection();
+}
+
+void TPlanora::LimitCursorTo(TControl* Control) {
+  CursorClipControl = Control;
+  if (!Control) {
+    ClipCursor(nullptr);
+    return;
+  }
+  TWinControl* Base = BaseControl();
+  if (Control == Base) {
+    const TRect R = ScreenClientRect(Base);
+    ClipCursor(&R);
+    return;
+  }
+  TWinControl* Parent = Control->Parent();
+  if (!Parent) {
+    ClipCursor(nullptr);
+    return;
+  }
+  TRect R = ScreenClientRect(Parent);
+  TRect Both;
+  if (Base && IntersectRect(Both, R, ScreenClientRect(Base))) R = Both;
+  ClipCursor(&R);
+}
+
+// Offers each child of Container that the frame R (screen coordinates)
+// overlaps to the selection; with Deep, also the children of containers.
+static void SelectChildrenInRect(TPlanora* D, TWinControl* Container, const TRect& R, bool Deep) {
+  // Copy: selecting may repaint, and nothing may change the list under us.
+  const std::vector<TControl*> Children = Container->ControlList();
+  for (TControl* K : Children) {
+    if (!TPlanora::IsGrabHandle(K) && RectsOverlap(ControlScreenRect(K), R)) D->AddToSelection(K);
+    if (Deep)
+      if (auto* W = qobject_cast<TWinControl*>(K)) SelectChildrenInRect(D, W, R, Deep);
+  }
+}
+
+void TPlanora::SelectControlsInRect(const TRect& Frame, bool Deep) {
+  TWinControl* Base = BaseControl();
+  if (!Base) return;
+  TRect R = Frame;
+  const TPoint O = Base->ClientToScreen(Point(0, 0));
+  OffsetRect(R, O.X, O.Y);
+  SelectChildrenInRect(this, Base, R, Deep);
+}
