@@ -8,6 +8,8 @@
 // name is bound to a Q_INVOKABLE method of the root component.
 #include <QObject>
 #include <QByteArray>
+#include <QMetaEnum>
+#include <QMetaType>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -51,12 +53,14 @@ struct TMethod {
   bool IsNull() const { return Data == nullptr || Name.isEmpty(); }
   friend bool operator==(const TMethod& a, const TMethod& b) { return a.Data == b.Data && a.Name == b.Name; }
 };
+Q_DECLARE_METATYPE(TMethod)
 
 namespace tkdetail {
 // Calls the Q_INVOKABLE method Name of Data with the given argument addresses
 // (argv[0] is the return slot, unused). Raises EInvalidOperation when there is
 // no such method with that many parameters.
 void InvokeMethod(const TMethod& m, void** argv, int argc);
+// argc < 0: a method of that name with any number of parameters.
 bool HasMethod(QObject* data, const QByteArray& name, int argc);
 }  // namespace tkdetail
 
@@ -132,8 +136,8 @@ class TComponent : public TPersistent {
 
   TComponent* Owner() const { return FOwner; }
   String Name() const { return FName; }
-  // Raises EComponentError for an invalid identifier ("Component name "1x" is
-  // not valid") or a name taken in the owner ("A component named Label1
+  // Raises EComponentError for an invalid identifier ("'1x' is not a valid
+  // component name") or a name taken in the owner ("A component named Label1
   // already exists").
   void SetName(const String& NewName);
   int Tag() const { return FTag; }
@@ -216,4 +220,30 @@ struct SetTypeInfo {
 };
 void RegisterSetType(const SetTypeInfo& info);
 const SetTypeInfo* FindSetType(int metaTypeId);
+template <class S>
+struct SetEnum;
+template <class E>
+struct SetEnum<TSet<E>> {
+  using type = E;
+};
 }  // namespace tkdetail
+
+// Registers the set type with the streaming machinery; safe to call more than
+// once. TK_DECLARE_SET already does it at load time.
+template <class SetType>
+bool TkRegisterSet() {
+  using E = typename tkdetail::SetEnum<SetType>::type;
+  const QMetaEnum me = QMetaEnum::fromType<E>();
+  tkdetail::SetTypeInfo info;
+  info.metaTypeId = qRegisterMetaType<SetType>();
+  info.enumScope = me.enclosingMetaObject();
+  info.enumName = me.name();
+  info.toBits = [](const void* p) { return static_cast<const SetType*>(p)->Bits(); };
+  info.fromBits = [](void* p, std::uint32_t bits) { *static_cast<SetType*>(p) = SetType::FromBits(bits); };
+  tkdetail::RegisterSetType(info);
+  return true;
+}
+
+#define TK_DECLARE_SET(SetType)   \
+  Q_DECLARE_METATYPE(SetType)      \
+  inline const bool tkSetRegistered_##SetType = TkRegisterSet<SetType>();

@@ -35,5 +35,13 @@ TK_EXCEPTION(EClassNotFound, EFilerError)
 TK_EXCEPTION(EComponentError, Exception)
 TK_EXCEPTION(EInvalidOperation, Exception)
 TK_EXCEPTION(EConvertError, Exception)
+TK_EXCEPTION(EStringListError, Exception)
 
 String IntToStr(long long value);
+// Raises EConvertError "'x' is not a valid integer value".
+int StrToInt(const String& s);
+int StrToIntDef(const String& s, int Default);
+// Case-insensitive comparison, as the class library compares names.
+bool SameText(const String& a, const String& b);
+// A letter or underscore, then letters, digits or underscores.
+bool IsValidIdent(const String& s);

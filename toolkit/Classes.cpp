@@ -1,0 +1,283 @@
+#include "toolkit/Classes.h"
+
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QVariant>
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include "toolkit/Compat.h"
+
+// ---------------------------------------------------------------- persistent
+
+void TPersistent::Assign(TPersistent* Source) {
+  if (Source == this) return;
+  if (Source == nullptr || Source->metaObject() != metaObject())
+    throw EConvertError(QStringLiteral("Cannot assign a %1 to a %2")
+                            .arg(Source ? Source->ClassName() : QStringLiteral("nil"), ClassName()));
+  const QMetaObject* mo = metaObject();
+  for (int i = 0; i < mo->propertyCount(); ++i) {
+    QMetaProperty p = mo->property(i);
+    if (!p.isReadable() || !p.isWritable() || !p.isStored()) continue;
+    if (qstrcmp(p.name(), "objectName") == 0 || qstrcmp(p.name(), "Name") == 0) continue;
+    const QMetaObject* pmo = tkcompat::propertyMetaObject(p);
+    if (pmo && !InheritsFrom(pmo, &TComponent::staticMetaObject) && InheritsFrom(pmo, &TPersistent::staticMetaObject)) {
+      // A nested persistent object (a font, a string list) is copied, not shared.
+      auto* mine = qobject_cast<TPersistent*>(p.read(this).value<QObject*>());
+      auto* theirs = qobject_cast<TPersistent*>(p.read(Source).value<QObject*>());
+      if (mine && theirs) mine->Assign(theirs);
+      continue;
+    }
+    p.write(this, p.read(Source));
+  }
+}
+
+String ClassNameOf(TComponentClass Class) {
+  if (Class == nullptr) return String();
+  const char* n = Class->className();
+  const char* colon = std::strrchr(n, ':');
+  return QString::fromLatin1(colon ? colon + 1 : n);
+}
+
+String TPersistent::ClassName() const { return ClassNameOf(metaObject()); }
+
+bool InheritsFrom(TComponentClass Class, TComponentClass Base) {
+  for (const QMetaObject* m = Class; m; m = m->superClass())
+    if (m == Base) return true;
+  return false;
+}
+
+// ---------------------------------------------------------------- events
+
+namespace tkdetail {
+
+static int findMethod(const QMetaObject* mo, const QByteArray& name, int argc) {
+  for (int i = mo->methodCount() - 1; i >= 0; --i) {
+    QMetaMethod m = mo->method(i);
+    if (m.name() == name && (argc < 0 || m.parameterCount() == argc)) return i;
+  }
+  return -1;
+}
+
+bool HasMethod(QObject* data, const QByteArray& name, int argc) {
+  return data != nullptr && !name.isEmpty() && findMethod(data->metaObject(), name, argc) >= 0;
+}
+
+void InvokeMethod(const TMethod& m, void** argv, int argc) {
+  if (m.IsNull()) return;
+  int index = findMethod(m.Data->metaObject(), m.Name, argc);
+  if (index < 0)
+    throw EInvalidOperation(QStringLiteral("Method %1 not found").arg(QString::fromUtf8(m.Name)));
+  QMetaObject::metacall(m.Data, QMetaObject::InvokeMetaMethod, index, argv);
+}
+
+// ---------------------------------------------------------------- set types
+
+static std::vector<SetTypeInfo>& setTypes() {
+  static std::vector<SetTypeInfo> types;
+  return types;
+}
+
+void RegisterSetType(const SetTypeInfo& info) {
+  if (FindSetType(info.metaTypeId) == nullptr) setTypes().push_back(info);
+}
+
+const SetTypeInfo* FindSetType(int metaTypeId) {
+  for (const SetTypeInfo& t : setTypes())
+    if (t.metaTypeId == metaTypeId) return &t;
+  return nullptr;
+}
+
+}  // namespace tkdetail
+
+// ---------------------------------------------------------------- components
+
+TComponent::TComponent(TComponent* AOwner) {
+  if (AOwner) AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+  Destroying();
+  // Those who asked hear of the removal first; the lists are unlinked here so
+  // that an override of Notification that skips the base does no harm.
+  while (!FFreeNotifies.empty()) {
+    TComponent* other = FFreeNotifies.back();
+    FFreeNotifies.pop_back();
+    auto& theirs = other->FFreeNotifies;
+    theirs.erase(std::remove(theirs.begin(), theirs.end(), this), theirs.end());
+    other->Notification(this, opRemove);
+  }
+  DestroyComponents();
+  if (FOwner) FOwner->RemoveComponent(this);
+}
+
+void TComponent::Destroying() {
+  if (FComponentState.Contains(csDestroying)) return;
+  FComponentState.Include(csDestroying);
+  for (TComponent* c : FComponents) c->Destroying();
+}
+
+void TComponent::DestroyComponents() {
+  // The owner's other components are not told: they all go together.
+  while (!FComponents.empty()) {
+    TComponent* c = FComponents.back();
+    FComponents.pop_back();
+    c->FOwner = nullptr;
+    delete c;
+  }
+}
+
+int TComponent::ComponentIndex() const {
+  if (!FOwner) return -1;
+  const auto& l = FOwner->FComponents;
+  auto it = std::find(l.begin(), l.end(), this);
+  return it == l.end() ? -1 : int(it - l.begin());
+}
+
+TComponent* TComponent::FindComponent(const String& AName) const {
+  if (AName.isEmpty()) return nullptr;
+  for (TComponent* c : FComponents)
+    if (c->FName.compare(AName, Qt::CaseInsensitive) == 0) return c;
+  return nullptr;
+}
+
+void TComponent::InsertComponent(TComponent* AComponent) {
+  if (AComponent == nullptr || AComponent->FOwner == this) return;
+  if (!AComponent->FName.isEmpty() && FindComponent(AComponent->FName))
+    throw EComponentError(QStringLiteral("A component named %1 already exists").arg(AComponent->FName));
+  if (AComponent->FOwner) AComponent->FOwner->RemoveComponent(AComponent);
+  FComponents.push_back(AComponent);
+  AComponent->FOwner = this;
+  if (FComponentState.Contains(csDesigning)) AComponent->SetDesigning(true);
+  Notification(AComponent, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* AComponent) {
+  if (AComponent == nullptr || AComponent->FOwner != this) return;
+  Notification(AComponent, opRemove);
+  FComponents.erase(std::remove(FComponents.begin(), FComponents.end(), AComponent), FComponents.end());
+  AComponent->FOwner = nullptr;
+}
+
+void TComponent::SetName(const String& NewName) {
+  if (NewName == FName) return;
+  if (!NewName.isEmpty() && !IsValidIdent(NewName))
+    throw EComponentError(QStringLiteral("'%1' is not a valid component name").arg(NewName));
+  if (FOwner && !NewName.isEmpty() && FName.compare(NewName, Qt::CaseInsensitive) != 0 && FOwner->FindComponent(NewName))
+    throw EComponentError(QStringLiteral("A component named %1 already exists").arg(NewName));
+  FName = NewName;
+}
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+  if (AComponent == nullptr || AComponent == this) return;
+  if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end())
+    FFreeNotifies.push_back(AComponent);
+  auto& theirs = AComponent->FFreeNotifies;
+  if (std::find(theirs.begin(), theirs.end(), this) == theirs.end()) theirs.push_back(this);
+  FComponentState.Include(csFreeNotification);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+  if (AComponent == nullptr) return;
+  FFreeNotifies.erase(std::remove(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent), FFreeNotifies.end());
+  auto& theirs = AComponent->FFreeNotifies;
+  theirs.erase(std::remove(theirs.begin(), theirs.end(), this), theirs.end());
+}
+
+void TComponent::SetDesigning(bool Value, bool SetChildren) {
+  if (Value) FComponentState.Include(csDesigning);
+  else FComponentState.Exclude(csDesigning);
+  if (SetChildren)
+    for (TComponent* c : FComponents) c->SetDesigning(Value, true);
+}
+
+void TComponent::Loaded() { FComponentState.Exclude(csLoading); }
+
+void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
+  if (Operation == opRemove && AComponent) RemoveFreeNotification(AComponent);
+  // Passed on to every owned component; the list may shrink meanwhile.
+  for (size_t i = FComponents.size(); i-- > 0;) {
+    if (i >= FComponents.size()) {
+      if (FComponents.empty()) break;
+      i = FComponents.size() - 1;
+    }
+    FComponents[i]->Notification(AComponent, Operation);
+  }
+}
+
+void TComponent::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  // A plain component root writes what it owns that has no parent; controls
+  // list their children themselves.
+  if (Root != this) return;
+  for (TComponent* c : std::vector<TComponent*>(FComponents))
+    if (!c->HasParent()) Proc(c);
+}
+
+TComponent* CreateComponent(TComponentClass Class, TComponent* AOwner) {
+  if (Class == nullptr || !InheritsFrom(Class, &TComponent::staticMetaObject))
+    throw EInvalidOperation(QStringLiteral("Cannot create an instance of %1").arg(ClassNameOf(Class)));
+  QObject* o = Class->newInstance(Q_ARG(TComponent*, AOwner));
+  auto* c = qobject_cast<TComponent*>(o);
+  if (c == nullptr) {
+    delete o;
+    throw EInvalidOperation(QStringLiteral("Cannot create an instance of %1").arg(ClassNameOf(Class)));
+  }
+  return c;
+}
+
+// ---------------------------------------------------------------- class registry
+
+namespace {
+struct Registry {
+  std::map<String, TPersistentClass> byName;  // upper-cased class names
+  std::vector<std::pair<String, TComponentClass>> palette;
+};
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+}  // namespace
+
+void RegisterClass(TPersistentClass AClass) {
+  if (AClass == nullptr) return;
+  const String name = ClassNameOf(AClass);
+  auto& m = registry().byName;
+  auto it = m.find(name.toUpper());
+  if (it != m.end()) {
+    if (it->second == AClass) return;
+    throw EFilerError(QStringLiteral("A class named %1 already exists").arg(name));
+  }
+  m.emplace(name.toUpper(), AClass);
+}
+
+void RegisterClasses(std::initializer_list<TPersistentClass> AClasses) {
+  for (TPersistentClass c : AClasses) RegisterClass(c);
+}
+
+void UnRegisterClass(TPersistentClass AClass) {
+  auto& m = registry().byName;
+  auto it = m.find(ClassNameOf(AClass).toUpper());
+  if (it != m.end() && it->second == AClass) m.erase(it);
+}
+
+TPersistentClass GetClass(const String& ClassName) {
+  auto& m = registry().byName;
+  auto it = m.find(ClassName.toUpper());
+  return it == m.end() ? nullptr : it->second;
+}
+
+TPersistentClass FindClass(const String& ClassName) {
+  TPersistentClass c = GetClass(ClassName);
+  if (c == nullptr) throw EClassNotFound(QStringLiteral("Class %1 not found").arg(ClassName));
+  return c;
+}
+
+void RegisterComponents(const String& Page, std::initializer_list<TComponentClass> Classes) {
+  for (TComponentClass c : Classes) {
+    RegisterClass(c);
+    registry().palette.emplace_back(Page, c);
+  }
+}
+
+const std::vector<std::pair<String, TComponentClass>>& RegisteredComponents() { return registry().palette; }
