@@ -2,8 +2,8 @@
 // Forms, the application object with its message loop and hooks, and the
 // screen.
 #include "toolkit/Controls.h"
+#include "toolkit/Menus.h"
 
-class TMainMenu;
 class QApplication;
 
 namespace TkForms {
