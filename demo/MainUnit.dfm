@@ -1,0 +1,214 @@
+object MainForm: TMainForm
+  Left = 200
+  Top = 104
+  Width = 576
+  Height = 408
+  Caption = 'Panelpad'
+  Color = clAppWorkSpace
+  Font.Color = clWindowText
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  Font.Style = []
+  FormStyle = fsNormal
+  Menu = MainMenu2
+  WindowState = wsMaximized
+  object Toolbar: TPanel
+    Left = 0
+    Top = 0
+    Width = 568
+    Height = 29
+    Align = alTop
+    TabOrder = 1
+    object NewTB: TSpeedButton
+      Left = 8
+      Top = 4
+      Width = 23
+      Height = 22
+      OnClick = New1Click
+    end
+    object OpenTB: TSpeedButton
+      Left = 32
+      Top = 4
+      Width = 23
+      Height = 22
+      OnClick = Open1Click
+    end
+    object SaveTB: TSpeedButton
+      Left = 56
+      Top = 4
+      Width = 23
+      Height = 22
+      OnClick = Save1Click
+    end
+    object CutTB: TSpeedButton
+      Left = 84
+      Top = 4
+      Width = 23
+      Height = 22
+      OnClick = Cut1Click
+    end
+    object CopyTB: TSpeedButton
+      Left = 108
+      Top = 4
+      Width = 23
+      Height = 22
+      OnClick = Copy1Click
+    end
+    object PasteTB: TSpeedButton
+      Left = 132
+      Top = 4
+      Width = 23
+      Height = 22
+      OnClick = Paste1Click
+    end
+  end
+  object ComponentBar: TPanel
+    Left = 0
+    Top = 29
+    Width = 37
+    Height = 333
+    Align = alLeft
+    TabOrder = 0
+    object BNone: TSpeedButton
+      Left = 4
+      Top = 4
+      Width = 28
+      Height = 28
+      GroupIndex = 1
+      Down = True
+    end
+    object BLabel: TSpeedButton
+      Left = 4
+      Top = 44
+      Width = 28
+      Height = 28
+      GroupIndex = 1
+    end
+    object BShape: TSpeedButton
+      Left = 4
+      Top = 72
+      Width = 28
+      Height = 28
+      GroupIndex = 1
+    end
+  end
+  object BasePanel: TPanel
+    Left = 37
+    Top = 29
+    Width = 340
+    Height = 252
+    BevelOuter = bvNone
+    Color = clWhite
+    Font.Color = clBlack
+    Font.Height = -11
+    Font.Name = 'Times New Roman'
+    Font.Style = []
+    ParentFont = False
+    TabOrder = 2
+  end
+  object MainMenu2: TMainMenu
+    object File1: TMenuItem
+      Caption = '&File'
+      object New1: TMenuItem
+        Caption = '&New'
+        OnClick = New1Click
+      end
+      object Open1: TMenuItem
+        Caption = '&Open...'
+        OnClick = Open1Click
+      end
+      object Save1: TMenuItem
+        Caption = '&Save'
+        OnClick = Save1Click
+      end
+      object SaveAs1: TMenuItem
+        Caption = 'Save &As...'
+        OnClick = Save1Click
+      end
+      object N2: TMenuItem
+        Caption = '-'
+      end
+      object Exit1: TMenuItem
+        Caption = 'E&xit'
+        OnClick = Exit1Click
+      end
+    end
+    object Edit1: TMenuItem
+      Caption = '&Edit'
+      object Undo1: TMenuItem
+        Caption = '&Undo'
+        Enabled = False
+        ShortCut = 16474
+        OnClick = Undo1Click
+      end
+      object N4: TMenuItem
+        Caption = '-'
+      end
+      object Cut1: TMenuItem
+        Caption = 'Cu&t'
+        ShortCut = 16472
+        OnClick = Cut1Click
+      end
+      object Copy1: TMenuItem
+        Caption = '&Copy'
+        ShortCut = 16451
+        OnClick = Copy1Click
+      end
+      object Paste1: TMenuItem
+        Caption = '&Paste'
+        ShortCut = 16470
+        OnClick = Paste1Click
+      end
+      object N1: TMenuItem
+        Caption = '-'
+      end
+      object Aligntogrid1: TMenuItem
+        Caption = 'Align to &grid'
+        OnClick = Aligntogrid1Click
+      end
+      object Sendtoback1: TMenuItem
+        Caption = '&Send to back'
+      end
+      object BringtoFront1: TMenuItem
+        Caption = '&Bring to Front'
+      end
+      object N3: TMenuItem
+        Caption = '-'
+      end
+      object Editmode1: TMenuItem
+        Caption = '&Edit mode'
+        Checked = True
+        OnClick = Editmode1Click
+      end
+    end
+  end
+  object OpenDialog: TOpenDialog
+    DefaultExt = 'pnl'
+    Filter = 'Panels (*.pnl)|*.pnl'
+  end
+  object SaveDialog: TSaveDialog
+    DefaultExt = 'pnl'
+    Filter = 'Panels (*.pnl)|*.pnl'
+  end
+  object Planora1: TPlanora
+    BaseControl = BasePanel
+    EditMode = True
+    GrabHandleKind = gkHighContrast
+    GridX = 8
+    GridY = 8
+    KeySupportOptions.A = ksoCtrl
+    KeySupportOptions.C = ksoCtrl
+    KeySupportOptions.Del = ksoActive
+    KeySupportOptions.Ins = ksoActive
+    KeySupportOptions.N = ksoCtrl
+    KeySupportOptions.V = ksoCtrl
+    KeySupportOptions.X = ksoCtrl
+    KeySupportOptions.Z = ksoCtrl
+    Options = [planoraProportionalSizing, planoraSnapToGrid]
+    UndoLimit = 255
+    Version = '2.0.10.26'
+    OnInsertQuery = Planora1InsertQuery
+    OnPopulateDesignerMenu = Planora1PopulateDesignerMenu
+    OnUndoChange = Planora1UndoChange
+  end
+end
