@@ -1,0 +1,152 @@
+// Selection feedback: the eight handle windows of a single selection and
+// the corner marks painted straight onto the screen for several.
+#include "designer/Planora.h"
+
+namespace {
+
+struct TSquareColors {
+  TColor Fill, First, Second;
+};
+
+TSquareColors HandleColors(TGrabHandleKind Kind) {
+  switch (Kind) {
+    case gkDelphi: return {clBlack, clBlack, clBlack};
+    case gk3D: return {clBtnFace, clBtnHighlight, clBtnShadow};
+    default: return {clWhite, clBlack, clBlack};
+  }
+}
+
+TSquareColors MarkColors(TGrabHandleKind Kind) {
+  switch (Kind) {
+    case gkDelphi: return {clGray, clGray, clGray};
+    case gk3D: return {clBtnFace, clBtnHighlight, clBtnShadow};
+    default: return {clWhite, clBlack, clBlack};
+  }
+}
+
+// A 5 x 5 square: filled, then a one-pixel two-colour frame on its border.
+void PaintSquare(TCanvas* Canvas, int X, int Y, const TSquareColors& C) {
+  TRect R = Bounds(X, Y, 5, 5);
+  Canvas->Brush()->SetStyle(bsSolid);
+  Canvas->Brush()->SetColor(C.Fill);
+  Canvas->FillRect(R);
+  Frame3D(Canvas, R, C.First, C.Second, 1);
+}
+
+TCursor HandleCursor(THandleKind Kind) {
+  switch (Kind) {
+    case hkNW:
+    case hkSE: return crSizeNWSE;
+    case hkN:
+    case hkS: return crSizeNS;
+    case hkNE:
+    case hkSW: return crSizeNESW;
+    default: return crSizeWE;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- handle window
+
+TGrabHandle::TGrabHandle(TPlanora* ADesigner, TWinControl* AParent, TControl* AControl, THandleKind AKind)
+    : TCustomControl(ADesigner), Designer(ADesigner) {
+  SetVisible(false);
+  SetBounds(0, 0, 5, 5);
+  SetParent(AParent);
+  Control = AControl;
+  SetKind(AKind);
+}
+
+void TGrabHandle::SetKind(THandleKind AKind) {
+  Kind = AKind;
+  SetCursor(HandleCursor(AKind));
+}
+
+void TGrabHandle::SetControl(TControl* AControl) {
+  Control = AControl;
+  if (Control && Control->Parent()) SetParent(Control->Parent());
+  SetPosition();
+}
+
+void TGrabHandle::SetPosition() {
+  if (!Control || (Designer && Designer->ComponentState().Contains(csDestroying))) return;
+  const int L = Control->Left(), T = Control->Top(), W = Control->Width(), H = Control->Height();
+  int X = L - 2, Y = T - 2;
+  switch (Kind) {
+    case hkNW: X = L - 2; Y = T - 2; break;
+    case hkN: X = L + (W - 5) / 2; Y = T - 2; break;
+    case hkNE: X = L + W - 3; Y = T - 2; break;
+    case hkE: X = L + W - 3; Y = T + (H - 5) / 2; break;
+    case hkSE: X = L + W - 3; Y = T + H - 3; break;
+    case hkS: X = L + (W - 5) / 2; Y = T + H - 3; break;
+    case hkSW: X = L - 2; Y = T + H - 3; break;
+    case hkW: X = L - 2; Y = T + (H - 5) / 2; break;
+  }
+  SetLeft(X);
+  SetTop(Y);
+  Repaint();
+}
+
+void TGrabHandle::Paint() {
+  PaintSquare(Canvas(), 0, 0, HandleColors(Designer ? Designer->GrabHandleKind : gkHighContrast));
+}
+
+// ---------------------------------------------------------------- designer side
+
+void TPlanora::CreateHandles() {
+  for (int K = hkNW; K <= hkW; ++K) GrabHandles[size_t(K)] = new TGrabHandle(this, FBaseControl, nullptr, THandleKind(K));
+  HandlesCreated = true;
+}
+
+void TPlanora::DestroyHandles() {
+  for (TGrabHandle*& H : GrabHandles) {
+    TGrabHandle* Gone = H;
+    H = nullptr;
+    delete Gone;
+  }
+  HandlesCreated = false;
+}
+
+void TPlanora::RefreshHandlesPos() {
+  if (Selection.size() >= 2) PaintSelection();
+  if (!HandlesCreated) return;
+  for (TGrabHandle* H : GrabHandles)
+    if (H) H->SetPosition();
+}
+
+void TPlanora::PaintSelection() {
+  if (Selection.size() < 2 || MouseStatus != msNone) return;
+  for (TControl* Member : std::vector<TControl*>(Selection)) PaintHandlesOnCanvas(Member);
+}
+
+void TPlanora::PaintHandlesOnCanvas(TControl* Control) {
+  if (!Control) return;
+  HWND Wnd = nullptr;
+  TRect R;
+  if (auto* W = dynamic_cast<TWinControl*>(Control)) {
+    Wnd = W->Handle();
+    R = W->ClientRect();
+  } else {
+    // Graphic controls, and any other kind without a window, have their
+    // marks at their bounds on the parent's window.
+    if (!Control->Parent()) return;
+    Wnd = Control->Parent()->Handle();
+    R = Control->BoundsRect();
+  }
+  HDC DC = GetDCEx(Wnd, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS | DCX_LOCKWINDOWUPDATE);
+  if (!DC) return;
+  {
+    TCanvas Canvas;
+    Canvas.SetHandle(DC);
+    const TSquareColors C = MarkColors(GrabHandleKind);
+    PaintSquare(&Canvas, R.Left, R.Top, C);
+    PaintSquare(&Canvas, R.Right - 5, R.Top, C);
+    PaintSquare(&Canvas, R.Right - 5, R.Bottom - 5, C);
+    PaintSquare(&Canvas, R.Left, R.Bottom - 5, C);
+    Canvas.SetHandle(nullptr);
+  }
+  ReleaseDC(Wnd, DC);
+}
+
+bool TPlanora::IsGrabHandle(TControl* Control) { return dynamic_cast<TGrabHandle*>(Control) != nullptr; }

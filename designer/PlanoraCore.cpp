@@ -1,0 +1,194 @@
+// The designer component itself: construction and destruction, the base
+// control, edit mode, and the tests that decide what is designable.
+#include "designer/Planora.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const KOneDesignerMessage = "There should only be one Planora on a form!";
+
+bool IsDestroying(const TComponent* C) { return C->ComponentState().Contains(csDestroying); }
+bool IsDesigning(const TComponent* C) { return C->ComponentState().Contains(csDesigning); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- lifecycle
+
+TPlanora::TPlanora(TComponent* AOwner) : TComponent(AOwner) {
+  DesignerState = {dsCreating};
+  OwnerForm = AOwner;
+  HandlesCreated = false;
+
+  // One designer per owner. Leaving by the exception runs the inherited
+  // destruction only, which takes the half-built designer out of its owner;
+  // nothing else exists yet and the server never heard of it.
+  if (OwnerForm) {
+    for (TComponent* C : OwnerForm->ComponentList()) {
+      if (C != this && dynamic_cast<TPlanora*>(C)) {
+        OwnerForm = nullptr;
+        throw Exception(QString::fromLatin1(KOneDesignerMessage));
+      }
+    }
+  }
+  FConstructed = true;
+
+  MouseStatus = msNone;
+  Selection.clear();
+  GridX = 8;
+  GridY = 8;
+  if (!IsDesigning(this) && DesignServer) DesignServer->AddDesigner(this);
+  DesignableControls.clear();
+  Options = {planoraProportionalSizing, planoraSnapToGrid};
+  SetBaseControl(nullptr);
+  KeySupportOptions = new TKeySupportObject();
+  UndoList.clear();
+  UndoLimit = 255;
+  DesignPopup = new TPopupMenu(this);
+  AddDesignPopupItems(this);
+  DesignerState.Exclude(dsCreating);
+}
+
+TPlanora::~TPlanora() {
+  DesignerState.Include(dsDestroying);
+  delete DesignPopup;
+  DesignPopup = nullptr;
+  if (FEditMode) SetEditMode(false);
+
+  // The inherited part of the destruction, done here so that it runs while
+  // this is still a designer: the owned grab handles go first.
+  Destroying();
+  DestroyComponents();
+  for (TGrabHandle*& H : GrabHandles) H = nullptr;
+  HandlesCreated = false;
+
+  if (FConstructed) {
+    ResetUndo();
+    delete KeySupportOptions;
+    KeySupportOptions = nullptr;
+    UndoList.clear();
+    Selection.clear();
+    DesignableControls.clear();
+    if (!IsDesigning(this) && DesignServer) DesignServer->RemoveDesigner(this);
+    DesignerState.Exclude(dsDestroying);
+  }
+  if (FBaseControl) FBaseControl->RemoveFreeNotification(this);
+  FBaseControl = nullptr;
+}
+
+void TPlanora::Loaded() { TComponent::Loaded(); }
+
+void TPlanora::Notification(TComponent* AComponent, TOperation Operation) {
+  TComponent::Notification(AComponent, Operation);
+  if (Operation != opRemove) return;
+  // A handle freed by someone else (its parent, for one) must not be freed
+  // again.
+  for (TGrabHandle*& H : GrabHandles)
+    if (H && static_cast<TComponent*>(H) == AComponent) H = nullptr;
+  if (AComponent == FBaseControl) SetBaseControl(nullptr);
+  // The component is past its control part by now: it leaves the list
+  // before the selection is brought in step, so that nothing touches it.
+  auto It = std::find_if(Selection.begin(), Selection.end(),
+                         [AComponent](TControl* S) { return static_cast<TComponent*>(S) == AComponent; });
+  if (It == Selection.end()) return;
+  TControl* Gone = *It;
+  Selection.erase(It);
+  RemoveFromSelection(Gone);
+}
+
+// ---------------------------------------------------------------- base control and edit mode
+
+void TPlanora::SetBaseControl(TWinControl* Value) {
+  if (IsDestroying(this)) {
+    FBaseControl = nullptr;
+    return;
+  }
+  if (Value != FBaseControl) {
+    ResetUndo();
+    // The old base control need not tell us of its end any more; the new
+    // one must, also when it belongs to another owner than this designer.
+    if (FBaseControl) FBaseControl->RemoveFreeNotification(this);
+    if (Value) Value->FreeNotification(this);
+  }
+  FBaseControl = Value;
+  if (Value) SendMessage(Value->Handle(), WM_PAINT, 0, 0);
+  if (HandlesCreated) {
+    DestroyHandles();
+    CreateHandles();
+  }
+}
+
+void TPlanora::SetEditMode(bool Value) {
+  if (IsDestroying(this)) return;
+  FEditMode = Value;
+  if (IsDesigning(this)) return;
+  if (!Value) SelectNone();
+  if (FBaseControl) FBaseControl->Invalidate();
+  if (OnEditModeChange) OnEditModeChange(this);
+}
+
+// ---------------------------------------------------------------- designability
+
+TWinControl* TPlanora::AssumedOwner() const {
+  if (!FBaseControl) return nullptr;
+  if (dynamic_cast<TForm*>(FBaseControl)) return FBaseControl;
+  return dynamic_cast<TWinControl*>(FBaseControl->Owner());
+}
+
+TWinControl* TPlanora::BaseControlParentForm() const {
+  if (!FBaseControl) return nullptr;
+  if (dynamic_cast<TCustomForm*>(FBaseControl)) return FBaseControl;
+  for (TWinControl* P = FBaseControl->Parent(); P; P = P->Parent())
+    if (dynamic_cast<TCustomForm*>(P)) return P;
+  return nullptr;
+}
+
+bool TPlanora::GetActive() const {
+  if (!FBaseControl || !Screen) return false;
+  TCustomForm* Active = Screen->ActiveForm();
+  if (dynamic_cast<TCustomForm*>(FBaseControl)) return FBaseControl == Active;
+  TWinControl* F = BaseControlParentForm();
+  return F && F == Active;
+}
+
+bool TPlanora::ControlOnBaseControl(TControl* Control) const {
+  if (!FBaseControl || !Control || !Control->Parent()) return false;
+  if (Control->Owner() != AssumedOwner()) return false;
+  for (TWinControl* P = Control->Parent(); P; P = P->Parent())
+    if (P == FBaseControl) return true;
+  return false;
+}
+
+// ---------------------------------------------------------------- version
+
+String PlanoraVersionStr() { return QString::asprintf("%d.%d.%d.%d", 2, 0, 10, 26); }
+String TPlanora::GetVer() const { return PlanoraVersionStr(); }
+void TPlanora::SetVer(const String&) {}
+
+// ---------------------------------------------------------------- the control under the cursor
+
+TRect ControlScreenRect(TControl* K) {
+  const TPoint TL = K->ClientToScreen(Point(0, 0));
+  const TPoint BR = K->ClientToScreen(Point(K->Width(), K->Height()));
+  return Rect(TL.X, TL.Y, BR.X, BR.Y);
+}
+
+TControl* FindDeepestControl(TWinControl* W, const TPoint& P) {
+  const auto& Children = W->ControlList();
+  for (size_t I = Children.size(); I-- > 0;) {
+    TControl* K = Children[I];
+    if (!PtInRect(ControlScreenRect(K), P)) continue;
+    if (auto* KW = dynamic_cast<TWinControl*>(K)) return FindDeepestControl(KW, P);
+    return K;
+  }
+  return W;
+}
+
+TControl* GetControlUnderMouse() {
+  TPoint P;
+  GetCursorPos(P);
+  TControl* C = FindDragTarget(P, true);
+  if (!C) return nullptr;
+  if (auto* W = dynamic_cast<TWinControl*>(C)) return FindDeepestControl(W, P);
+  return C;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Texts and addresses of the Planora package.
+#include "toolkit/SysUtils.h"
+
+// Where users find updates and information.
+inline const char* const PlanoraWebAddress = "https://planora.example.org";
+
+// The per-user settings key that remembers the first installation.
+inline const char* const PlanoraRegistryKey = "Software\\Brakko\\Planora";
+inline const char* const PlanoraRegistrySection = "2.0";
+inline const char* const PlanoraRegistryInstalled = "Installed";
+
+inline String PlanoraInstalledMessage() {
+  return QStringLiteral("Congratulations! You have just installed Planora.\r\nVisit %1 for updates and information.")
+      .arg(QString::fromLatin1(PlanoraWebAddress));
+}

@@ -1,0 +1,158 @@
+// The selection: which controls the commands act on, the rules for entering
+// it, and keeping the handles and marks in step with it.
+#include "designer/Planora.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsDestroying(const TComponent* C) { return C->ComponentState().Contains(csDestroying); }
+
+// The 5 x 5 square that a mark of the given kind covers inside bounds B;
+// the corner ones are where PaintHandlesOnCanvas paints.
+TRect HandleSquareRect(const TRect& B, THandleKind Kind) {
+  const int HW = (B.Right - B.Left) / 2;
+  const int HH = (B.Bottom - B.Top) / 2;
+  int X = B.Left, Y = B.Top;
+  switch (Kind) {
+    case hkNW: X = B.Left; Y = B.Top; break;
+    case hkN: X = B.Left + HW - 2; Y = B.Top; break;
+    case hkNE: X = B.Right - 5; Y = B.Top; break;
+    case hkE: X = B.Right - 5; Y = B.Top + HH - 1; break;
+    case hkSE: X = B.Right - 5; Y = B.Bottom - 5; break;
+    case hkS: X = B.Left + HW - 2; Y = B.Bottom - 5; break;
+    case hkSW: X = B.Left; Y = B.Bottom - 5; break;
+    case hkW: X = B.Left; Y = B.Top + HH - 1; break;
+  }
+  return Bounds(X, Y, 5, 5);
+}
+
+void SelectChildren(TPlanora* Designer, TWinControl* Container) {
+  // A copy: selecting may retarget the handles, which re-parents them.
+  const std::vector<TControl*> Children = Container->ControlList();
+  for (TControl* Child : Children) {
+    if (TPlanora::IsGrabHandle(Child)) continue;
+    Designer->AddToSelection(Child);
+    if (auto* W = dynamic_cast<TWinControl*>(Child)) SelectChildren(Designer, W);
+  }
+}
+
+}  // namespace
+
+void TPlanora::AddToSelection(TControl* Control) {
+  if (Selected(Control)) return;
+  if (Control == FBaseControl) return;
+  if (!ControlOnBaseControl(Control)) return;
+  if (!DesignableControls.empty() &&
+      std::find(DesignableControls.begin(), DesignableControls.end(), Control) == DesignableControls.end())
+    return;
+  bool DoSelect = true;
+  if (BeforeSelectControl) BeforeSelectControl(this, Control, DoSelect);
+  if (!DoSelect) return;
+
+  if (Selection.empty())
+    SelectNewControl(Control);
+  else if (Selection.size() == 1)
+    ShowSelection(false);
+  Selection.push_back(Control);
+  if (Selection.size() >= 2) PaintSelection();
+}
+
+void TPlanora::RemoveFromSelection(TControl* Control) {
+  if (!IsDestroying(this))
+    for (TControl* Member : std::vector<TControl*>(Selection)) RepaintControl(Member, false);
+  auto It = std::find(Selection.begin(), Selection.end(), Control);
+  if (It != Selection.end()) Selection.erase(It);
+  if (Selection.size() == 1) {
+    SelectNewControl(Selection.front());
+    ShowSelection(true);
+  } else if (Selection.empty()) {
+    SelectNewControl(nullptr);
+    ShowSelection(false);
+  }
+}
+
+void TPlanora::SelectNone() {
+  if (Selection.size() >= 2)
+    for (TControl* Member : std::vector<TControl*>(Selection)) RepaintControl(Member, false);
+  Selection.clear();
+  ShowSelection(false);
+}
+
+void TPlanora::SelectAll() {
+  if (FBaseControl) SelectChildren(this, FBaseControl);
+}
+
+void TPlanora::SelectNewControl(TControl* Control) {
+  if (IsDestroying(this)) return;
+  if (!HandlesCreated) CreateHandles();
+  for (TGrabHandle* H : GrabHandles) {
+    if (!H) continue;
+    H->SetControl(Control);
+    H->BringToFront();
+  }
+}
+
+bool TPlanora::Selected(TControl* Control) const {
+  return std::find(Selection.begin(), Selection.end(), Control) != Selection.end();
+}
+
+void TPlanora::RemoveUnnecceceryControlsFromSelection() {
+  for (int Index = int(Selection.size()) - 1; Index >= 0; --Index) {
+    if (Index >= int(Selection.size())) continue;
+    TControl* Member = Selection[size_t(Index)];
+    if (Member->Parent() && Selected(Member->Parent())) RemoveFromSelection(Member);
+  }
+}
+
+TControl* TPlanora::GetControl(int Index) const {
+  if (Index < 0 || Index >= int(Selection.size())) return nullptr;
+  return Selection[size_t(Index)];
+}
+
+int TPlanora::GetControlCount() const { return int(Selection.size()); }
+
+void TPlanora::UpdateSelection() {
+  if (!HandlesCreated) return;
+  for (TGrabHandle* H : GrabHandles)
+    if (H) H->SetPosition();
+}
+
+void TPlanora::ShowSelection(bool Show) {
+  if (IsDestroying(this) || !HandlesCreated) return;
+  if (Selection.size() >= 2 && Show) PaintSelection();
+  for (TGrabHandle* H : GrabHandles)
+    if (H) H->SetVisible(Show);
+  if (Selection.size() == 1) RepaintControl(Selection.front(), false);
+}
+
+void TPlanora::RepaintControl(TControl* Control, bool Full) {
+  if (!Control) return;
+  if (auto* W = dynamic_cast<TWinControl*>(Control)) {
+    W->Repaint();
+    if (Full && W->Parent()) {
+      HWND ParentWnd = W->Parent()->Handle();
+      const TRect B = W->BoundsRect();
+      InvalidateRect(ParentWnd, &B, true);
+      SendMessage(ParentWnd, WM_PAINT, 0, 0);
+    }
+    return;
+  }
+  // Graphic controls, and any other kind without a window of its own,
+  // carry their marks on the parent's window.
+  if (!Control->Parent()) return;
+  HWND ParentWnd = Control->Parent()->Handle();
+  const TRect B = Control->BoundsRect();
+  static constexpr THandleKind Corners[] = {hkNW, hkNE, hkSE, hkSW};
+  static constexpr THandleKind Sides[] = {hkN, hkE, hkS, hkW};
+  for (THandleKind K : Corners) {
+    const TRect Square = HandleSquareRect(B, K);
+    InvalidateRect(ParentWnd, &Square, true);
+  }
+  if (Full)
+    for (THandleKind K : Sides) {
+      const TRect Square = HandleSquareRect(B, K);
+      InvalidateRect(ParentWnd, &Square, true);
+    }
+  SendMessage(ParentWnd, WM_PAINT, 0, 0);
+}
