@@ -1,8 +1,142 @@
-// Copy, paste and delete of the selected controls.
-#include "designer/Planora.h"
+// Copy, paste and delete of the selected controls. The clipboard carries the
+// controls as object text, one block per top-level control.
+#include <algorithm>
 
-void TPlanora::CopyToClipboard() {}
-void TPlanora::PasteFromClipboard() {}
-void TPlanora::DeleteSelection() {}
-void TPlanora::ReaderSetName(TReader*, TComponent*, String&) {}
-void TPlanora::ReadComponentsProc(TComponent*) {}
+#include "designer/Planora.h"
+#if __has_include("toolkit/Clipbrd.h")
+#include "toolkit/Clipbrd.h"
+#else
+struct TClipboardStub { void SetTextBuf(const String&) {} String GetTextBuf(int) { return {}; } };
+inline TClipboardStub* Clipboard() { static TClipboardStub c; return &c; }
+#endif
+#include "toolkit/ObjectText.h"
+
+namespace {
+
+// The paste buffer holds 10 MiB including the terminating zero.
+constexpr int PasteBufferSize = 10 * 1024 * 1024;
+
+bool AcceptsControls(TControl* Control) {
+  return qobject_cast<TWinControl*>(Control) && Control->ControlStyle().Contains(csAcceptsControls);
+}
+
+bool LiesOn(TControl* Control, TControl* Container) {
+  for (TControl* P = Control->Parent(); P; P = P->Parent())
+    if (P == Container) return true;
+  return false;
+}
+
+}  // namespace
+
+void TPlanora::CopyToClipboard() {
+  if (Selection.empty()) return;
+  RemoveUnnecceceryControlsFromSelection();
+  PaintSelection();
+  TMemoryStream Binary;
+  {
+    TWriter Writer(&Binary, 4096);
+    Writer.SetRoot(AssumedOwner());
+    for (TControl* Control : Selection) {
+      Writer.WriteSignature();
+      Writer.WriteComponent(Control);
+    }
+    Writer.WriteListEnd();
+    Writer.FlushBuffer();
+  }
+  Binary.SetPosition(0);
+  TMemoryStream Text;
+  while (Binary.Position() < Binary.Size() - 1) ObjectBinaryToText(&Binary, &Text);
+  Text.SetPosition(0);
+  TStringList Lines;
+  Lines.LoadFromStream(&Text);
+  Clipboard()->SetTextBuf(Lines.Text());
+}
+
+void TPlanora::PasteFromClipboard() {
+  TWinControl* Owner = AssumedOwner();
+  if (!BaseControl() || !Owner) return;
+  TWinControl* Target = BaseControl();
+  if (GetControlCount() == 1 && AcceptsControls(GetControl(0))) Target = qobject_cast<TWinControl*>(GetControl(0));
+
+  // Text to binary first: text that is not object blocks changes nothing.
+  TMemoryStream Text;
+  {
+    TStringList Lines;
+    Lines.SetText(Clipboard()->GetTextBuf(PasteBufferSize));
+    Lines.SaveToStream(&Text);
+  }
+  Text.SetPosition(0);
+  TMemoryStream Binary;
+  while (Text.Position() < Text.Size() - 1) ObjectTextToBinary(&Text, &Binary);
+  {
+    TWriter Writer(&Binary, 4096);
+    Writer.WriteListEnd();
+    Writer.FlushBuffer();
+  }
+  Binary.SetPosition(0);
+
+  const std::vector<TControl*> OldSelection = Selection;
+  const int OldCount = Owner->ComponentCount();
+  SelectNone();
+  RenamedComponents = std::make_unique<std::vector<TComponent*>>();
+  try {
+    TReader Reader(&Binary, 4096);
+    Reader.OnSetName = [this](TReader* R, TComponent* C, String& N) { ReaderSetName(R, C, N); };
+    Reader.ReadComponents(Owner, Target, [this](TComponent* C) { ReadComponentsProc(C); });
+  } catch (...) {
+    // A paste that fails part-way takes back what it created, newest first
+    // (children were created after their containers).
+    RenamedComponents.reset();
+    SelectNone();
+    std::vector<TComponent*> Created;
+    for (int I = OldCount; I < Owner->ComponentCount(); ++I) Created.push_back(Owner->Components(I));
+    for (auto It = Created.rbegin(); It != Created.rend(); ++It) delete *It;
+    for (TControl* Control : OldSelection) AddToSelection(Control);
+    ShowSelection(GetControlCount() == 1);
+    throw;
+  }
+  for (TComponent* C : *RenamedComponents)
+    if (auto* Control = qobject_cast<TControl*>(C)) {
+      Control->SetLeft(Control->Left() + GridX);
+      Control->SetTop(Control->Top() + GridY);
+    }
+  RenamedComponents.reset();
+  RefreshHandlesPos();
+  ShowSelection(GetControlCount() == 1);
+  AddUndo(ukInsert);
+}
+
+void TPlanora::DeleteSelection() {
+  bool DoDelete = true;
+  OnDeleteQuery(this, DoDelete);
+  if (!DoDelete) return;
+  AddUndo(ukDelete);
+  while (!Selection.empty()) {
+    TControl* Control = Selection.back();
+    RemoveFromSelection(Control);
+    // Selected controls lying on it go with it, without an event of their own.
+    for (size_t I = Selection.size(); I-- > 0;)
+      if (I < Selection.size() && LiesOn(Selection[I], Control)) RemoveFromSelection(Selection[I]);
+    OnRemoveControl(this, Control);
+    delete Control;
+  }
+  Selection.clear();
+}
+
+void TPlanora::ReaderSetName(TReader* Reader, TComponent* Component, String& Name) {
+  TWinControl* Owner = AssumedOwner();
+  if (!Owner) return;
+  int Counter = 0;
+  for (;;) {
+    TComponent* Found = Owner->FindComponent(Name);
+    if (!Found || Found == Component) break;
+    ++Counter;
+    Name = Component->ClassName().mid(1) + IntToStr(Counter);
+  }
+  if (Counter > 0 && RenamedComponents) RenamedComponents->push_back(Component);
+}
+
+void TPlanora::ReadComponentsProc(TComponent* Component) {
+  if (DesignerState.Contains(dsLoading)) return;
+  if (auto* Control = qobject_cast<TControl*>(Component)) AddToSelection(Control);
+}

@@ -1,8 +1,233 @@
 // Saving and loading the design: the base control and what lies on it.
+//
+// A load reads the whole design into scratch components first, and only
+// when that succeeds (and no stored name would clash with a component that
+// stays) empties the base control and reads the design for real, so that a
+// damaged or foreign design leaves the current one as it was.
+#include <filesystem>
+#include <random>
+#include <set>
+#include <system_error>
+
 #include "designer/Planora.h"
 
-void TPlanora::SaveBCToStream(TStream*) {}
-void TPlanora::SaveBCToFile(const String&) {}
-void TPlanora::LoadBCFromStream(TStream*) {}
-void TPlanora::LoadBCFromFile(const String&) {}
-void TPlanora::ClearBaseControl() {}
+namespace {
+
+bool IsForm(TControl* Control) { return qobject_cast<TForm*>(Control) != nullptr; }
+
+TWinControl* RequireBase(TPlanora* Designer, const char* What) {
+  TWinControl* Base = Designer->BaseControl();
+  if (!Base) throw EInvalidOperation(QStringLiteral("Cannot %1 the design: there is no base control").arg(What));
+  if (!Designer->AssumedOwner())
+    throw EInvalidOperation(QStringLiteral("Cannot %1 the design: the base control has no owner").arg(What));
+  return Base;
+}
+
+// Whether ClearBaseControl frees the component: a control lying on Base.
+bool ClearedWith(TComponent* Component, TWinControl* Base) {
+  auto* Control = qobject_cast<TControl*>(Component);
+  if (!Control || TPlanora::IsGrabHandle(Control)) return false;
+  for (TControl* P = Control->Parent(); P; P = P->Parent())
+    if (P == Base) return true;
+  return false;
+}
+
+String Key(const String& Name) { return Name.toUpper(); }
+
+// Skips the rest of a component record after its class and name.
+void SkipRecordBody(TReader& Reader) {
+  while (!Reader.EndOfList()) {
+    Reader.ReadStr();
+    Reader.SkipValue();
+  }
+  Reader.ReadListEnd();
+  while (!Reader.EndOfList()) {
+    TFilerFlags Flags;
+    int Pos;
+    Reader.ReadPrefix(Flags, Pos);
+    Reader.ReadStr();
+    Reader.ReadStr();
+    SkipRecordBody(Reader);
+  }
+  Reader.ReadListEnd();
+}
+
+// A form's record without the records of the components that the form
+// keeps through a load (Keep answers for a stored class and name).
+template <class F>
+void FilterFormRecord(TStream* Stream, TMemoryStream& Out, F Keep) {
+  const auto Start = Stream->Position();
+  std::vector<std::pair<std::int64_t, std::int64_t>> Ranges;
+  {
+    TReader Reader(Stream, 4096);
+    Reader.ReadSignature();
+    TFilerFlags Flags;
+    int Pos;
+    Reader.ReadPrefix(Flags, Pos);
+    Reader.ReadStr();
+    Reader.ReadStr();
+    while (!Reader.EndOfList()) {
+      Reader.ReadStr();
+      Reader.SkipValue();
+    }
+    Reader.ReadListEnd();
+    Ranges.emplace_back(Start, Reader.Position());
+    while (!Reader.EndOfList()) {
+      const auto From = Reader.Position();
+      Reader.ReadPrefix(Flags, Pos);
+      const String ClassName = QString::fromUtf8(Reader.ReadStr());
+      const String Name = QString::fromUtf8(Reader.ReadStr());
+      SkipRecordBody(Reader);
+      if (!Keep(ClassName, Name)) Ranges.emplace_back(From, Reader.Position());
+    }
+    Reader.ReadListEnd();
+  }
+  const auto End = Stream->Position();
+  for (const auto& [From, To] : Ranges) {
+    Stream->SetPosition(From);
+    Out.CopyFrom(Stream, To - From);
+  }
+  const char ListEnd = 0;
+  Out.WriteBuffer(&ListEnd, 1);
+  Stream->SetPosition(End);
+  Out.SetPosition(0);
+}
+
+// Reads a design into scratch components and answers the names it would
+// give to the owner's components and to the base control.
+void ReadScratch(TPlanora* Designer, TStream* Stream, TWinControl* Base, bool Form, std::vector<String>& Names,
+                 String& RootName) {
+  // The scratch owner hangs below the real one, unnamed, so that stored
+  // handler names resolve on the owner as they will for real.
+  std::unique_ptr<TComponent> ScratchOwner(new TComponent(Designer->AssumedOwner()));
+  TComponent* Root = CreateComponent(Base->metaObject(), Form ? nullptr : ScratchOwner.get());
+  std::unique_ptr<TComponent> FormRoot(Form ? Root : nullptr);
+  TReader Reader(Stream, 4096);
+  Reader.ReadRootComponent(Root);
+  RootName = Root->Name();
+  if (!Form)
+    Reader.ReadComponents(ScratchOwner.get(), Root, [Designer](TComponent* C) { Designer->ReadComponentsProc(C); });
+  for (TComponent* C : (Form ? Root : ScratchOwner.get())->ComponentList())
+    if (C != Root) Names.push_back(C->Name());
+}
+
+}  // namespace
+
+void TPlanora::SaveBCToStream(TStream* Stream) {
+  TWinControl* Base = RequireBase(this, "save");
+  TWriter Writer(Stream, 4096);
+  Writer.WriteRootComponent(Base);
+  if (!IsForm(Base)) {
+    Writer.SetRoot(AssumedOwner());
+    for (int I = 0; I < Base->ControlCount(); ++I) {
+      TControl* Child = Base->Controls(I);
+      if (IsGrabHandle(Child)) continue;
+      Writer.WriteSignature();
+      Writer.WriteComponent(Child);
+    }
+    Writer.WriteListEnd();
+  }
+  Writer.FlushBuffer();
+}
+
+void TPlanora::SaveBCToFile(const String& FileName) {
+  RequireBase(this, "save");
+  namespace fs = std::filesystem;
+  // The design goes to a fresh file beside the old one, which it replaces
+  // only once it is complete.
+  const fs::path Target(FileName.toStdString());
+  std::random_device Random;
+  fs::path Temp;
+  std::error_code Ec;
+  do {
+    Temp = Target;
+    Temp += ".~" + std::to_string(Random() % 1000000u);
+  } while (fs::exists(Temp, Ec));
+  const String TempName = QString::fromStdString(Temp.string());
+  try {
+    {
+      std::unique_ptr<TFileStream> File;
+      try {
+        File = std::make_unique<TFileStream>(TempName, fmCreate);
+      } catch (const EFCreateError& E) {
+        throw EFCreateError(String(E.Message()).replace(TempName, FileName));
+      }
+      SaveBCToStream(File.get());
+    }
+    if (fs::exists(Target, Ec)) fs::permissions(Temp, fs::status(Target, Ec).permissions(), Ec);
+    fs::rename(Temp, Target, Ec);
+    if (Ec)
+      throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2")
+                              .arg(FileName, QString::fromStdString(Ec.message())));
+  } catch (...) {
+    fs::remove(Temp, Ec);
+    throw;
+  }
+}
+
+void TPlanora::LoadBCFromStream(TStream* Stream) {
+  TWinControl* Base = RequireBase(this, "load");
+  TWinControl* Owner = AssumedOwner();
+  const bool Form = IsForm(Base);
+  DesignerState.Include(dsLoading);
+  struct Leave {
+    TDesignerState& State;
+    ~Leave() { State.Exclude(dsLoading); }
+  } leave{DesignerState};
+
+  // What stays through the load: the owner's components that do not lie on
+  // the base control (and, the base control being a form, its records of
+  // them and of any designer are passed over).
+  std::set<String> Staying;
+  for (TComponent* C : Owner->ComponentList())
+    if (C != Base && !ClearedWith(C, Base)) Staying.insert(Key(C->Name()));
+  TMemoryStream Filtered;
+  TStream* Source = Stream;
+  if (Form) {
+    FilterFormRecord(Stream, Filtered, [&](const String& ClassName, const String& Name) {
+      TPersistentClass Class = GetClass(ClassName);
+      return Staying.count(Key(Name)) > 0 || (Class && InheritsFrom(Class, ClassOf<TPlanora>()));
+    });
+    Source = &Filtered;
+  }
+
+  const auto Start = Source->Position();
+  std::vector<String> Names;
+  String RootName;
+  ReadScratch(this, Source, Base, Form, Names, RootName);
+  for (const String& Name : Names)
+    if (!Name.isEmpty() && (Staying.count(Key(Name)) || (!Form && SameText(Name, RootName))))
+      throw EComponentError(QStringLiteral("A component named %1 already exists").arg(Name));
+  if (TComponent* BaseOwner = Base->Owner())
+    if (TComponent* Other = BaseOwner->FindComponent(RootName); Other && Other != Base && !ClearedWith(Other, Base))
+      throw EComponentError(QStringLiteral("A component named %1 already exists").arg(RootName));
+  const auto End = Source->Position();
+
+  ClearBaseControl();
+  Source->SetPosition(Start);
+  {
+    TReader Reader(Source, 4096);
+    Reader.ReadRootComponent(Base);
+    if (!Form) Reader.ReadComponents(Owner, Base, [this](TComponent* C) { ReadComponentsProc(C); });
+  }
+  Source->SetPosition(End);
+}
+
+void TPlanora::LoadBCFromFile(const String& FileName) {
+  TFileStream File(FileName, fmOpenRead | fmShareCompat);
+  LoadBCFromStream(&File);
+}
+
+void TPlanora::ClearBaseControl() {
+  TWinControl* Base = BaseControl();
+  if (!Base) return;
+  SelectNone();
+  for (int I = Base->ControlCount() - 1; I >= 0; --I) {
+    if (I >= Base->ControlCount()) continue;
+    TControl* Child = Base->Controls(I);
+    if (IsGrabHandle(Child)) continue;
+    OnRemoveControl(this, Child);
+    delete Child;
+  }
+  AfterBaseControlClear(this);
+}
