@@ -80,16 +80,12 @@ void TPlanora::DrawSelectFrame(TRect& R) {
   R = Rect(P0.X, P0.Y, P0.X, P0.Y);
   if (P1.Y < P0.Y) R.Top = P1.Y; else R.Bottom = P1.Y;
   if (P1.X < P0.X) R.Left = P1.X; else R.Right = P1.X;
-  // A band of no extent shows nothing; drawing it anyway would leave a dot
-  // that the next erase cannot match.
-  if (P0 == P1) return;
 
   TFeedbackCanvas Canvas(Base->Handle());
   if (!Canvas.Valid()) return;
-  // White in exclusive-or inverts the dots, so the band shows on any colour
-  // and vanishes when drawn again.
+  // Black dots leave the screen alone and the gaps, in the opaque white of
+  // the brush, invert it: a dotted band that vanishes when drawn again.
   Canvas->Pen()->SetStyle(psDot);
-  Canvas->Pen()->SetColor(clWhite);
   Canvas->Pen()->SetMode(pmXor);
   Canvas->Polyline({P0, Point(P1.X, P0.Y), P1});
   Canvas->Polyline({P0, Point(P0.X, P1.Y), P1});
