@@ -141,6 +141,7 @@ class TControl : public TComponent {
   bool HasParent() const override { return true; }
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* Value) override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  protected:
   // A change of bounds, visibility, colour or font: keeps the window (or the
@@ -148,6 +149,12 @@ class TControl : public TComponent {
   virtual void BoundsChanged();
   virtual void VisibleChanged();
   virtual void FontChanged();
+  // Colour, Caption/Text, Enabled and Cursor changes (the default repaints;
+  // standard controls pass them on to their Qt widget).
+  virtual void ColorChanged();
+  virtual void TextChanged();
+  virtual void EnabledChanged();
+  virtual void CursorChanged();
   // The Qt widget that paints this control: its own window, or its parent's.
   virtual QWidget* SurfaceWidget() const;
 
@@ -161,6 +168,7 @@ class TControl : public TComponent {
   TAlign FAlign = alNone;
   TPopupMenu* FPopupMenu = nullptr;
   TControlStyle FControlStyle;
+  bool FSyncingFont = false;  // the parent's font is being copied in
 
   friend class TWinControl;
 };
@@ -227,12 +235,18 @@ class TWinControl : public TControl {
   void BoundsChanged() override;
   void VisibleChanged() override;
   void FontChanged() override;
+  void ColorChanged() override;
+  void EnabledChanged() override;
+  void CursorChanged() override;
   QWidget* SurfaceWidget() const override;
+  // Puts the child windows' widgets in the order of the child list.
+  void RestackWidgets();
 
   std::vector<TControl*> FControls;
   QWidget* FWidget = nullptr;
   int FTabOrder = -1;
   bool FTabStop = false;
+  bool FAligning = false;
 
   friend class TControl;
   friend class TWinControlWidget;

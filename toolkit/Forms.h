@@ -1,6 +1,8 @@
 #pragma once
 // Forms, the application object with its message loop and hooks, and the
 // screen.
+#include <functional>
+
 #include "toolkit/Controls.h"
 #include "toolkit/Menus.h"
 
@@ -64,15 +66,24 @@ class TCustomForm : public TWinControl {
   // Owned components that are not controls first, then the controls.
   void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
   bool HasParent() const override { return Parent() != nullptr; }
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  protected:
   QWidget* CreateWidget(QWidget* ParentWidget) override;
+  void BoundsChanged() override;
+  void VisibleChanged() override;
+  void TextChanged() override;
 
   TWinControl* FActiveControl = nullptr;
   TMainMenu* FMenu = nullptr;
   TWindowState FWindowState = wsNormal;
   TFormStyle FFormStyle = fsNormal;
   TPosition FPosition = poDesigned;
+
+  friend class TWinControl;
+  friend class TFormWidget;
 };
 
 class TForm : public TCustomForm {
@@ -156,6 +167,7 @@ class TApplication : public TComponent {
 
   // Toolkit-internal.
   void FormCreated(TCustomForm* Form);
+  void FormDestroyed(TCustomForm* Form);
   // Runs one message through OnMessage; true when a hook handled it.
   bool DispatchHook(TMsg& Msg);
 
@@ -187,6 +199,12 @@ class TScreen : public TComponent {
 
 extern TApplication* Application;
 extern TScreen* Screen;
+
+// For tests: when set, every message box (Application->MessageBox and the
+// dialogs' message boxes) asks this for its answer instead of showing.
+using TMessageBoxHook = std::function<int(const String& Text)>;
+void SetMessageBoxHook(TMessageBoxHook Hook);
+const TMessageBoxHook& MessageBoxHook();
 
 // The form that holds a control (nullptr when none).
 TCustomForm* GetParentForm(TControl* Control);

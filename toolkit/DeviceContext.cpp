@@ -1,0 +1,152 @@
+#include "toolkit/DeviceContext.h"
+
+#include <QBackingStore>
+#include <QCoreApplication>
+#include <QPaintEngine>
+#include <QWindow>
+#include <vector>
+
+#include "toolkit/QtBridge.h"
+
+namespace tk {
+namespace {
+int gPaintHookDepth = 0;
+
+struct Recorded {
+  QPointer<QWidget> Top;
+  QRegion Clip;
+  std::shared_ptr<QPicture> Picture;
+};
+std::vector<Recorded> gDeferred;
+bool gReplayPosted = false;
+
+void FlushRegion(QWidget* top, const QRegion& rgn) {
+  QBackingStore* bs = top->backingStore();
+  if (bs && top->windowHandle()) bs->flush(rgn, top->windowHandle(), QPoint());
+}
+
+void PostReplay() {
+  if (gReplayPosted || !QCoreApplication::instance()) return;
+  gReplayPosted = true;
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [] { ReplayDeferred(); }, Qt::QueuedConnection);
+}
+
+bool PaintInProgress(QBackingStore* bs) {
+  if (gPaintHookDepth > 0) return true;
+  QPaintDevice* pd = bs->paintDevice();
+  return pd && pd->paintingActive();
+}
+}  // namespace
+
+void BeginPaintHook() { ++gPaintHookDepth; }
+
+void EndPaintHook() {
+  if (--gPaintHookDepth == 0 && !gDeferred.empty()) PostReplay();
+}
+
+void ReplayDeferred() {
+  gReplayPosted = false;
+  if (gPaintHookDepth > 0 || gDeferred.empty()) return;
+  std::vector<Recorded> todo;
+  todo.swap(gDeferred);
+  for (const Recorded& r : todo) {
+    if (!r.Top || !r.Top->isVisible()) continue;
+    QBackingStore* bs = r.Top->backingStore();
+    if (!bs || PaintInProgress(bs)) {
+      gDeferred.push_back(r);
+      continue;
+    }
+    bs->beginPaint(r.Clip);
+    {
+      QPainter p(bs->paintDevice());
+      p.drawPicture(0, 0, *r.Picture);
+    }
+    bs->endPaint();
+    FlushRegion(r.Top, r.Clip);
+  }
+  if (!gDeferred.empty()) PostReplay();
+}
+
+QRegion VisibleRegion(QWidget* w, bool clipChildren) {
+  QWidget* top = w->window();
+  if (!w->isVisible()) return QRegion();
+  QRegion rgn(QRect(w->mapTo(top, QPoint(0, 0)), w->size()));
+  for (QWidget* a = w; a != top; a = a->parentWidget()) {
+    QWidget* p = a->parentWidget();
+    const QPoint po = p->mapTo(top, QPoint(0, 0));
+    rgn &= QRect(po, p->size());
+    const QObjectList& kids = p->children();
+    int i = kids.indexOf(a);
+    for (int k = i + 1; k < kids.size(); ++k) {
+      QObject* o = kids.at(k);
+      if (!o->isWidgetType()) continue;
+      QWidget* s = static_cast<QWidget*>(o);
+      if (s->isWindow() || !s->isVisible()) continue;
+      rgn -= s->geometry().translated(po);
+    }
+  }
+  if (clipChildren) {
+    const QPoint wo = w->mapTo(top, QPoint(0, 0));
+    for (QObject* o : w->children()) {
+      if (!o->isWidgetType()) continue;
+      QWidget* c = static_cast<QWidget*>(o);
+      if (!c->isWindow() && c->isVisible()) rgn -= c->geometry().translated(wo);
+    }
+  }
+  return rgn;
+}
+
+QPainter* DCPainter(HDC dc) {
+  if (!dc) return nullptr;
+  if (dc->Painter) return dc->Painter.get();
+  if (!dc->Top || dc->Clip.isEmpty()) return nullptr;
+  QBackingStore* bs = dc->Top->backingStore();
+  if (!bs || !bs->paintDevice()) return nullptr;
+  dc->Painter = std::make_unique<QPainter>();
+  if (PaintInProgress(bs)) {
+    dc->Deferred = true;
+    dc->Picture = std::make_unique<QPicture>();
+    dc->Painter->begin(dc->Picture.get());
+  } else {
+    ReplayDeferred();
+    bs->beginPaint(dc->Clip);
+    dc->Direct = true;
+    dc->Painter->begin(bs->paintDevice());
+  }
+  dc->Painter->setClipRegion(dc->Clip);
+  dc->Painter->translate(dc->Origin);
+  return dc->Painter.get();
+}
+}  // namespace tk
+
+HDC GetDCEx(HWND Wnd, void* /*ClipRegion*/, Cardinal Flags) {
+  auto* dc = new HDC__;
+  QWidget* w = tk::WidgetOf(Wnd);
+  if (w) {
+    QWidget* top = w->window();
+    dc->Top = top;
+    dc->Origin = w->mapTo(top, QPoint(0, 0));
+    dc->Clip = tk::VisibleRegion(w, Flags & DCX_CLIPCHILDREN);
+  }
+  return dc;
+}
+
+HDC GetDC(HWND Wnd) { return GetDCEx(Wnd, nullptr, DCX_CACHE); }
+
+int ReleaseDC(HWND /*Wnd*/, HDC DC) {
+  if (!DC) return 0;
+  std::unique_ptr<HDC__> dc(DC);
+  if (!dc->Painter) return 1;
+  dc->Painter->end();
+  if (dc->Deferred) {
+    tk::gDeferred.push_back({dc->Top, dc->Clip, std::shared_ptr<QPicture>(std::move(dc->Picture))});
+    tk::PostReplay();
+  } else if (dc->Direct && dc->Top) {
+    QBackingStore* bs = dc->Top->backingStore();
+    if (bs) {
+      bs->endPaint();
+      tk::FlushRegion(dc->Top, dc->Clip);
+    }
+  }
+  return 1;
+}
