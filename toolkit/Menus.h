@@ -1,12 +1,15 @@
 #pragma once
 // Main and popup menus and their items.
+#include <QPointer>
 #include <functional>
 #include <vector>
 
 #include "toolkit/Classes.h"
 
 class QMenu;
+class QMenuBar;
 class QAction;
+class TMenu;
 
 // Key code in the low byte, scShift/scCtrl/scAlt in the high bits.
 using TShortCut = Word;
@@ -77,10 +80,19 @@ class TMenuItem : public TComponent {
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* Value) override;
 
-  // Toolkit-internal: the Qt action that shows this item.
+  // The menu this item belongs to, through its parent items.
+  TMenu* GetParentMenu() const;
+
+  // Toolkit-internal: the Qt action that shows this item (with a sub-menu
+  // when the item has sub-items).
   QAction* Action();
 
  private:
+  QMenu* SubMenu();
+  void FillMenu(QMenu* Menu);
+  void SyncAction();
+  void Changed();
+
   String FCaption, FHint;
   bool FChecked = false, FEnabled = true, FVisible = true, FRadioItem = false;
   int FGroupIndex = 0, FHelpContext = 0;
@@ -89,6 +101,7 @@ class TMenuItem : public TComponent {
   TMenuItem* FParentItem = nullptr;
   class TMenu* FMenu = nullptr;
   QAction* FAction = nullptr;
+  QMenu* FSubMenu = nullptr;
   friend class TMenu;
 };
 
@@ -103,14 +116,28 @@ class TMenu : public TComponent {
   // Runs the item whose shortcut this is; true when one ran.
   bool IsShortCut(TShortCut Key);
 
+ protected:
+  // Items were added or removed somewhere in the menu.
+  virtual void MenuChanged() {}
+
  private:
   TMenuItem* FItems;
+  friend class TMenuItem;
 };
 
 class TMainMenu : public TMenu {
   Q_OBJECT
  public:
   Q_INVOKABLE explicit TMainMenu(TComponent* AOwner);
+  // Toolkit-internal: shows the top-level items in a form's menu bar and
+  // keeps it in step with later changes (nullptr detaches).
+  void FillMenuBar(QMenuBar* Bar);
+
+ protected:
+  void MenuChanged() override;
+
+ private:
+  QPointer<QObject> FMenuBar;
 };
 
 class TPopupMenu : public TMenu {
