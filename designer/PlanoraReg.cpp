@@ -4,40 +4,45 @@
 #include "designer/Planora.h"
 #include "designer/Planoracnsts.h"
 
-#if __has_include("toolkit/StdCtrls.h")
-#include "toolkit/StdCtrls.h"
-#define PLANORA_HAVE_STDCTRLS 1
-#endif
-#if __has_include("toolkit/ExtCtrls.h")
+#include "toolkit/Buttons.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/ExtCtrls.h"
-#define PLANORA_HAVE_EXTCTRLS 1
-#endif
-#if __has_include("toolkit/Registry.h")
+#include "toolkit/FileCtrl.h"
+#include "toolkit/Grids.h"
+#include "toolkit/MPlayer.h"
+#include "toolkit/Mask.h"
+#include "toolkit/Outline.h"
 #include "toolkit/Registry.h"
-#define PLANORA_HAVE_REGISTRY 1
-#endif
+#include "toolkit/StdCtrls.h"
+#include "toolkit/Tabs.h"
 
 void ClassRegistration() {
   RegisterClass(ClassOf<TPlanora>());
-#if defined(PLANORA_HAVE_STDCTRLS) && defined(PLANORA_HAVE_EXTCTRLS)
   RegisterClasses({ClassOf<TLabel>(), ClassOf<TEdit>(), ClassOf<TMemo>(), ClassOf<TButton>(), ClassOf<TCheckBox>(),
                    ClassOf<TRadioButton>(), ClassOf<TListBox>(), ClassOf<TComboBox>(), ClassOf<TScrollBar>(),
                    ClassOf<TGroupBox>(), ClassOf<TRadioGroup>(), ClassOf<TPanel>()});
-#endif
+  RegisterClasses({ClassOf<TBitBtn>(), ClassOf<TSpeedButton>(), ClassOf<TTabSet>(), ClassOf<TNotebook>(),
+                   ClassOf<TMaskEdit>(), ClassOf<TOutline>(), ClassOf<TStringGrid>(), ClassOf<TDrawGrid>(),
+                   ClassOf<TImage>(), ClassOf<TShape>(), ClassOf<TBevel>(), ClassOf<THeader>(), ClassOf<TScrollBox>()});
+  RegisterClasses({ClassOf<TOpenDialog>(), ClassOf<TSaveDialog>(), ClassOf<TFontDialog>(), ClassOf<TColorDialog>(),
+                   ClassOf<TPrintDialog>(), ClassOf<TPrinterSetupDialog>(), ClassOf<TFindDialog>(),
+                   ClassOf<TReplaceDialog>()});
+  RegisterClasses({ClassOf<TTimer>(), ClassOf<TPaintBox>(), ClassOf<TFileListBox>(), ClassOf<TDirectoryListBox>(),
+                   ClassOf<TDriveComboBox>(), ClassOf<TFilterComboBox>(), ClassOf<TMediaPlayer>()});
 }
 
 void Register() {
   RegisterComponents(QStringLiteral("Additional"), {ClassOf<TPlanora>()});
-#ifdef PLANORA_HAVE_REGISTRY
   bool FirstTime = false;
   {
+    // Closed on every way out, also when reading or writing fails.
     TRegIniFile Reg(QString::fromLatin1(PlanoraRegistryKey));
-    FirstTime = !Reg.ReadBool(QString::fromLatin1(PlanoraRegistrySection), QString::fromLatin1(PlanoraRegistryInstalled), false);
-    Reg.WriteBool(QString::fromLatin1(PlanoraRegistrySection), QString::fromLatin1(PlanoraRegistryInstalled), true);
+    const String Section = QString::fromLatin1(PlanoraRegistrySection);
+    const String Ident = QString::fromLatin1(PlanoraRegistryInstalled);
+    FirstTime = !Reg.ReadBool(Section, Ident, false);
+    Reg.WriteBool(Section, Ident, true);
   }
-  if (FirstTime && Application)
-    Application->MessageBox(PlanoraInstalledMessage(), QStringLiteral("Information"), MB_OK | MB_ICONINFORMATION);
-#endif
+  if (FirstTime) MessageDlg(PlanoraInstalledMessage(), mtInformation, {mbOK}, 0);
 }
 
 namespace {
