@@ -55,7 +55,11 @@ void TPlanora::PopulateDesignPopup() {
     }
     if (!Selection.empty()) AddDesignPopupItems(this);
   }
-  if (OnPopulateDesignerMenu) OnPopulateDesignerMenu(this, DesignPopup);
+  if (!OnPopulateDesignerMenu) return;
+  TPopupMenu* Before = DesignPopup;
+  OnPopulateDesignerMenu(this, DesignPopup);
+  // A menu the host handed over may be freed by its owner first.
+  if (DesignPopup && DesignPopup != Before && DesignPopup->Owner() != this) DesignPopup->FreeNotification(this);
 }
 
 void TPlanora::PopAlignToGrid(TObject*) { AlignToGrid(); }
