@@ -1,14 +1,10 @@
 // Copy, paste and delete of the selected controls. The clipboard carries the
 // controls as object text, one block per top-level control.
 #include <algorithm>
+#include <vector>
 
 #include "designer/Planora.h"
-#if __has_include("toolkit/Clipbrd.h")
 #include "toolkit/Clipbrd.h"
-#else
-struct TClipboardStub { void SetTextBuf(const String&) {} String GetTextBuf(int) { return {}; } };
-inline TClipboardStub* Clipboard() { static TClipboardStub c; return &c; }
-#endif
 #include "toolkit/ObjectText.h"
 
 namespace {
@@ -61,8 +57,10 @@ void TPlanora::PasteFromClipboard() {
   // Text to binary first: text that is not object blocks changes nothing.
   TMemoryStream Text;
   {
+    std::vector<char> Buffer(PasteBufferSize);
+    const int Length = Clipboard()->GetTextBuf(Buffer.data(), PasteBufferSize);
     TStringList Lines;
-    Lines.SetText(Clipboard()->GetTextBuf(PasteBufferSize));
+    Lines.SetText(String::fromUtf8(Buffer.data(), Length));
     Lines.SaveToStream(&Text);
   }
   Text.SetPosition(0);

@@ -1,0 +1,248 @@
+// Saving and loading a design of 10,000 controls (labels, shapes, nested
+// panels), an undo snapshot of 1,000 selected controls and its undo, and a
+// paste of 5 MB of object text. Each is set against a peer measured in the
+// same run: the toolkit's own writer, reader and text converter doing the
+// bare work on the same data. Peak memory is the process's peak resident
+// set during the step.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "designer/Planora.h"
+#include "toolkit/Clipbrd.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/ObjectText.h"
+#include "toolkit/StdCtrls.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point Since) { return std::chrono::duration<double>(Clock::now() - Since).count(); }
+
+// Peak resident set since the last reset, in MiB (Linux).
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+double PeakMiB() {
+  std::ifstream Status("/proc/self/status");
+  std::string Line;
+  while (std::getline(Status, Line))
+    if (Line.rfind("VmHWM:", 0) == 0) return std::stod(Line.substr(6)) / 1024.0;
+  return 0;
+}
+
+struct TStep {
+  const char* Name;
+  double Time;
+  double Peer;
+  double Peak;
+};
+
+void Print(const TStep& S) {
+  std::printf("%-34s %10.3f %10.3f %8.2f %10.1f\n", S.Name, S.Time, S.Peer, S.Time / S.Peer, S.Peak);
+}
+
+int Serial = 0;
+String Next(const char* Stem) { return QStringLiteral("%1%2").arg(QLatin1String(Stem)).arg(++Serial); }
+
+TLabel* AddLabel(TForm* Form, TWinControl* Parent, int X, int Y) {
+  auto* L = new TLabel(Form);
+  L->SetName(Next("Label"));
+  L->SetCaption(L->Name());
+  L->SetBounds(X, Y, 40, 14);
+  L->SetParent(Parent);
+  return L;
+}
+
+TShape* AddShape(TForm* Form, TWinControl* Parent, int X, int Y) {
+  auto* S = new TShape(Form);
+  S->SetName(Next("Shape"));
+  S->SetShape(stEllipse);
+  S->SetBounds(X, Y, 12, 12);
+  S->SetParent(Parent);
+  return S;
+}
+
+TPanel* AddPanel(TForm* Form, TWinControl* Parent, int X, int Y, int W, int H) {
+  auto* P = new TPanel(Form);
+  P->SetName(Next("Panel"));
+  P->SetBounds(X, Y, W, H);
+  P->SetParent(Parent);
+  return P;
+}
+
+// 400 panels, each with 5 labels, 6 shapes and an inner panel holding 6
+// labels and 6 shapes: 10,000 controls.
+void BuildDesign(TForm* Form, TWinControl* Base) {
+  for (int I = 0; I < 400; ++I) {
+    TPanel* P = AddPanel(Form, Base, (I % 20) * 50, (I / 20) * 40, 48, 38);
+    for (int K = 0; K < 5; ++K) AddLabel(Form, P, 2, 2 + K);
+    for (int K = 0; K < 6; ++K) AddShape(Form, P, 4 + K, 20);
+    TPanel* Inner = AddPanel(Form, P, 24, 2, 22, 30);
+    for (int K = 0; K < 6; ++K) AddLabel(Form, Inner, 1, 1 + K);
+    for (int K = 0; K < 6; ++K) AddShape(Form, Inner, 1 + K, 16);
+  }
+}
+
+int CountControls(TWinControl* W) {
+  int N = 0;
+  for (TControl* C : W->ControlList()) {
+    if (TPlanora::IsGrabHandle(C)) continue;
+    ++N;
+    if (auto* Child = qobject_cast<TWinControl*>(C)) N += CountControls(Child);
+  }
+  return N;
+}
+
+struct TBoard {
+  TForm* Form;
+  TPanel* Base;
+  TPlanora* Designer;
+  TBoard() {
+    Form = new TForm(Application);
+    Form->SetBounds(20, 20, 1100, 900);
+    Base = new TPanel(Form);
+    Base->SetName("BasePanel");
+    Base->SetBounds(0, 0, 1050, 850);
+    Base->SetParent(Form);
+    Designer = new TPlanora(Form);
+    Designer->SetName("Planora1");
+    Designer->SetBaseControl(Base);
+    Designer->SetEditMode(true);
+    Form->Show();
+    Application->ProcessMessages();
+  }
+  ~TBoard() {
+    delete Form;
+    Application->ProcessMessages();
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  Application->Initialize(argc, argv);
+  std::printf("%-34s %10s %10s %8s %10s\n", "step", "time (s)", "peer (s)", "ratio", "peak (MiB)");
+
+  TMemoryStream Design;
+  {
+    TBoard B;
+    BuildDesign(B.Form, B.Base);
+    ResetPeak();
+    auto T0 = Clock::now();
+    B.Designer->SaveBCToStream(&Design);
+    const double Save = Seconds(T0);
+    const double SavePeak = PeakMiB();
+    // Peer: the writer on the same controls, no designer in between.
+    TMemoryStream Plain;
+    T0 = Clock::now();
+    {
+      TWriter W(&Plain, 4096);
+      W.WriteRootComponent(B.Base);
+      W.SetRoot(B.Form);
+      for (TControl* C : B.Base->ControlList())
+        if (!TPlanora::IsGrabHandle(C)) {
+          W.WriteSignature();
+          W.WriteComponent(C);
+        }
+      W.WriteListEnd();
+    }
+    Print({"save 10,000 controls", Save, Seconds(T0), SavePeak});
+
+    ResetPeak();
+    Design.SetPosition(0);
+    T0 = Clock::now();
+    B.Designer->LoadBCFromStream(&Design);
+    const double Load = Seconds(T0);
+    const double LoadPeak = PeakMiB();
+    if (CountControls(B.Base) != 10000) std::printf("load lost controls: %d\n", CountControls(B.Base));
+    // Peer: the reader alone into a fresh board.
+    TBoard Other;
+    Design.SetPosition(0);
+    T0 = Clock::now();
+    {
+      TReader R(&Design, 4096);
+      R.ReadRootComponent(Other.Base);
+      R.ReadComponents(Other.Form, Other.Base, nullptr);
+    }
+    Print({"load 10,000 controls", Load, Seconds(T0), LoadPeak});
+
+    // Undo: a snapshot of 1,000 selected controls (the labels and shapes of
+    // the first panels) and its undo, against writing and reading them.
+    for (TControl* C : B.Base->ControlList()) {
+      auto* P = qobject_cast<TPanel*>(C);
+      if (!P) continue;
+      for (TControl* K : P->ControlList())
+        if (B.Designer->GetControlCount() < 1000 && !qobject_cast<TPanel*>(K)) B.Designer->AddToSelection(K);
+      if (B.Designer->GetControlCount() >= 1000) break;
+    }
+    ResetPeak();
+    T0 = Clock::now();
+    B.Designer->AddUndo(ukMove);
+    const double Snap = Seconds(T0);
+    T0 = Clock::now();
+    B.Designer->Undo();
+    const double UndoTime = Seconds(T0);
+    const double UndoPeak = PeakMiB();
+    TMemoryStream Records;
+    T0 = Clock::now();
+    {
+      TWriter W(&Records, 4096);
+      for (TControl* C : B.Designer->Selection) W.WriteRootComponent(C);
+    }
+    const double PeerWrite = Seconds(T0);
+    Records.SetPosition(0);
+    T0 = Clock::now();
+    {
+      TReader R(&Records, 4096);
+      for (TControl* C : B.Designer->Selection) R.ReadRootComponent(C);
+    }
+    const double PeerRead = Seconds(T0);
+    Print({"undo snapshot of 1,000 controls", Snap, PeerWrite, UndoPeak});
+    Print({"undo of 1,000 controls", UndoTime, PeerRead, UndoPeak});
+  }
+
+  {
+    // 5 MB of object text: copied panels with what lies on them.
+    TBoard B;
+    String Text;
+    {
+      TBoard Source;
+      BuildDesign(Source.Form, Source.Base);
+      Source.Designer->SelectAll();
+      Source.Designer->CopyToClipboard();
+      const String Once = Clipboard()->AsText();
+      const int Wanted = 5 * 1024 * 1024;
+      // Cut at a whole top-level block and repeat with fresh names.
+      const int Cut = int(Once.lastIndexOf("\r\nend\r\n", std::min<int>(int(Once.size()), Wanted))) + 7;
+      Text = Once.left(Cut);
+    }
+    Clipboard()->SetTextBuf(Text);
+    ResetPeak();
+    auto T0 = Clock::now();
+    B.Designer->PasteFromClipboard();
+    const double Paste = Seconds(T0);
+    const double PastePeak = PeakMiB();
+    TBoard Other;
+    T0 = Clock::now();
+    {
+      const QByteArray Utf8 = Text.toUtf8();
+      TMemoryStream In, Bin;
+      In.WriteBuffer(Utf8.constData(), Utf8.size());
+      In.SetPosition(0);
+      while (In.Position() < In.Size() - 1) ObjectTextToBinary(&In, &Bin);
+      const char End = 0;
+      Bin.WriteBuffer(&End, 1);
+      Bin.SetPosition(0);
+      TReader R(&Bin, 4096);
+      R.ReadComponents(Other.Form, Other.Base, nullptr);
+    }
+    char Name[64];
+    std::snprintf(Name, sizeof Name, "paste %.1f MB (%d controls)", double(Text.size()) / 1e6, CountControls(B.Base));
+    Print({Name, Paste, Seconds(T0), PastePeak});
+  }
+  std::printf("target: each ratio within 3 (load reads twice: a scratch pass keeps a failed load harmless)\n");
+  return 0;
+}

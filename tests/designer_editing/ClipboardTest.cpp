@@ -1,0 +1,164 @@
+// Copy, paste and delete through the clipboard's object text.
+#include "EditingSupport.h"
+
+using namespace testsupport;
+using namespace editing;
+
+namespace {
+
+class Clipboard : public DesignFixture {
+ protected:
+  template <class T>
+  T* Find(const char* Name) const {
+    return qobject_cast<T*>(Form->FindComponent(QString::fromLatin1(Name)));
+  }
+  std::vector<TControl*> Selection() const { return Planora->Selection; }
+};
+
+TEST_F(Clipboard, CopyAndPasteOnTheSameFormRenamesAndShiftsOneGridStep) {
+  TPanel* P = AddPanel(Base, 16, 16, 120, 80);  // Panel2 (the base is Panel1)
+  TButton* B = AddButton(P, 8, 8, 60, 24);       // Button1
+  TLabel* L = AddLabel(Base, 200, 40, 50, 16);   // Label1
+  Planora->GridX = 8;
+  Planora->GridY = 6;
+  for (TControl* C : {static_cast<TControl*>(P), static_cast<TControl*>(B), static_cast<TControl*>(L)})
+    Planora->AddToSelection(C);
+  Planora->CopyToClipboard();
+  EXPECT_EQ(Selection(), (std::vector<TControl*>{P, L})) << "the button goes with its panel";
+
+  const String Text = ClipboardText();
+  EXPECT_TRUE(Text.startsWith("object Panel2: TPanel\r\n")) << Text.toStdString();
+  EXPECT_TRUE(Text.contains("\r\n  object Button1: TButton\r\n"));
+  EXPECT_TRUE(Text.contains("\r\nobject Label1: TLabel\r\n"));
+  EXPECT_TRUE(Text.endsWith("\r\nend\r\n"));
+  EXPECT_EQ(Text.count("\n"), Text.count("\r\n"));
+
+  Planora->PasteFromClipboard();
+  auto* P2 = Find<TPanel>("Panel3");
+  auto* B2 = Find<TButton>("Button2");
+  auto* L2 = Find<TLabel>("Label2");
+  ASSERT_TRUE(P2 && B2 && L2);
+  EXPECT_EQ(P2->Parent(), Base);
+  EXPECT_EQ(B2->Parent(), P2);
+  EXPECT_EQ(L2->Parent(), Base);
+  EXPECT_EQ(P2->BoundsRect(), Bounds(P->Left() + 8, P->Top() + 6, P->Width(), P->Height()));
+  EXPECT_EQ(B2->BoundsRect(), Bounds(B->Left() + 8, B->Top() + 6, B->Width(), B->Height()));
+  EXPECT_EQ(L2->BoundsRect(), Bounds(L->Left() + 8, L->Top() + 6, L->Width(), L->Height()));
+  EXPECT_EQ(L2->Caption(), L->Caption());
+  EXPECT_EQ(Selection(), (std::vector<TControl*>{P2, L2}));
+  ASSERT_EQ(Planora->GetUndoKind(), ukInsert);
+
+  const int Count = Form->ComponentCount();
+  Planora->Undo();
+  EXPECT_EQ(Form->ComponentCount(), Count - 3);
+  EXPECT_FALSE(Find<TPanel>("Panel3") || Find<TButton>("Button2") || Find<TLabel>("Label2"));
+  EXPECT_EQ(ChildNames(Base), (QStringList{"Panel2", "Label1"}));
+  EXPECT_EQ(ChildNames(P), QStringList{"Button1"});
+}
+
+TEST_F(Clipboard, PastesIntoTheOneSelectedContainerElseIntoTheBase) {
+  TPanel* P = AddPanel(Base, 16, 16, 160, 120);
+  TButton* B = AddButton(Base, 200, 16, 60, 24);
+  TLabel* L = AddLabel(Base, 200, 80, 50, 16);
+  Planora->AddToSelection(L);
+  Planora->CopyToClipboard();
+  struct Case {
+    std::vector<TControl*> Selected;
+    TWinControl* Target;
+  };
+  for (const Case& C : {Case{{P}, P}, Case{{B}, Base}, Case{{P, B}, Base}}) {
+    Planora->SelectNone();
+    for (TControl* S : C.Selected) Planora->AddToSelection(S);
+    Planora->PasteFromClipboard();
+    ASSERT_EQ(Planora->GetControlCount(), 1);
+    TControl* Pasted = Planora->GetControl(0);
+    EXPECT_NE(Pasted, L);
+    EXPECT_EQ(Pasted->Parent(), C.Target) << C.Target->Name().toStdString();
+    EXPECT_EQ(Pasted->Left(), L->Left() + Planora->GridX);
+  }
+}
+
+TEST_F(Clipboard, TextThatIsNotObjectBlocksChangesNothing) {
+  TLabel* L = AddLabel(Base, 20, 20, 50, 16);
+  Planora->AddToSelection(L);
+  const int Components = Form->ComponentCount();
+  for (const char* Text : {"hello", "\r\n", "   ", "object Label5: TLabel\r\nend\r\nx",
+                           "object Label5: TLabel\r\n  Left = \r\nend\r\n", "object Label5: TLabel\r\n"}) {
+    SetClipboardText(QString::fromLatin1(Text));
+    EXPECT_THROW(Planora->PasteFromClipboard(), EParserError) << Text;
+    EXPECT_EQ(Selection(), std::vector<TControl*>{L}) << Text;
+    EXPECT_EQ(Form->ComponentCount(), Components) << Text;
+    EXPECT_EQ(Planora->UndoList.size(), 0u) << Text;
+  }
+}
+
+TEST_F(Clipboard, EmptyClipboardPastesNothingAndRecordsAnEmptyInsert) {
+  TLabel* L = AddLabel(Base, 20, 20, 50, 16);
+  Planora->AddToSelection(L);
+  SetClipboardText(String());
+  Planora->PasteFromClipboard();
+  EXPECT_EQ(Planora->GetControlCount(), 0);
+  EXPECT_EQ(Planora->GetUndoKind(), ukInsert);
+  EXPECT_EQ(Planora->UndoList.back()->ControlNames->Count(), 0);
+}
+
+// A class the registry does not know, at the top or nested: what the paste
+// created goes again and the previous selection comes back.
+TEST_F(Clipboard, PasteThatFailsPartWayLeavesNothingBehind) {
+  TLabel* L = AddLabel(Base, 20, 20, 50, 16);
+  TButton* B = AddButton(Base, 100, 20, 60, 24);
+  const char* Texts[] = {
+      "object Label7: TLabel\r\nend\r\nobject Thing1: TNoSuchThing\r\nend\r\n",
+      "object Label7: TLabel\r\nend\r\nobject Panel7: TPanel\r\n  object Label8: TLabel\r\n  end\r\n"
+      "  object Thing1: TNoSuchThing\r\n  end\r\nend\r\nobject Label9: TLabel\r\nend\r\n",
+  };
+  for (const char* Text : Texts) {
+    Planora->SelectNone();
+    Planora->AddToSelection(L);
+    Planora->AddToSelection(B);
+    const int Components = Form->ComponentCount();
+    const QStringList Children = ChildNames(Base);
+    SetClipboardText(QString::fromLatin1(Text));
+    EXPECT_THROW(Planora->PasteFromClipboard(), EClassNotFound);
+    EXPECT_EQ(Form->ComponentCount(), Components);
+    EXPECT_EQ(ChildNames(Base), Children);
+    for (const char* Name : {"Label7", "Panel7", "Label8", "Label9", "Thing1"})
+      EXPECT_EQ(Form->FindComponent(QString::fromLatin1(Name)), nullptr) << Name;
+    EXPECT_EQ(Selection(), (std::vector<TControl*>{L, B}));
+    EXPECT_TRUE(Planora->UndoList.empty());
+  }
+}
+
+TEST_F(Clipboard, CopyWithNothingSelectedLeavesTheClipboard) {
+  SetClipboardText("keep me");
+  Planora->CopyToClipboard();
+  EXPECT_EQ(ClipboardText(), "keep me");
+}
+
+TEST_F(Clipboard, DeleteAsksTheHostAndTellsOfEachControl) {
+  TLabel* L = AddLabel(Base, 20, 20, 50, 16);
+  Planora->AddToSelection(L);
+  bool Allow = false;
+  std::vector<String> Removed;
+  int UndoChanges = 0;
+  Planora->OnDeleteQuery = [&](TObject*, bool& DoDelete) { DoDelete = Allow; };
+  Planora->OnRemoveControl = [&](TObject*, TControl* C) { Removed.push_back(C->Name()); };
+  Planora->OnUndoChange = [&](TObject*) { ++UndoChanges; };
+
+  Planora->DeleteSelection();
+  EXPECT_EQ(Form->FindComponent("Label1"), L);
+  EXPECT_TRUE(Planora->UndoList.empty());
+  EXPECT_EQ(UndoChanges, 0);
+
+  Allow = true;
+  Planora->DeleteSelection();
+  EXPECT_EQ(Form->FindComponent("Label1"), nullptr);
+  EXPECT_EQ(Removed, std::vector<String>{"Label1"});
+  EXPECT_EQ(Planora->GetUndoKind(), ukDelete);
+
+  Planora->DeleteSelection();  // nothing selected: still an entry
+  EXPECT_EQ(Planora->UndoList.size(), 2u);
+  EXPECT_EQ(UndoChanges, 2);
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+// Saving and loading the design.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "EditingSupport.h"
+#include "toolkit/Menus.h"
+
+using namespace testsupport;
+using namespace editing;
+
+// A control that cannot be written once Fail is set, as a full disk would
+// stop a save part-way.
+class TBrittle : public TGraphicControl {
+  Q_OBJECT
+  Q_PROPERTY(int Boom READ Boom WRITE SetBoom)
+ public:
+  Q_INVOKABLE explicit TBrittle(TComponent* AOwner) : TGraphicControl(AOwner) {}
+  int Boom() const {
+    if (Fail) throw EWriteError("Stream write error");
+    return 7;
+  }
+  void SetBoom(int) {}
+  static inline bool Fail = false;
+};
+
+namespace {
+
+class Persistence : public DesignFixture {
+ protected:
+  void SetUp() override {
+    DesignFixture::SetUp();
+    if (!Board) return;
+    P = AddPanel(Base, 16, 16, 160, 120);
+    B = AddButton(P, 8, 8, 60, 24);
+    L = AddLabel(Base, 200, 40, 50, 16);
+    S = new TShape(Form);
+    S->SetName("Shape1");
+    S->SetBounds(220, 100, 40, 40);
+    S->SetShape(stCircle);
+    S->SetParent(Base);
+    L->SetCaption("It's me");
+  }
+  QByteArray Save() {
+    TMemoryStream M;
+    Planora->SaveBCToStream(&M);
+    return M.Bytes();
+  }
+  void Load(const QByteArray& Bytes) {
+    TMemoryStream M;
+    M.WriteBuffer(Bytes.constData(), Bytes.size());
+    M.SetPosition(0);
+    Planora->LoadBCFromStream(&M);
+  }
+  TPanel* P = nullptr;
+  TButton* B = nullptr;
+  TLabel* L = nullptr;
+  TShape* S = nullptr;
+};
+
+TEST_F(Persistence, SaveThenLoadRestoresTheDesignWithNothingSelected) {
+  Base->SetColor(clYellow);
+  const String Design = DescribeAll(Base, Form);
+  const QStringList Order = ChildNames(Base);
+  Planora->AddToSelection(L);
+  Planora->ShowSelection(true);  // grab handles lie on the base now
+  QTemporaryDir Dir;
+  const String File = Dir.filePath("design.pnl");
+  Planora->SaveBCToFile(File);
+  QFile F(File);
+  ASSERT_TRUE(F.open(QIODevice::ReadOnly));
+  const QByteArray Bytes = F.readAll();
+  EXPECT_FALSE(Bytes.contains("TGrabHandle"));
+  EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{"design.pnl"});
+
+  // Change everything, then load.
+  Planora->AddUndo(ukMove);
+  Planora->DeleteSelection();
+  delete P;
+  AddButton(Base, 5, 5, 20, 20);
+  Base->SetColor(clRed);
+  Base->SetName("Elsewhere");
+  const size_t History = Planora->UndoList.size();
+  int Removed = 0, Cleared = 0;
+  Planora->OnRemoveControl = [&](TObject*, TControl*) { ++Removed; };
+  Planora->AfterBaseControlClear = [&](TObject*) { ++Cleared; };
+
+  Planora->LoadBCFromFile(File);
+  EXPECT_EQ(Removed, 2);  // the shape and the new button
+  EXPECT_EQ(Cleared, 1);
+  EXPECT_EQ(Base->Name(), "Panel1");
+  EXPECT_EQ(Base->Color(), clYellow);
+  EXPECT_EQ(ChildNames(Base), Order);
+  EXPECT_EQ(DescribeAll(Base, Form), Design);
+  EXPECT_EQ(Planora->GetControlCount(), 0);
+  EXPECT_EQ(Planora->UndoList.size(), History);
+  auto* Button = qobject_cast<TButton*>(Form->FindComponent("Button1"));
+  ASSERT_TRUE(Button);
+  EXPECT_EQ(Button->Parent(), Form->FindComponent("Panel2"));
+  EXPECT_FALSE(Planora->DesignerState.Contains(dsLoading));
+}
+
+TEST_F(Persistence, EmptyBaseIsTheRootRecordAndTheListEnd) {
+  Planora->ClearBaseControl();
+  TMemoryStream Root;
+  {
+    TWriter W(&Root, 4096);
+    W.WriteRootComponent(Base);
+  }
+  EXPECT_EQ(Save(), Root.Bytes() + QByteArray(1, '\0'));
+}
+
+// Every record of the design stream reads with the reference converter, and
+// its text converts back to the very same bytes there.
+TEST_F(Persistence, DesignStreamReadsWithTheReferenceConverter) {
+  const char* Source = std::getenv("PLANORA_SOURCE_DIR");
+  const String Build = QDir(Source ? Source : ".").filePath("../shared/tools/refconv/build.sh");
+  if (!QFile::exists(Build) || std::system("command -v fpc >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no reference converter (needs fpc)";
+  QTemporaryDir Dir;
+  const String Out = Dir.filePath("refconv-build");
+  ASSERT_EQ(std::system(QString("sh '%1' '%2' >/dev/null").arg(Build, Out).toLocal8Bit().constData()), 0);
+  const String Refconv = QDir(Out).filePath("refconv");
+
+  const QByteArray Stream = Save();
+  TMemoryStream M;
+  M.WriteBuffer(Stream.constData(), Stream.size());
+  M.SetPosition(0);
+  int Records = 0;
+  while (M.Position() < M.Size() - 1) {
+    const auto From = M.Position();
+    TMemoryStream Text;
+    ObjectBinaryToText(&M, &Text);
+    const QByteArray Record = Stream.mid(From, M.Position() - From);
+    ASSERT_TRUE(Record.startsWith("TPF0"));
+    const String Bin = Dir.filePath("r.bin"), Txt = Dir.filePath("r.txt"), Back = Dir.filePath("r2.bin");
+    QFile F(Bin);
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write(Record);
+    F.close();
+    ASSERT_EQ(std::system(QString("'%1' b2t '%2' '%3'").arg(Refconv, Bin, Txt).toLocal8Bit().constData()), 0);
+    ASSERT_EQ(std::system(QString("'%1' t2b '%2' '%3'").arg(Refconv, Txt, Back).toLocal8Bit().constData()), 0);
+    QFile R(Back);
+    ASSERT_TRUE(R.open(QIODevice::ReadOnly));
+    EXPECT_EQ(R.readAll(), Record) << "record " << Records;
+    ++Records;
+  }
+  EXPECT_EQ(Records, 4);  // the base, the panel (with its button), the label, the shape
+  EXPECT_EQ(Stream.right(1), QByteArray(1, '\0'));
+}
+
+// A load that fails leaves the design as it was: the same controls, the same
+// base control, the same selection, and no host event.
+TEST_F(Persistence, FailedLoadLeavesTheDesignAsItWas) {
+  const QByteArray Root = "object Panel1: TPanel\r\n  Left = 1\r\n  Color = clRed\r\nend\r\n";
+  const QByteArray Good = "object Label5: TLabel\r\n  Caption = 'x'\r\nend\r\n";
+  const QByteArray Valid = DesignStream(Root, {Good});
+  struct Case {
+    const char* What;
+    QByteArray Bytes;
+  };
+  const Case Cases[] = {
+      {"damaged", Valid.left(Valid.size() - 6)},
+      {"not a design", "hello world"},
+      {"unknown class", DesignStream(Root, {Good, "object X1: TNoSuchThing\r\nend\r\n"})},
+      {"nested unknown class",
+       DesignStream(Root, {"object Panel5: TPanel\r\n  object X1: TNoSuchThing\r\n  end\r\nend\r\n"})},
+      {"duplicate name", DesignStream(Root, {Good, Good})},
+      {"name of a component that stays", DesignStream(Root, {Good, "object Planora1: TLabel\r\nend\r\n"})},
+      {"unknown property", DesignStream(Root, {Good, "object Label6: TLabel\r\n  Bogus = 1\r\nend\r\n"})},
+      {"unknown root property", DesignStream("object Panel1: TPanel\r\n  Bogus = 1\r\nend\r\n", {Good})},
+  };
+  Planora->AddToSelection(L);
+  Planora->AddToSelection(S);
+  const std::vector<TControl*> Children = Base->ControlList();
+  const String Design = DescribeAll(Base, Form);
+  const String BaseText = Describe(Base, Base);
+  const int Components = Form->ComponentCount();
+  int Events = 0;
+  Planora->OnRemoveControl = [&](TObject*, TControl*) { ++Events; };
+  Planora->AfterBaseControlClear = [&](TObject*) { ++Events; };
+  for (const Case& C : Cases) {
+    EXPECT_THROW(Load(C.Bytes), Exception) << C.What;
+    EXPECT_EQ(Base->ControlList(), Children) << C.What;
+    EXPECT_EQ(DescribeAll(Base, Form), Design) << C.What;
+    EXPECT_EQ(Describe(Base, Base), BaseText) << C.What;
+    EXPECT_EQ(Form->ComponentCount(), Components) << C.What;
+    EXPECT_EQ(Planora->Selection, (std::vector<TControl*>{L, S})) << C.What;
+    EXPECT_EQ(Events, 0) << C.What;
+    EXPECT_FALSE(Planora->DesignerState.Contains(dsLoading));
+  }
+  EXPECT_THROW(Planora->LoadBCFromFile("/nonexistent/design.pnl"), EFOpenError);
+  EXPECT_EQ(Base->ControlList(), Children);
+  EXPECT_NO_THROW(Load(Valid)) << "the good stream itself loads";
+  EXPECT_EQ(ChildNames(Base), QStringList{"Label5"});
+}
+
+TEST_F(Persistence, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  QTemporaryDir Dir;
+  const String File = Dir.filePath("design.pnl");
+  {
+    QFile F(File);
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write("previous design");
+  }
+  auto* Brittle = new TBrittle(Form);
+  Brittle->SetName("Brittle1");
+  Brittle->SetParent(Base);
+  TBrittle::Fail = true;
+  EXPECT_THROW(Planora->SaveBCToFile(File), EWriteError);
+  TBrittle::Fail = false;
+  QFile F(File);
+  ASSERT_TRUE(F.open(QIODevice::ReadOnly));
+  EXPECT_EQ(F.readAll(), "previous design");
+  EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{"design.pnl"});
+  F.close();
+
+  delete Brittle;
+  Planora->SaveBCToFile(File);
+  ASSERT_TRUE(F.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(F.readAll().startsWith("TPF0"));
+  EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{"design.pnl"});
+  EXPECT_THROW(Planora->SaveBCToFile(Dir.filePath("missing/design.pnl")), EFCreateError);
+}
+
+TEST_F(Persistence, ClearBaseControlTellsOfEachControlOnIt) {
+  std::vector<String> Removed;
+  int Cleared = 0;
+  Planora->OnRemoveControl = [&](TObject*, TControl* C) { Removed.push_back(C->Name()); };
+  Planora->AfterBaseControlClear = [&](TObject*) { ++Cleared; };
+  Planora->AddToSelection(L);
+  Planora->ShowSelection(true);
+  Planora->ClearBaseControl();
+  EXPECT_EQ(Removed, (std::vector<String>{"Shape1", "Label1", "Panel2"}));
+  EXPECT_EQ(Cleared, 1);
+  EXPECT_TRUE(ChildNames(Base).isEmpty());
+  EXPECT_EQ(Planora->GetControlCount(), 0);
+}
+
+// A form as the base control keeps, through a load, the components it owns
+// that do not lie on it: menus, the designer itself.
+TEST(PersistenceOfAForm, KeepsTheComponentsThatAreNotOnIt) {
+  EnsureApplication();
+  TTestForm TestForm;
+  TForm* F = TestForm.Form();
+  F->SetName("Form7");
+  auto* Menu = new TPopupMenu(F);
+  Menu->SetName("PopupMenu1");
+  auto* Designer = new TPlanora(F);
+  Designer->SetName("Planora1");
+  Designer->SetBaseControl(F);
+  Designer->SetEditMode(true);
+  auto* Panel = new TPanel(F);
+  Panel->SetName("Panel1");
+  Panel->SetBounds(10, 10, 100, 80);
+  Panel->SetParent(F);
+  auto* Label = new TLabel(F);
+  Label->SetName("Label1");
+  Label->SetCaption("on the panel");
+  Label->SetParent(Panel);
+  const String Design = DescribeAll(F, F);
+
+  TMemoryStream M;
+  Designer->SaveBCToStream(&M);
+  delete Panel;
+  M.SetPosition(0);
+  Designer->LoadBCFromStream(&M);
+  EXPECT_EQ(F->FindComponent("PopupMenu1"), Menu);
+  EXPECT_EQ(F->FindComponent("Planora1"), Designer);
+  EXPECT_EQ(Designer->BaseControl(), F);
+  EXPECT_EQ(DescribeAll(F, F), Design);
+  EXPECT_EQ(M.Position(), M.Size());
+}
+
+}  // namespace
+
+#include "PersistenceTest.moc"

@@ -1,0 +1,173 @@
+// The undo history: its limit, and what taking a step back restores.
+#include "EditingSupport.h"
+
+using namespace testsupport;
+using namespace editing;
+
+namespace {
+
+class Undo : public DesignFixture {};
+
+TEST_F(Undo, EmptyHistory) {
+  int Changes = 0;
+  Planora->OnUndoChange = [&](TObject*) { ++Changes; };
+  Planora->Undo();
+  EXPECT_EQ(Changes, 0);
+  EXPECT_EQ(Planora->GetUndoKind(), ukNone);
+  EXPECT_EQ(Planora->GetUndoString(), "Undo ");
+  Planora->AddUndo(ukSize);
+  EXPECT_EQ(Planora->GetUndoString(), "Undo Size");
+  EXPECT_EQ(Changes, 1);
+}
+
+TEST_F(Undo, HoldsAtMostTheLimitPlusOneEntries) {
+  struct Case {
+    Byte Limit;
+    int Adds;
+    size_t Held;
+  };
+  for (const Case& C : {Case{255, 256, 256}, Case{255, 257, 256}, Case{0, 1, 1}, Case{0, 5, 1}, Case{3, 9, 4}}) {
+    Planora->ResetUndo();
+    Planora->UndoLimit = C.Limit;
+    for (int I = 0; I < C.Adds; ++I) Planora->AddUndo(I == 0 ? ukSize : ukMove);
+    EXPECT_EQ(Planora->UndoList.size(), C.Held) << int(C.Limit) << " " << C.Adds;
+    EXPECT_EQ(Planora->UndoList.front()->EntryKind, C.Adds > int(C.Held) ? ukMove : ukSize);
+  }
+  // Lowering the limit trims at the next entry, not at once.
+  Planora->ResetUndo();
+  Planora->UndoLimit = 255;
+  for (int I = 0; I < 10; ++I) Planora->AddUndo(ukMove);
+  Planora->UndoLimit = 2;
+  EXPECT_EQ(Planora->UndoList.size(), 10u);
+  Planora->AddUndo(ukSize);
+  EXPECT_EQ(Planora->UndoList.size(), 3u);
+}
+
+TEST_F(Undo, MoveOfAControlDeletedAndRestoredGoesBack) {
+  TLabel* L = AddLabel(Base, 24, 32, 50, 16);
+  L->SetCaption("Hello");
+  Planora->AddToSelection(L);
+  Planora->AddUndo(ukMove);
+  L->SetBounds(100, 120, 50, 16);
+  Planora->DeleteSelection();
+  ASSERT_EQ(Form->FindComponent("Label1"), nullptr);
+
+  Planora->Undo();
+  auto* Back = qobject_cast<TLabel*>(Form->FindComponent("Label1"));
+  ASSERT_TRUE(Back);
+  EXPECT_EQ(Back->Parent(), Base);
+  EXPECT_EQ(Back->BoundsRect(), Bounds(100, 120, 50, 16));
+  EXPECT_EQ(Back->Caption(), "Hello");
+  EXPECT_EQ(Planora->Selection, std::vector<TControl*>{Back});
+
+  Planora->Undo();
+  EXPECT_EQ(Back->BoundsRect(), Bounds(24, 32, 50, 16));
+  EXPECT_EQ(Planora->GetUndoKind(), ukNone);
+}
+
+TEST_F(Undo, PropertiesChangedIsRestoredLikeAMove) {
+  TLabel* L = AddLabel(Base, 24, 32, 50, 16);
+  L->SetCaption("Before");
+  Planora->AddToSelection(L);
+  Planora->AddUndo(ukPropertiesChanged);
+  L->SetCaption("After");
+  L->SetWidth(90);
+  Planora->Undo();
+  EXPECT_EQ(L->Caption(), "Before");
+  EXPECT_EQ(L->Width(), 50);
+}
+
+// A deleted container comes back with everything that lay on it.
+TEST_F(Undo, DeletedContainerComesBackWithWhatLayOnIt) {
+  TPanel* P = AddPanel(Base, 16, 16, 200, 150);
+  TLabel* A = AddLabel(P, 8, 8, 40, 16);
+  TPanel* Inner = AddPanel(P, 60, 40, 100, 80);
+  TButton* B = AddButton(Inner, 4, 4, 50, 20);
+  A->SetCaption("first");
+  B->SetCaption("deep");
+  AddLabel(Base, 250, 20, 40, 16);
+  const String Before = Describe(P, Form);
+  const QStringList BaseOrder = ChildNames(Base);
+
+  Planora->AddToSelection(P);
+  Planora->DeleteSelection();
+  for (const char* Name : {"Panel2", "Label1", "Panel3", "Button1"})
+    ASSERT_EQ(Form->FindComponent(QString::fromLatin1(Name)), nullptr) << Name;
+
+  Planora->Undo();
+  auto* Back = qobject_cast<TPanel*>(Form->FindComponent("Panel2"));
+  ASSERT_TRUE(Back);
+  EXPECT_EQ(Describe(Back, Form), Before);
+  EXPECT_EQ(ChildNames(Back), (QStringList{"Label1", "Panel3"}));
+  EXPECT_EQ(Form->FindComponent("Button1")->Owner(), Form);
+  EXPECT_EQ(Planora->Selection, std::vector<TControl*>{Back});
+  EXPECT_EQ(ChildNames(Base).size(), BaseOrder.size());
+}
+
+// Container P and control C on it deleted together, in either order of
+// selection: both come back in place; the host hears of C only when it was
+// selected after P.
+TEST_F(Undo, ContainerDeletedWithAControlOnItComesBackWhateverTheOrder) {
+  for (bool ContainerFirst : {true, false}) {
+    TPanel* P = AddPanel(Base, 16, 16, 200, 150);
+    TLabel* C = AddLabel(P, 30, 40, 40, 16);
+    TLabel* Other = AddLabel(P, 90, 40, 40, 16);
+    const String PName = P->Name(), CName = C->Name(), OtherName = Other->Name();
+    const String Before = Describe(P, Form);
+    Planora->SelectNone();
+    Planora->AddToSelection(ContainerFirst ? static_cast<TControl*>(P) : C);
+    Planora->AddToSelection(ContainerFirst ? static_cast<TControl*>(C) : P);
+    std::vector<String> Removed;
+    Planora->OnRemoveControl = [&](TObject*, TControl* X) { Removed.push_back(X->Name()); };
+    Planora->DeleteSelection();
+    Planora->OnRemoveControl = nullptr;
+    const std::vector<String> Told = ContainerFirst ? std::vector<String>{CName, PName} : std::vector<String>{PName};
+    EXPECT_EQ(Removed, Told);
+    EXPECT_EQ(Form->FindComponent(PName), nullptr);
+
+    Planora->Undo();
+    auto* PBack = qobject_cast<TPanel*>(Form->FindComponent(PName));
+    auto* CBack = qobject_cast<TLabel*>(Form->FindComponent(CName));
+    ASSERT_TRUE(PBack && CBack);
+    EXPECT_EQ(PBack->Parent(), Base);
+    EXPECT_EQ(CBack->Parent(), PBack);
+    EXPECT_EQ(CBack->BoundsRect(), Bounds(30, 40, 40, 16));
+    ASSERT_TRUE(Form->FindComponent(OtherName));
+    EXPECT_EQ(qobject_cast<TControl*>(Form->FindComponent(OtherName))->Parent(), PBack);
+    EXPECT_EQ(Planora->GetControlCount(), 2);
+    EXPECT_TRUE(Planora->Selected(PBack) && Planora->Selected(CBack));
+    QStringList Names = ChildNames(PBack);
+    Names.sort();
+    EXPECT_EQ(Names, (QStringList{CName, OtherName}));
+    if (ContainerFirst) {
+      EXPECT_EQ(Describe(PBack, Form), Before);
+    }
+    Planora->SelectNone();
+    delete PBack;
+  }
+}
+
+TEST_F(Undo, WithoutAnOwnerNothingCrashes) {
+  // A base control that nobody owns: nothing is designable.
+  TPanel Orphan(nullptr);
+  Orphan.SetParent(Form);
+  Planora->SetBaseControl(&Orphan);
+  Planora->AddUndo(ukDelete);
+  Planora->Undo();
+  Planora->DeleteSelection();
+  Planora->Undo();
+  EXPECT_NO_THROW(Planora->PasteFromClipboard());
+  EXPECT_THROW(Planora->SaveBCToFile("/tmp/never-written.pnl"), EInvalidOperation);
+  EXPECT_THROW(Planora->LoadBCFromStream(nullptr), EInvalidOperation);
+  Planora->SetBaseControl(nullptr);
+  Planora->AddUndo(ukMove);
+  Planora->Undo();
+  Planora->ClearBaseControl();
+  TMemoryStream S;
+  EXPECT_THROW(Planora->SaveBCToStream(&S), EInvalidOperation);
+  EXPECT_EQ(S.Size(), 0);
+  EXPECT_NO_THROW(Planora->PasteFromClipboard());
+  EXPECT_NO_THROW(Planora->CopyToClipboard());
+}
+
+}  // namespace
