@@ -68,7 +68,7 @@ void ActivateForm(TCustomForm* f) {
   ToFront(f);
   QWidget* w = f->Widget();
   if (w->isVisible()) {
-    w->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
     w->activateWindow();
   }
 }

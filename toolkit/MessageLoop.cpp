@@ -118,6 +118,8 @@ bool TMessageFilter::eventFilter(QObject* obj, QEvent* e) {
                               : (obj->isWindowType() ? FormOfWindow(static_cast<QWindow*>(obj)) : nullptr);
       if (!IsOurs(form)) return false;
       auto* ke = static_cast<QKeyEvent*>(e);
+      // The override climbs the focus widget's parents; run the key once.
+      if (FKey.Valid && FKey.Key == ke->key() && FKey.Time == ke->timestamp()) return false;
       const bool consumed = KeyDown(form, ke);
       FKey.Valid = true;
       FKey.Key = ke->key();
