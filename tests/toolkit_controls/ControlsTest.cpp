@@ -1,0 +1,167 @@
+// Controls: hit testing, z-order and painting of non-windowed controls,
+// bounds, alignment, inherited colours, errors shown in a message box.
+#include <QTemporaryFile>
+
+#include "Probes.h"
+
+using namespace testsupport;
+using namespace probes;
+
+namespace {
+
+class Controls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Form = std::make_unique<TTestForm>(400, 300);
+    Panel = new TProbe(Form->Form(), 20, 20, 200, 150, clWhite);
+    ProcessEvents();
+  }
+  void TearDown() override { Form.reset(); }
+  std::unique_ptr<TTestForm> Form;
+  TProbe* Panel = nullptr;
+};
+
+TEST_F(Controls, FindDragTargetFindsNonWindowedChildren) {
+  auto* shown = new TBlock(Panel, 10, 10, 30, 30, clRed);
+  auto* hidden = new TBlock(Panel, 50, 10, 30, 30, clRed);
+  hidden->Hide();
+  auto* disabled = new TBlock(Panel, 90, 10, 30, 30, clRed);
+  disabled->SetEnabled(false);
+  auto* inner = new TProbe(Panel, 10, 80, 60, 50, clBlue);
+  auto* deep = new TBlock(inner, 5, 5, 10, 10, clRed);
+  auto* offWin = new TProbe(Panel, 130, 80, 60, 50, clBlue);
+  offWin->SetEnabled(false);
+  ProcessEvents();
+  struct Case {
+    TPoint at;
+    bool allowDisabled;
+    TControl* expected;
+  };
+  for (const Case c : {Case{ScreenPoint(shown, 5, 5), false, shown}, Case{ScreenPoint(hidden, 5, 5), true, Panel},
+                       Case{ScreenPoint(disabled, 5, 5), false, Panel}, Case{ScreenPoint(disabled, 5, 5), true, disabled},
+                       Case{ScreenPoint(inner, 30, 30), false, inner}, Case{ScreenPoint(deep, 2, 2), false, deep},
+                       Case{ScreenPoint(offWin, 5, 5), false, Panel}, Case{ScreenPoint(offWin, 5, 5), true, offWin},
+                       Case{ScreenPoint(Form->Form(), 300, 250), false, Form->Form()},
+                       Case{{-500, -500}, true, nullptr}}) {
+    EXPECT_EQ(FindDragTarget(c.at, c.allowDisabled), c.expected)
+        << c.at.X << "," << c.at.Y << " allow " << c.allowDisabled;
+  }
+  EXPECT_EQ(FindVCLWindow(ScreenPoint(deep, 2, 2)), inner);
+  EXPECT_EQ(FindControl(inner->Handle()), inner);
+}
+
+TEST_F(Controls, NonWindowedChildrenPaintInOrderBelowWindowedOnes) {
+  auto* low = new TBlock(Panel, 10, 10, 40, 40, clRed);
+  auto* win = new TProbe(Panel, 30, 30, 40, 40, clBlue);
+  auto* high = new TBlock(Panel, 20, 20, 40, 40, clLime);
+  ProcessEvents();
+  // Child list: non-windowed ones first, in insertion order, then windowed.
+  ASSERT_EQ(Panel->ControlCount(), 3);
+  EXPECT_EQ(Panel->Controls(0), low);
+  EXPECT_EQ(Panel->Controls(1), high);
+  EXPECT_EQ(Panel->Controls(2), win);
+  TWindowPixels px(Form->Form());
+  EXPECT_EQ(px.PixelAt(ScreenPoint(Panel, 12, 12)), 0xFF0000u);
+  EXPECT_EQ(px.PixelAt(ScreenPoint(Panel, 25, 25)), 0x00FF00u);  // high over low
+  EXPECT_EQ(px.PixelAt(ScreenPoint(Panel, 35, 35)), 0x0000FFu);  // windowed over both
+
+  low->BringToFront();
+  ProcessEvents();
+  EXPECT_EQ(Panel->Controls(1), low);
+  EXPECT_EQ(Panel->Controls(2), win);
+  EXPECT_EQ(TWindowPixels(Form->Form()).PixelAt(ScreenPoint(Panel, 25, 25)), 0xFF0000u);
+
+  auto* win2 = new TProbe(Panel, 50, 50, 40, 40, clYellow);
+  ProcessEvents();
+  EXPECT_EQ(TWindowPixels(Form->Form()).PixelAt(ScreenPoint(Panel, 55, 55)), 0xFFFF00u);
+  win2->SendToBack();
+  ProcessEvents();
+  EXPECT_EQ(Panel->Controls(2), win2);
+  EXPECT_EQ(TWindowPixels(Form->Form()).PixelAt(ScreenPoint(Panel, 55, 55)), 0x0000FFu);
+  EXPECT_EQ(FindDragTarget(ScreenPoint(Panel, 55, 55), false), win);
+}
+
+TEST_F(Controls, BoundsClientCoordinatesAndClamping) {
+  auto* c = new TProbe(Panel, 5, 6, 50, 40);
+  c->SetBounds(7, 8, -10, -1);
+  EXPECT_EQ(c->BoundsRect(), Rect(7, 8, 7, 8));
+  c->SetBounds(7, 8, 30, 20);
+  EXPECT_EQ(c->ClientToScreen({1, 2}), Panel->ClientToScreen({8, 10}));
+  EXPECT_EQ(c->ScreenToClient(Panel->ClientToScreen({8, 10})), TPoint(1, 2));
+  ProcessEvents();
+  EXPECT_EQ(c->ClientOrigin(), Panel->ClientToScreen({7, 8}));
+  EXPECT_TRUE(c->Showing());
+  Panel->Hide();
+  EXPECT_FALSE(c->Showing());
+}
+
+TEST_F(Controls, AlignedChildrenFillTheirParent) {
+  auto* top = new TProbe(Panel, 0, 0, 10, 30);
+  top->SetAlign(alTop);
+  auto* left = new TProbe(Panel, 0, 0, 40, 10);
+  left->SetAlign(alLeft);
+  auto* client = new TProbe(Panel, 0, 0, 1, 1);
+  client->SetAlign(alClient);
+  EXPECT_EQ(top->BoundsRect(), Rect(0, 0, 200, 30));
+  EXPECT_EQ(left->BoundsRect(), Rect(0, 30, 40, 150));
+  EXPECT_EQ(client->BoundsRect(), Rect(40, 30, 200, 150));
+  Panel->SetBounds(20, 20, 300, 200);
+  EXPECT_EQ(client->BoundsRect(), Rect(40, 30, 300, 200));
+}
+
+TEST_F(Controls, ColourAndFontComeFromTheParentUntilSet) {
+  auto* block = new TBlock(Panel, 0, 0, 5, 5, clRed);
+  EXPECT_EQ(block->Color(), clWhite);
+  Panel->SetColor(clAqua);
+  EXPECT_EQ(block->Color(), clAqua);
+  block->SetColor(clRed);
+  Panel->SetColor(clNavy);
+  EXPECT_EQ(block->Color(), clRed);
+  EXPECT_FALSE(block->ParentColor());
+  Panel->Font()->SetHeight(-20);
+  EXPECT_EQ(block->Font()->Height(), -20);
+  EXPECT_TRUE(block->ParentFont());
+  block->Font()->SetHeight(-9);
+  EXPECT_FALSE(block->ParentFont());
+}
+
+TEST_F(Controls, SystemColoursComeFromTheDesktopPalette) {
+  for (int index : {COLOR_BTNFACE, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT}) {
+    const Cardinal c = GetSysColor(index);
+    EXPECT_EQ(Cardinal(ColorToRGB(TColor(std::int32_t(0x80000000u | unsigned(index))))), c) << index;
+  }
+  EXPECT_NE(GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
+}
+
+TEST_F(Controls, HandleExceptionShowsTheMessageAndGoesOn) {
+  String shown;
+  AnswerMessageBoxes([&](const String& Text) {
+    shown = Text;
+    return IDOK;
+  });
+  try {
+    throw EInvalidOperation(QStringLiteral("Cannot do that"));
+  } catch (...) {
+    Application->HandleException(nullptr);
+  }
+  EXPECT_EQ(shown, QStringLiteral("Cannot do that"));
+  // An error in an event handler run by the loop is shown the same way.
+  shown.clear();
+  Panel->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int, int) { throw EReadError(QStringLiteral("Bad")); };
+  Click(ScreenCenter(Panel));
+  EXPECT_EQ(shown, QStringLiteral("Bad"));
+  AnswerMessageBoxes(nullptr);
+}
+
+TEST_F(Controls, DestroyingAContainerDestroysItsChildren) {
+  auto* inner = new TProbe(Panel, 0, 0, 50, 50);
+  QPointer<TControl> block = new TBlock(inner, 0, 0, 5, 5, clRed);
+  QPointer<TControl> probe = inner;
+  delete Panel;
+  Panel = nullptr;
+  EXPECT_TRUE(block.isNull());
+  EXPECT_TRUE(probe.isNull());
+  EXPECT_EQ(Form->Form()->ControlCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// Device contexts: drawing straight into a window's pixels, over its child
+// windows, under siblings that cover it, wiped by the next repaint.
+#include "Probes.h"
+
+using namespace testsupport;
+using namespace probes;
+
+namespace {
+
+class DeviceContext : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Form = std::make_unique<TTestForm>(400, 300);
+    Form->Form()->SetColor(clWhite);
+    Target = new TProbe(Form->Form(), 20, 20, 200, 150, clWhite);
+    Child = new TProbe(Target, 40, 40, 60, 40, clBlue);
+    Cover = new TProbe(Form->Form(), 150, 100, 100, 100, clRed);  // a sibling above Target
+    ProcessEvents();
+  }
+  void TearDown() override { Form.reset(); }
+
+  // The frame of the designer's drag: width 2, gray, inside frame, xor.
+  static void XorFrame(TWinControl* On, const TRect& R, TPenStyle Style = psInsideFrame, int Width = 2) {
+    HDC dc = GetDCEx(On->Handle(), nullptr, DCX_CACHE | DCX_CLIPSIBLINGS | DCX_LOCKWINDOWUPDATE);
+    TCanvas c;
+    c.SetHandle(dc);
+    c.Pen()->SetWidth(Width);
+    c.Pen()->SetColor(clGray);
+    c.Pen()->SetStyle(Style);
+    c.Pen()->SetMode(pmXor);
+    c.Brush()->SetStyle(bsClear);
+    c.Rectangle(R);
+    c.SetHandle(nullptr);
+    ReleaseDC(On->Handle(), dc);
+  }
+  // The designer's rubber band: canvas defaults but a dotted xor pen.
+  static void RubberBand(TWinControl* On, TPoint P0, TPoint P1) {
+    HDC dc = GetDCEx(On->Handle(), nullptr, DCX_CACHE | DCX_CLIPSIBLINGS | DCX_LOCKWINDOWUPDATE);
+    TCanvas c;
+    c.SetHandle(dc);
+    c.Pen()->SetStyle(psDot);
+    c.Pen()->SetMode(pmXor);
+    c.Polyline({P0, {P1.X, P0.Y}, P1});
+    c.Polyline({P0, {P0.X, P1.Y}, P1});
+    c.SetHandle(nullptr);
+    ReleaseDC(On->Handle(), dc);
+  }
+  TPoint At(TControl* C, int X, int Y) const { return ScreenPoint(C, X, Y); }
+
+  std::unique_ptr<TTestForm> Form;
+  TProbe* Target = nullptr;
+  TProbe* Child = nullptr;
+  TProbe* Cover = nullptr;
+};
+
+TEST_F(DeviceContext, XorFrameTwiceRestoresEveryPixel) {
+  const TWindowPixels before(Form->Form());
+  const TRect r = Rect(30, 30, 180, 140);  // crosses Child and runs under Cover
+  XorFrame(Target, r);
+  const TWindowPixels once(Form->Form());
+  EXPECT_GT(once.DiffCount(before), 0);
+  XorFrame(Target, r);
+  EXPECT_EQ(TWindowPixels(Form->Form()).DiffCount(before), 0);
+}
+
+TEST_F(DeviceContext, DrawsOverChildWindowsButNotOverCoveringSiblings) {
+  const TWindowPixels before(Form->Form());
+  XorFrame(Target, Rect(30, 30, 180, 140));
+  const TWindowPixels after(Form->Form());
+  XorFrame(Target, Rect(50, 50, 90, 70));  // wholly over the child window
+  const TWindowPixels overChild(Form->Form());
+  EXPECT_NE(overChild.PixelAt(At(Child, 10, 10)), after.PixelAt(At(Child, 10, 10)));
+  // Cover starts at Target's (130, 80); the frame's right edge at x 178..179
+  // and bottom edge at y 138..139 run beneath it.
+  EXPECT_EQ(after.PixelAt(At(Target, 178, 120)), before.PixelAt(At(Target, 178, 120)));
+  EXPECT_EQ(after.PixelAt(At(Target, 160, 138)), before.PixelAt(At(Target, 160, 138)));
+  // Outside the cover the same edges are drawn.
+  EXPECT_NE(after.PixelAt(At(Target, 178, 60)), before.PixelAt(At(Target, 178, 60)));
+  EXPECT_NE(after.PixelAt(At(Target, 100, 138)), before.PixelAt(At(Target, 100, 138)));
+}
+
+TEST_F(DeviceContext, InsideFrameLiesWithinTheRectangle) {
+  const TWindowPixels before(Form->Form());
+  XorFrame(Target, Rect(10, 10, 30, 25));
+  const TWindowPixels after(Form->Form());
+  auto changed = [&](int x, int y) { return after.PixelAt(At(Target, x, y)) != before.PixelAt(At(Target, x, y)); };
+  for (int y : {10, 11, 23, 24}) EXPECT_TRUE(changed(15, y)) << y;
+  for (int x : {10, 11, 28, 29}) EXPECT_TRUE(changed(x, 17)) << x;
+  for (auto [x, y] : {std::pair{9, 17}, {30, 17}, {15, 9}, {15, 25}, {12, 12}, {27, 22}}) EXPECT_FALSE(changed(x, y)) << x << "," << y;
+  // Gray over white gives the same colour at every pixel of the outline.
+  EXPECT_EQ(after.PixelAt(At(Target, 10, 10)), 0x7F7F7Fu);
+}
+
+TEST_F(DeviceContext, DottedXorOutlineShowsOnAnyBackgroundAndVanishes) {
+  for (TColor background : {clWhite, clBlack, clGray}) {
+    Target->SetColor(background);
+    Target->Repaint();
+    const TWindowPixels before(Form->Form());
+    const TPoint p0{5, 5}, p1{35, 25};  // clear of the child window
+    RubberBand(Target, p0, p1);
+    const TWindowPixels drawn(Form->Form());
+    int top = 0, left = 0;
+    for (int x = p0.X; x < p1.X; ++x) top += drawn.PixelAt(At(Target, x, p0.Y)) != before.PixelAt(At(Target, x, p0.Y));
+    for (int y = p0.Y; y < p1.Y; ++y) left += drawn.PixelAt(At(Target, p0.X, y)) != before.PixelAt(At(Target, p0.X, y));
+    EXPECT_GE(top, (p1.X - p0.X) / 3) << std::hex << background;
+    EXPECT_GE(left, (p1.Y - p0.Y) / 3) << std::hex << background;
+    RubberBand(Target, p0, p1);
+    EXPECT_EQ(TWindowPixels(Form->Form()).DiffCount(before), 0) << std::hex << background;
+  }
+}
+
+TEST_F(DeviceContext, RepaintWipesWhatWasDrawn) {
+  const TWindowPixels before(Form->Form());
+  XorFrame(Target, Rect(10, 10, 120, 120));
+  ASSERT_GT(TWindowPixels(Form->Form()).DiffCount(before), 0);
+  Target->Invalidate();
+  ProcessEvents();
+  EXPECT_EQ(TWindowPixels(Form->Form()).DiffCount(before), 0);
+}
+
+// What the hook draws while a window is about to paint is laid over the
+// finished paint, not painted over.
+TEST_F(DeviceContext, DrawingFromThePaintHookSurvivesThePaint) {
+  THookRecorder hook;
+  hook.Swallow = [&](const TMsg& m) {
+    if (m.message == WM_PAINT && m.hwnd == Target->Handle()) {
+      HDC dc = GetDCEx(Target->Handle(), nullptr, DCX_CACHE | DCX_CLIPSIBLINGS | DCX_LOCKWINDOWUPDATE);
+      TCanvas c;
+      c.SetHandle(dc);
+      c.Brush()->SetColor(clBlack);
+      c.FillRect(Bounds(0, 0, 5, 5));
+      ReleaseDC(Target->Handle(), dc);
+    }
+    return false;
+  };
+  Target->Invalidate();
+  ProcessEvents();
+  EXPECT_EQ(TWindowPixels(Form->Form()).PixelAt(At(Target, 2, 2)), 0x000000u);
+  EXPECT_EQ(TWindowPixels(Form->Form()).PixelAt(At(Target, 6, 6)), 0xFFFFFFu);
+}
+
+}  // namespace
