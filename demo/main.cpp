@@ -1,8 +1,11 @@
 // panelpad: design panels with the Planora designer and keep them in .pnl
-// files. (The main window follows once the standard controls exist.)
-#include "toolkit/Forms.h"
+// files. The designer library registers the classes that panel files and
+// clipboard text name when it is loaded.
+#include "demo/MainUnit.h"
 
 int main(int argc, char** argv) {
   Application->Initialize(argc, argv);
+  Application->CreateForm(MainForm);
+  Application->Run();
   return 0;
 }

@@ -1,0 +1,15 @@
+#pragma once
+// The pictures of the tool bar and the component bar, drawn by the program
+// on an olive background, the colour the buttons show as transparent.
+#include "toolkit/Graphics.h"
+
+class TSpeedButton;
+
+enum class TGlyph { Arrow, LetterA, Shapes, BlankPage, OpenFolder, Floppy, Scissors, TwoPages, Clipboard };
+
+// Side of the square glyph: 24 for the component bar, 16 for the tool bar.
+int GlyphSize(TGlyph Glyph);
+// Draws the glyph with its top-left corner at the canvas origin.
+void DrawGlyph(TCanvas* Canvas, TGlyph Glyph);
+// Gives the button the glyph.
+void SetButtonGlyph(TSpeedButton* Button, TGlyph Glyph);

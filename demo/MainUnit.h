@@ -1,0 +1,101 @@
+#pragma once
+// The main window of panelpad: a tool bar, a component bar and a white panel
+// on which the user designs panels with the designer Planora1.
+#include <memory>
+#include <vector>
+
+#include "designer/Planora.h"
+#include "toolkit/Buttons.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Menus.h"
+#include "toolkit/StdCtrls.h"
+
+class TStateReport;
+
+class TMainForm : public TForm {
+  Q_OBJECT
+ public:
+  // Reads the stored description MainUnit.dfm.
+  Q_INVOKABLE explicit TMainForm(TComponent* AOwner);
+  ~TMainForm() override;
+
+  // Components of the stored description, in their order of declaration.
+  TMainMenu* MainMenu2 = nullptr;
+  TMenuItem* File1 = nullptr;
+  TMenuItem* Exit1 = nullptr;
+  TMenuItem* N2 = nullptr;
+  TMenuItem* SaveAs1 = nullptr;
+  TMenuItem* Save1 = nullptr;
+  TMenuItem* Open1 = nullptr;
+  TMenuItem* New1 = nullptr;
+  TPanel* ComponentBar = nullptr;
+  TSpeedButton* BNone = nullptr;
+  TSpeedButton* BLabel = nullptr;
+  TSpeedButton* BShape = nullptr;
+  TOpenDialog* OpenDialog = nullptr;
+  TSaveDialog* SaveDialog = nullptr;
+  TPanel* Toolbar = nullptr;
+  TSpeedButton* NewTB = nullptr;
+  TSpeedButton* OpenTB = nullptr;
+  TSpeedButton* SaveTB = nullptr;
+  TMenuItem* Edit1 = nullptr;
+  TMenuItem* Paste1 = nullptr;
+  TMenuItem* Copy1 = nullptr;
+  TMenuItem* Cut1 = nullptr;
+  TMenuItem* N4 = nullptr;
+  TMenuItem* Undo1 = nullptr;
+  TSpeedButton* CutTB = nullptr;
+  TSpeedButton* CopyTB = nullptr;
+  TSpeedButton* PasteTB = nullptr;
+  TMenuItem* N1 = nullptr;
+  TMenuItem* Aligntogrid1 = nullptr;
+  TMenuItem* Sendtoback1 = nullptr;
+  TMenuItem* BringtoFront1 = nullptr;
+  TPanel* BasePanel = nullptr;
+  TPlanora* Planora1 = nullptr;
+  TMenuItem* N3 = nullptr;
+  TMenuItem* Editmode1 = nullptr;
+
+  // Handlers, bound by name from the stored description.
+  Q_INVOKABLE void New1Click(TObject* Sender);
+  Q_INVOKABLE void Open1Click(TObject* Sender);
+  Q_INVOKABLE void Save1Click(TObject* Sender);
+  Q_INVOKABLE void Exit1Click(TObject* Sender);
+  Q_INVOKABLE void Undo1Click(TObject* Sender);
+  Q_INVOKABLE void Cut1Click(TObject* Sender);
+  Q_INVOKABLE void Copy1Click(TObject* Sender);
+  Q_INVOKABLE void Paste1Click(TObject* Sender);
+  Q_INVOKABLE void Aligntogrid1Click(TObject* Sender);
+  Q_INVOKABLE void Editmode1Click(TObject* Sender);
+  Q_INVOKABLE void Planora1InsertQuery(TObject* Sender, TControl* Control, TControlClass& aClass);
+  Q_INVOKABLE void Planora1UndoChange(TObject* Sender);
+  Q_INVOKABLE void Planora1PopulateDesignerMenu(TObject* Sender, TPopupMenu*& Menu);
+
+  // The file under which the design was last opened or saved; empty after New.
+  const String& FileName() const { return CurrentFileName; }
+  // Whether the design changed since it was last opened, saved or cleared.
+  bool Modified() const { return FModified; }
+
+ private:
+  template <class T>
+  void Lookup(T*& Field, const char* Name);
+  void DrawGlyphs();
+  void TrackChanges();
+  // Saves under the remembered name, or under one the user picks when
+  // AskName is set or nothing is remembered. False when the user cancelled.
+  bool SaveDesign(bool AskName);
+  // Asks "Save changes?" when the design is modified; false when the user
+  // cancelled, or chose to save and the save did not happen.
+  bool ConfirmDiscard();
+  void CloseQuery(TObject* Sender, bool& CanClose);
+
+  String CurrentFileName;
+  bool FModified = false;
+  // The items that Planora1PopulateDesignerMenu handed to the design menu.
+  std::vector<std::unique_ptr<TMenuItem>> FExampleItems;
+  std::unique_ptr<TStateReport> FStateReport;
+};
+
+extern TMainForm* MainForm;

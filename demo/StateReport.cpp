@@ -1,0 +1,91 @@
+#include "demo/StateReport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "demo/MainUnit.h"
+
+namespace {
+
+String Flag(bool Value) { return Value ? QStringLiteral("1") : QStringLiteral("0"); }
+
+String ScreenRect(TControl* Control) {
+  const TPoint P = Control->ClientOrigin();
+  return QStringLiteral("%1,%2,%3,%4").arg(P.X).arg(P.Y).arg(Control->Width()).arg(Control->Height());
+}
+
+void DescribeControls(TPlanora* Designer, TWinControl* Container, int Depth, String& Out) {
+  for (TControl* Control : Container->ControlList()) {
+    if (TPlanora::IsGrabHandle(Control)) continue;
+    Out += QStringLiteral("control=%1 %2 %3 %4 %5 %6 %7 %8\n")
+               .arg(Depth)
+               .arg(Control->Name(), Control->ClassName())
+               .arg(Control->Left())
+               .arg(Control->Top())
+               .arg(Control->Width())
+               .arg(Control->Height())
+               .arg(Control->Caption());
+    if (auto* Win = qobject_cast<TWinControl*>(Control)) DescribeControls(Designer, Win, Depth + 1, Out);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<TStateReport> TStateReport::FromEnvironment(TMainForm* Form) {
+  const char* Name = std::getenv("PANELPAD_STATE_FILE");
+  if (!Name || !*Name) return nullptr;
+  return std::make_unique<TStateReport>(Form, String::fromLocal8Bit(Name));
+}
+
+TStateReport::TStateReport(TMainForm* Form, const String& FileName)
+    : FForm(Form), FFileName(FileName), FTimer(std::make_unique<TTimer>(nullptr)) {
+  Application->OnException = [this](TObject*, const Exception& E) {
+    FLastError = E.Message();
+    Tick();
+    Application->ShowException(E);
+  };
+  FTimer->SetInterval(50);
+  FTimer->OnTimer = [this](TObject*) { Tick(); };
+  FTimer->SetEnabled(true);
+}
+
+TStateReport::~TStateReport() { Application->OnException = nullptr; }
+
+String TStateReport::Describe() const {
+  TMainForm* F = FForm;
+  String Tool = QStringLiteral("none");
+  if (F->BLabel->Down()) Tool = QStringLiteral("label");
+  if (F->BShape->Down()) Tool = QStringLiteral("shape");
+  String Selection;
+  for (TControl* Control : F->Planora1->Selection) Selection += (Selection.isEmpty() ? "" : ",") + Control->Name();
+  String Out;
+  Out += QStringLiteral("tool=%1\n").arg(Tool);
+  Out += QStringLiteral("file=%1\n").arg(F->FileName());
+  Out += QStringLiteral("modified=%1\n").arg(Flag(F->Modified()));
+  Out += QStringLiteral("undo=%1\n").arg(F->Undo1->Caption());
+  Out += QStringLiteral("undoenabled=%1\n").arg(Flag(F->Undo1->Enabled()));
+  Out += QStringLiteral("editmode=%1\n").arg(Flag(F->Planora1->EditMode()));
+  Out += QStringLiteral("editmodechecked=%1\n").arg(Flag(F->Editmode1->Checked()));
+  Out += QStringLiteral("selection=%1\n").arg(Selection);
+  Out += QStringLiteral("error=%1\n").arg(FLastError);
+  TControl* Placed[] = {F->BasePanel, F->BNone, F->BLabel, F->BShape, F->NewTB,
+                        F->OpenTB,    F->SaveTB, F->CutTB, F->CopyTB, F->PasteTB};
+  for (TControl* Control : Placed) Out += QStringLiteral("rect.%1=%2\n").arg(Control->Name(), ScreenRect(Control));
+  DescribeControls(F->Planora1, F->BasePanel, 0, Out);
+  return Out;
+}
+
+// Written to a fresh file and renamed, so that a reader never sees half.
+void TStateReport::Tick() {
+  const String Text = Describe();
+  if (Text == FWritten) return;
+  const std::string Target = FFileName.toLocal8Bit().toStdString();
+  const std::string Temp = Target + ".new";
+  {
+    std::ofstream Out(Temp, std::ios::binary | std::ios::trunc);
+    Out << Text.toUtf8().toStdString();
+    if (!Out) return;
+  }
+  if (std::rename(Temp.c_str(), Target.c_str()) == 0) FWritten = Text;
+}
