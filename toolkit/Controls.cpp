@@ -252,7 +252,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   AWidth = std::max(0, AWidth);
   AHeight = std::max(0, AHeight);
   if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
-  const bool windowed = qobject_cast<TWinControl*>(this) != nullptr;
+  const bool windowed = FWindowed;
   if (!windowed) Invalidate();
   FLeft = ALeft;
   FTop = ATop;
@@ -379,8 +379,8 @@ void TControl::BringToFront() {
   if (!FParent) return;
   auto& l = FParent->FControls;
   l.erase(std::find(l.begin(), l.end(), this));
-  const bool windowed = qobject_cast<TWinControl*>(this) != nullptr;
-  auto firstWin = std::find_if(l.begin(), l.end(), [](TControl* c) { return qobject_cast<TWinControl*>(c) != nullptr; });
+  const bool windowed = FWindowed;
+  auto firstWin = std::find_if(l.begin(), l.end(), [](TControl* c) { return c->FWindowed; });
   l.insert(windowed ? l.end() : firstWin, this);
   if (windowed) {
     if (auto* w = static_cast<TWinControl*>(this); w->FWidget) w->FWidget->raise();
@@ -393,8 +393,8 @@ void TControl::SendToBack() {
   if (!FParent) return;
   auto& l = FParent->FControls;
   l.erase(std::find(l.begin(), l.end(), this));
-  const bool windowed = qobject_cast<TWinControl*>(this) != nullptr;
-  auto firstWin = std::find_if(l.begin(), l.end(), [](TControl* c) { return qobject_cast<TWinControl*>(c) != nullptr; });
+  const bool windowed = FWindowed;
+  auto firstWin = std::find_if(l.begin(), l.end(), [](TControl* c) { return c->FWindowed; });
   l.insert(windowed ? firstWin : l.begin(), this);
   if (windowed) {
     FParent->RestackWidgets();
@@ -413,7 +413,7 @@ void TControl::DblClick() {
 
 // ---------------------------------------------------------------- TWinControl
 
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) { FWindowed = true; }
 
 TWinControl::~TWinControl() {
   if (TCustomForm* f = GetParentForm(this); f && f != this && f->FActiveControl == this) f->FActiveControl = nullptr;
@@ -440,14 +440,12 @@ bool TWinControl::ContainsControl(TControl* Control) const {
 TControl* TWinControl::ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls) const {
   for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
     TControl* c = *it;
-    if (!AllowWinControls && qobject_cast<TWinControl*>(c)) continue;
+    if (!AllowWinControls && c->FWindowed) continue;
     if (!c->Visible() || (!c->Enabled() && !AllowDisabled)) continue;
     if (PtInRect(c->BoundsRect(), Pos)) return c;
   }
   return nullptr;
 }
-
-bool TWinControl::HandleAllocated() const { return FWidget != nullptr; }
 
 HWND TWinControl::Handle() { return ToHWND(Widget()); }
 
@@ -485,8 +483,8 @@ void TWinControl::RestackWidgets() {
 
 void TWinControl::InsertControl(TControl* Control) {
   Control->FParent = this;
-  const bool windowed = qobject_cast<TWinControl*>(Control) != nullptr;
-  auto firstWin = std::find_if(FControls.begin(), FControls.end(), [](TControl* c) { return qobject_cast<TWinControl*>(c) != nullptr; });
+  const bool windowed = Control->FWindowed;
+  auto firstWin = std::find_if(FControls.begin(), FControls.end(), [](TControl* c) { return c->FWindowed; });
   FControls.insert(windowed ? FControls.end() : firstWin, Control);
   if (Control->FParentColor && Control->FColor != FColor) {
     Control->FColor = FColor;

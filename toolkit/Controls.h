@@ -113,6 +113,8 @@ class TControl : public TComponent {
   TPopupMenu* PopupMenu() const { return FPopupMenu; }
   void SetPopupMenu(TPopupMenu* Value);
 
+  // A windowed control (a TWinControl).
+  bool IsWindowed() const { return FWindowed; }
   TControlStyle ControlStyle() const { return FControlStyle; }
   void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
 
@@ -169,6 +171,7 @@ class TControl : public TComponent {
   TPopupMenu* FPopupMenu = nullptr;
   TControlStyle FControlStyle;
   bool FSyncingFont = false;  // the parent's font is being copied in
+  bool FWindowed = false;     // a TWinControl (cheaper to ask than a cast)
 
   friend class TWinControl;
 };
@@ -192,7 +195,7 @@ class TWinControl : public TControl {
 
   // The window, created on first use (with the windows of its parents).
   HWND Handle();
-  bool HandleAllocated() const;
+  bool HandleAllocated() const { return FWidget != nullptr; }
   void HandleNeeded() { Handle(); }
   // Toolkit-internal: the Qt widget of the window.
   QWidget* Widget();

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QVector>
+#include <cmath>
 #include <cstdlib>
 
 #include "toolkit/DeviceContext.h"

@@ -45,11 +45,11 @@ TWinControl* WindowAt(TWinControl* root, const QPoint& screen, bool allowDisable
     const auto& kids = hit->ControlList();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
       TControl* c = *it;
-      auto* wc = qobject_cast<TWinControl*>(c);
-      if (!wc) break;  // non-windowed ones lie below all windowed ones
-      if (!wc->Visible() || (!wc->Enabled() && !allowDisabled) || !wc->HandleAllocated()) continue;
+      if (!c->IsWindowed()) break;  // non-windowed ones lie below all windowed ones
+      auto* wc = static_cast<TWinControl*>(c);
       if (local.x() >= wc->Left() && local.y() >= wc->Top() && local.x() < wc->Left() + wc->Width() &&
-          local.y() < wc->Top() + wc->Height()) {
+          local.y() < wc->Top() + wc->Height() && wc->Visible() && (wc->Enabled() || allowDisabled) &&
+          wc->HandleAllocated()) {
         next = wc;
         break;
       }
@@ -97,11 +97,13 @@ using namespace tk;
 bool TMessageFilter::eventFilter(QObject* obj, QEvent* e) {
   switch (e->type()) {
     case QEvent::MouseMove:
+      if (obj->isWindowType()) return MouseEvent(static_cast<QWindow*>(obj), static_cast<QMouseEvent*>(e));
+      if (obj->isWidgetType()) return MouseMove(static_cast<QWidget*>(obj), static_cast<QMouseEvent*>(e));
+      return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
       if (obj->isWindowType()) return MouseEvent(static_cast<QWindow*>(obj), static_cast<QMouseEvent*>(e));
-      if (FSwallowedDrag && e->type() == QEvent::MouseMove) return true;
       return false;
     case QEvent::Wheel:
       if (obj->isWindowType()) return WheelEvent(static_cast<QWindow*>(obj), e);
@@ -182,6 +184,14 @@ bool TMessageFilter::MouseEvent(QWindow* win, QMouseEvent* e) {
   const bool allUp = type == QEvent::MouseButtonRelease && e->buttons() == Qt::NoButton;
 
   bool handled = false;
+  if (type == QEvent::MouseMove) {
+    // Reported where Qt delivers it (MouseMove below): the widget it picks
+    // is the window under the cursor, or the one holding the mouse. Qt
+    // delivers no move while a button is held that no widget pressed, and
+    // knows nothing of the confinement: those the loop reports here.
+    FMoveReported = FSwallowedDrag || pos != tkcompat::globalPos(e);
+    if (!FMoveReported) return false;
+  }
   TCustomForm* form = FormOfWindow(win);
   if (type == QEvent::MouseButtonDblClick) {
     // The press before it was already reported as the double click.
@@ -219,6 +229,7 @@ bool TMessageFilter::MouseEvent(QWindow* win, QMouseEvent* e) {
     m.pt = FromQPoint(pos);
     ReplayDeferred();
     handled = Application->DispatchHook(m);
+    if (type == QEvent::MouseMove) handled = handled || FSwallowedDrag;
     if (type == QEvent::MouseButtonPress) {
       FLastPressDropped = handled;
       if (before == Qt::NoButton) {
@@ -227,12 +238,35 @@ bool TMessageFilter::MouseEvent(QWindow* win, QMouseEvent* e) {
       }
     }
   }
-  if (type == QEvent::MouseMove && FSwallowedDrag) handled = true;
   if (allUp) {
     FSwallowedDrag = false;
     FPressTarget = nullptr;
   }
   return handled;
+}
+
+bool TMessageFilter::MouseMove(QWidget* w, QMouseEvent* e) {
+  // Qt hands an ignored move on to the parents; it is one message.
+  if (FMoveReported || !e->spontaneous()) return FSwallowedDrag;
+  FMoveReported = true;
+  if (!Application->OnMessage || QApplication::activePopupWidget()) return FSwallowedDrag;
+  TWinControl* target = OwningControl(w);
+  while (target && !target->Enabled() && target->Parent()) target = target->Parent();
+  if (!target || !qobject_cast<TCustomForm*>(GetParentForm(target))) return FSwallowedDrag;
+  const TInputState& in = Input();
+  QPoint c = tkcompat::localPos(e);
+  if (target->Widget() != w) c = tkcompat::globalPos(e) - target->Widget()->mapToGlobal(QPoint(0, 0));
+  TMsg m;
+  m.hwnd = ToHWND(target->Widget());
+  m.message = WM_MOUSEMOVE;
+  m.wParam = MouseKeyFlags(e->buttons(), e->modifiers());
+  m.lParam = PackPoint(c.x(), c.y());
+  m.time = Cardinal(e->timestamp());
+  m.pt = FromQPoint(in.Cursor);
+  ReplayDeferred();
+  const bool handled = Application->DispatchHook(m);
+  // Nothing under a designer's drag sees the mouse.
+  return handled || FSwallowedDrag;
 }
 
 bool TMessageFilter::WheelEvent(QWindow* win, QEvent* ev) {

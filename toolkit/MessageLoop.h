@@ -50,6 +50,7 @@ class TMessageFilter : public QObject {
 
  private:
   bool MouseEvent(QWindow* Window, QMouseEvent* E);
+  bool MouseMove(QWidget* Receiver, QMouseEvent* E);
   bool WheelEvent(QWindow* Window, QEvent* E);
   bool KeyDown(TCustomForm* Form, QKeyEvent* E);
   bool KeyUp(QWindow* Window, QKeyEvent* E);
@@ -63,6 +64,7 @@ class TMessageFilter : public QObject {
     QPoint Pos;
   } FLastPress;
   bool FLastPressDropped = false;
+  bool FMoveReported = false;  // the move in delivery went to the hook
   // A press the hook swallowed, until all buttons are up: widgets see no
   // moves, hover or enter/leave meanwhile (nothing repaints under a drag).
   bool FSwallowedDrag = false;
