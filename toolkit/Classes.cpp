@@ -9,6 +9,21 @@
 
 #include "toolkit/Compat.h"
 
+#if !TK_QT6
+// Qt 5 finds property types by the name moc recorded; the toolkit's own
+// names for common types are taught to it once.
+static const bool kTypeNamesRegistered = [] {
+  qRegisterMetaType<QString>("String");
+  qRegisterMetaType<TMethod>("TMethod");
+  qRegisterMetaType<std::int32_t>("Integer");
+  qRegisterMetaType<std::int32_t>("LongInt");
+  qRegisterMetaType<std::uint32_t>("Cardinal");
+  qRegisterMetaType<std::uint16_t>("Word");
+  qRegisterMetaType<std::uint8_t>("Byte");
+  return true;
+}();
+#endif
+
 // ---------------------------------------------------------------- persistent
 
 void TPersistent::Assign(TPersistent* Source) {

@@ -3,6 +3,10 @@
 #include <iterator>
 
 namespace {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+const bool kColorTypeRegistered = (qRegisterMetaType<TColor>("TColor"), true);
+#endif
+
 struct ColorIdent {
   std::int32_t value;
   const char* name;

@@ -21,7 +21,7 @@ EReadError invalidValue() { return EReadError(QStringLiteral("Invalid property v
 
 // ---------------------------------------------------------------- property kinds
 
-enum class Kind { Unsupported, Bool, Integer, Enum, Set, Color, Float, String, Bytes, Method, Reference, Nested };
+enum class Kind { Unsupported, Bool, Integer, Enum, Set, Color, Float, String, Bytes, Method, Reference, Nested, Pointer };
 
 struct PropInfo {
   Kind kind = Kind::Unsupported;
@@ -56,8 +56,44 @@ PropInfo classify(const QMetaProperty& p) {
   else if ((r.objectClass = tkcompat::propertyMetaObject(p))) {
     if (InheritsFrom(r.objectClass, &TComponent::staticMetaObject)) r.kind = Kind::Reference;
     else if (InheritsFrom(r.objectClass, &TPersistent::staticMetaObject)) r.kind = Kind::Nested;
+  } else if (QByteArray(p.typeName()).endsWith('*')) {
+    // A pointer to a class that Qt 5 has not registered: what it points to
+    // tells (see readPointer).
+    r.kind = Kind::Pointer;
   }
   return r;
+}
+
+// Object pointers are read and written through the meta-call, which needs
+// no registered meta-type.
+QObject* readPointer(QObject* obj, const QMetaProperty& p) {
+  QObject* v = nullptr;
+  int status = -1, flags = 0;
+  void* argv[] = {&v, nullptr, &status, &flags};
+  QMetaObject::metacall(obj, QMetaObject::ReadProperty, p.propertyIndex(), argv);
+  return v;
+}
+
+void writePointer(QObject* obj, const QMetaProperty& p, QObject* value) {
+  int status = -1, flags = 0;
+  void* argv[] = {&value, nullptr, &status, &flags};
+  QMetaObject::metacall(obj, QMetaObject::WriteProperty, p.propertyIndex(), argv);
+}
+
+// Whether obj is of the class that the property's pointer type names.
+bool fitsPointer(const QObject* obj, const QMetaProperty& p) {
+  QByteArray want = p.typeName();
+  want.chop(1);
+  want = want.trimmed();
+  for (const QMetaObject* m = obj->metaObject(); m; m = m->superClass())
+    if (want == m->className() || ClassNameOf(m).toLatin1() == want) return true;
+  return false;
+}
+
+Kind pointerKind(const QObject* o) {
+  if (qobject_cast<const TComponent*>(o)) return Kind::Reference;
+  if (qobject_cast<const TPersistent*>(o)) return Kind::Nested;
+  return Kind::Unsupported;
 }
 
 // Integers, enumerations and colours travel as raw little-endian bits of the
@@ -434,20 +470,32 @@ String TWriter::ComponentRefName(TComponent* Component) const {
 
 void TWriter::WriteProperty(TPersistent* Instance, const QMetaProperty& Prop, QObject* Ancestor) {
   if (!Prop.isReadable() || !Prop.isStored()) return;
-  const PropInfo info = classify(Prop);
+  PropInfo info = classify(Prop);
   if (info.kind == Kind::Unsupported) return;
+  if (Ancestor && storedAlways(Instance->metaObject(), Prop.name())) Ancestor = nullptr;
+  QObject* pointer = nullptr;
+  QObject* oldPointer = nullptr;
+  if (info.kind == Kind::Pointer || info.kind == Kind::Reference || info.kind == Kind::Nested) {
+    pointer = readPointer(Instance, Prop);
+    if (Ancestor) oldPointer = readPointer(Ancestor, Prop);
+    if (info.kind == Kind::Pointer) {
+      info.kind = pointerKind(pointer ? pointer : oldPointer);
+      if (info.kind == Kind::Unsupported) return;
+    }
+  }
   if (!Prop.isWritable() && info.kind != Kind::Nested) return;
   const QString name = QString::fromLatin1(Prop.name());
-  if (Ancestor && storedAlways(Instance->metaObject(), Prop.name())) Ancestor = nullptr;
-  const QVariant value = Prop.read(Instance);
-  QVariant old;
-  if (Ancestor) old = Prop.read(Ancestor);
+  QVariant value, old;
+  if (!pointer && !oldPointer && info.kind != Kind::Reference && info.kind != Kind::Nested) {
+    value = Prop.read(Instance);
+    if (Ancestor) old = Prop.read(Ancestor);
+  }
 
   switch (info.kind) {
     case Kind::Nested: {
-      auto* sub = qobject_cast<TPersistent*>(value.value<QObject*>());
+      auto* sub = qobject_cast<TPersistent*>(pointer);
       if (!sub) return;
-      QObject* subAncestor = Ancestor ? old.value<QObject*>() : nullptr;
+      QObject* subAncestor = Ancestor ? oldPointer : nullptr;
       if (subAncestor && subAncestor->metaObject() != sub->metaObject()) subAncestor = nullptr;
       const String savedPath = FPropPath;
       TPersistent* savedAncestor = FAncestor;
@@ -468,8 +516,8 @@ void TWriter::WriteProperty(TPersistent* Instance, const QMetaProperty& Prop, QO
       return;
     }
     case Kind::Reference: {
-      auto* c = qobject_cast<TComponent*>(value.value<QObject*>());
-      QObject* was = Ancestor ? old.value<QObject*>() : nullptr;
+      auto* c = qobject_cast<TComponent*>(pointer);
+      QObject* was = Ancestor ? oldPointer : nullptr;
       if (c == was) return;
       WritePropName(name);
       const String ref = c ? ComponentRefName(c) : String();
@@ -551,6 +599,7 @@ void TWriter::WriteProperty(TPersistent* Instance, const QMetaProperty& Prop, QO
       WriteBinary(v.constData(), std::int32_t(v.size()));
       return;
     }
+    case Kind::Pointer:
     case Kind::Unsupported:
       return;
   }
@@ -1029,7 +1078,9 @@ void TReader::ReadProperty(TComponent* Instance) {
       QObject* next = nullptr;
       if (idx >= 0) {
         const QMetaProperty p = obj->metaObject()->property(idx);
-        if (classify(p).kind == Kind::Nested) next = p.read(obj).value<QObject*>();
+        const Kind k = classify(p).kind;
+        if (k == Kind::Nested || k == Kind::Pointer) next = qobject_cast<TPersistent*>(readPointer(obj, p));
+        if (next && qobject_cast<TComponent*>(next)) next = nullptr;
       }
       if (!next) throw EReadError(QStringLiteral("Property %1 does not exist").arg(QString::fromUtf8(parts[i])));
       obj = next;
@@ -1140,11 +1191,11 @@ void TReader::ReadPropValue(QObject* Instance, const QMetaProperty& Prop) {
         }
       throw invalidValue();
     }
-    case Kind::Reference: {
+    case Kind::Reference:
+    case Kind::Pointer: {
       if (NextValue() == vaNil) {
         ReadValue();
-        QObject* none = nullptr;
-        set(tkcompat::makeVariant(info.typeId, &none));
+        writePointer(Instance, Prop, nullptr);
         return;
       }
       const String name = ReadIdent();
@@ -1185,9 +1236,7 @@ void TReader::FixupReferences() {
     TComponent* target = ResolveName(f.Name);
     if (!target) continue;  // unresolved references stay nil
     const QMetaProperty p = f.Instance->metaObject()->property(f.PropIndex);
-    const QMetaObject* want = tkcompat::propertyMetaObject(p);
-    if (want && !InheritsFrom(target->metaObject(), want)) continue;
-    QObject* ptr = target;
-    p.write(f.Instance, tkcompat::makeVariant(tkcompat::metaTypeId(p), &ptr));
+    if (!fitsPointer(target, p)) continue;
+    writePointer(f.Instance, p, target);
   }
 }
