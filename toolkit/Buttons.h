@@ -66,13 +66,14 @@ class TBitBtn : public TButton {
 class TSpeedButton : public TGraphicControl {
   Q_OBJECT
   Q_PROPERTY(bool AllowAllUp READ AllowAllUp WRITE SetAllowAllUp)
-  Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
+  // Before Down, so that a stored Down finds its group.
+  Q_PROPERTY(int GroupIndex READ GroupIndex WRITE SetGroupIndex)
   Q_PROPERTY(bool Down READ Down WRITE SetDown)
+  Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
   Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
   Q_PROPERTY(bool Flat READ Flat WRITE SetFlat)
   Q_PROPERTY(TFont* Font READ Font WRITE SetFont)
   Q_PROPERTY(TBitmap* Glyph READ Glyph WRITE SetGlyph)
-  Q_PROPERTY(int GroupIndex READ GroupIndex WRITE SetGroupIndex)
   Q_PROPERTY(TkButtons::TButtonLayout Layout READ Layout WRITE SetLayout)
   Q_PROPERTY(int Margin READ Margin WRITE SetMargin)
   Q_PROPERTY(int NumGlyphs READ NumGlyphs WRITE SetNumGlyphs)

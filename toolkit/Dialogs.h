@@ -8,6 +8,7 @@
 
 #include "toolkit/Classes.h"
 #include "toolkit/Graphics.h"
+#include "toolkit/Streams.h"
 #include "toolkit/Windows.h"
 
 class QDialog;

@@ -162,6 +162,7 @@ class TEdit : public TWinControl {
   TK_EVENT_ACCESSORS(OnMouseUp)
 
  protected:
+  void ColorChanged() override;
   QWidget* CreateWidget(QWidget* ParentWidget) override;
   virtual void Change();
   void SyncWidget();
@@ -244,6 +245,7 @@ class TMemo : public TWinControl {
   TK_EVENT_ACCESSORS(OnKeyUp)
 
  protected:
+  void ColorChanged() override;
   QWidget* CreateWidget(QWidget* ParentWidget) override;
   void SyncWidget();
   void LinesChanged();
@@ -327,6 +329,7 @@ class TButtonControl : public TWinControl {
   void SetText(const String& Value) override;
 
  protected:
+  void ColorChanged() override;
   // Called with the widget's new state after the user toggled it.
   virtual void Toggled(TCheckBoxState NewState);
   virtual void SyncWidget() {}
@@ -513,6 +516,7 @@ class TListBox : public TWinControl {
   TK_EVENT_ACCESSORS(OnMouseUp)
 
  protected:
+  void ColorChanged() override;
   QWidget* CreateWidget(QWidget* ParentWidget) override;
   void SyncWidget();
   void ItemsChanged();
@@ -591,6 +595,7 @@ class TComboBox : public TWinControl {
   TK_EVENT_ACCESSORS(OnKeyUp)
 
  protected:
+  void ColorChanged() override;
   QWidget* CreateWidget(QWidget* ParentWidget) override;
   void SyncWidget();
   void ItemsChanged();
@@ -643,6 +648,7 @@ class TScrollBar : public TWinControl {
   void SetPosition(int Value) { SetParams(Value, FMin, FMax); }
   // Keeps Position within Min..Max; fires OnChange when Position changed.
   void SetParams(int APosition, int AMin, int AMax);
+  void Loaded() override;
 
   TNotifyEvent OnChange;
   TK_EVENT_ACCESSORS(OnChange)
