@@ -1,0 +1,324 @@
+// Align to grid, z-order, and the design popup menu shown by a right press.
+#include <memory>
+
+#include "support/DesignFixture.h"
+#include "HookProbe.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/Menus.h"
+#include "toolkit/StdCtrls.h"
+
+using namespace testsupport;
+
+namespace {
+
+class ArrangementTest : public DesignFixture {
+ protected:
+  void SetUp() override {
+    DesignFixture::SetUp();
+    if (IsSkipped()) return;
+    SetPopupMenuHook([this](TPopupMenu* Menu, int X, int Y) {
+      Shown.push_back({Menu, X, Y, {}, {}});
+      for (int I = 0; I < Menu->Items()->Count(); ++I) {
+        Shown.back().Captions.push_back(Menu->Items()->Items(I)->Caption());
+        Shown.back().Names.push_back(Menu->Items()->Items(I)->Name());
+      }
+      if (ClickIndex >= 0) Menu->Items()->Items(ClickIndex)->Click();
+    });
+  }
+  void TearDown() override {
+    SetPopupMenuHook(nullptr);
+    DesignFixture::TearDown();
+  }
+
+  // Labels keep the size given here: no fitting to the caption.
+  TLabel* AddLabel(TWinControl* Parent, int Left, int Top, int Width, int Height) {
+    TLabel* L = DesignFixture::AddLabel(Parent, Left, Top, Width, Height);
+    L->SetAutoSize(false);
+    L->SetBounds(Left, Top, Width, Height);
+    return L;
+  }
+  void Select(std::initializer_list<TControl*> Controls) {
+    Planora->SelectNone();
+    for (TControl* C : Controls) Planora->AddToSelection(C);
+    ASSERT_EQ(Planora->GetControlCount(), int(Controls.size()));
+  }
+  // A right click at a screen point; answers whether the press was consumed.
+  bool RightClick(const TPoint& P) {
+    THookProbe Probe;
+    Click(P, mbRight);
+    const auto Seen = Probe.Find(WM_RBUTTONDOWN);
+    EXPECT_EQ(Seen.size(), 1u) << "the right press did not pass the hook once";
+    return !Seen.empty() && Seen.back().Handled;
+  }
+  // The children of a container from bottom to top, grab handles left out.
+  static std::vector<TControl*> ZOrder(TWinControl* Parent) {
+    std::vector<TControl*> Result;
+    for (TControl* C : Parent->ControlList())
+      if (!TPlanora::IsGrabHandle(C)) Result.push_back(C);
+    return Result;
+  }
+
+  struct TShown {
+    TPopupMenu* Menu;
+    int X, Y;
+    std::vector<String> Captions, Names;
+  };
+  std::vector<TShown> Shown;
+  int ClickIndex = -1;  // the item the "user" clicks, -1 for none
+};
+
+const std::vector<String> kDesignItems = {"&Align to grid", "&Bring to front", "&Send to back"};
+
+// ---------------------------------------------------------------- align to grid
+
+// Nearest grid line, ties to the even multiple, in the parent's coordinates.
+TEST_F(ArrangementTest, AlignToGridRoundsTiesToEven) {
+  struct {
+    int Left, Top, NewLeft, NewTop;
+  } const Cases[] = {
+      {4, 5, 0, 0},      {12, 15, 16, 20}, {13, 25, 16, 20},
+      {20, -5, 16, 0},   {-4, -15, 0, -20}, {-12, 35, -16, 40},
+  };
+  Planora->GridX = 8;
+  Planora->GridY = 10;
+  std::vector<TLabel*> Labels;
+  Planora->SelectNone();
+  for (const auto& Case : Cases) {
+    Labels.push_back(AddLabel(Base, Case.Left, Case.Top, 30, 13));
+    Planora->AddToSelection(Labels.back());
+  }
+  int Moves = 0;
+  Planora->AfterMove = [&](TObject* S) {
+    EXPECT_EQ(S, Planora);
+    ++Moves;
+  };
+  Planora->AlignToGrid();
+  for (size_t I = 0; I < Labels.size(); ++I) {
+    SCOPED_TRACE(I);
+    EXPECT_EQ(Labels[I]->Left(), Cases[I].NewLeft);
+    EXPECT_EQ(Labels[I]->Top(), Cases[I].NewTop);
+    EXPECT_EQ(Labels[I]->Width(), 30);
+    EXPECT_EQ(Labels[I]->Height(), 13);
+  }
+  EXPECT_EQ(Moves, 1);
+}
+
+TEST_F(ArrangementTest, AlignToGridWorksInEachMembersParent) {
+  TPanel* P = AddPanel(Base, 21, 30, 200, 150);
+  TLabel* L = AddLabel(P, 13, 5, 40, 16);
+  Select({P, L});
+  Planora->AlignToGrid();
+  EXPECT_EQ(P->BoundsRect(), Bounds(24, 32, 200, 150));
+  EXPECT_EQ(L->BoundsRect(), Bounds(16, 8, 40, 16));
+}
+
+// A grid step of 0 gives no grid line to go to on that axis.
+TEST_F(ArrangementTest, AlignToGridLeavesAnAxisWithoutGridAlone) {
+  TLabel* L = AddLabel(Base, 13, 13, 40, 16);
+  Select({L});
+  Planora->GridX = 0;
+  Planora->AlignToGrid();
+  EXPECT_EQ(L->Left(), 13);
+  EXPECT_EQ(L->Top(), 16);
+}
+
+TEST_F(ArrangementTest, AlignToGridWithNothingSelectedStillReports) {
+  int Moves = 0;
+  Planora->AfterMove = [&](TObject*) { ++Moves; };
+  Planora->AlignToGrid();
+  EXPECT_EQ(Moves, 1);
+}
+
+// ---------------------------------------------------------------- z-order
+
+TEST_F(ArrangementTest, ZOrderFollowsTheSelectionOrder) {
+  TPanel* A = AddPanel(Base, 10, 10, 50, 50);
+  TPanel* B = AddPanel(Base, 20, 20, 50, 50);
+  TPanel* C = AddPanel(Base, 30, 30, 50, 50);
+  TPanel* D = AddPanel(Base, 40, 40, 50, 50);
+  using V = std::vector<TControl*>;
+  struct {
+    const char* Name;
+    V Selected;
+    bool ToFront;
+    V Order;
+  } const Cases[] = {
+      {"A, C to front", {A, C}, true, {B, D, A, C}},
+      {"C, A to front", {C, A}, true, {B, D, C, A}},
+      {"A, C to back", {A, C}, false, {A, C, B, D}},
+      {"C, A to back", {C, A}, false, {C, A, B, D}},
+  };
+  int Moves = 0;
+  Planora->AfterMove = [&](TObject*) { ++Moves; };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    for (TControl* X : {A, B, C, D}) X->BringToFront();  // back to A, B, C, D
+    Planora->SelectNone();
+    for (TControl* X : Case.Selected) Planora->AddToSelection(X);
+    const size_t Undos = Planora->UndoList.size();
+    if (Case.ToFront) Planora->BringToFront();
+    else Planora->SendToBack();
+    EXPECT_EQ(ZOrder(Base), Case.Order);
+    EXPECT_EQ(Planora->UndoList.size(), Undos);
+  }
+  EXPECT_EQ(Moves, 0);
+}
+
+TEST_F(ArrangementTest, ZOrderActsWithinEachParent) {
+  TPanel* P = AddPanel(Base, 10, 10, 200, 200);
+  TPanel* X = AddPanel(P, 10, 10, 50, 50);
+  TPanel* Y = AddPanel(P, 20, 20, 50, 50);
+  TPanel* Q = AddPanel(Base, 250, 10, 50, 50);
+  Select({X, P});
+  Planora->BringToFront();
+  EXPECT_EQ(ZOrder(P), (std::vector<TControl*>{Y, X}));
+  EXPECT_EQ(ZOrder(Base), (std::vector<TControl*>{Q, P}));
+  Select({Y});
+  Planora->SendToBack();
+  EXPECT_EQ(ZOrder(P), (std::vector<TControl*>{Y, X}));
+}
+
+// Brought to the front, a single windowed control lies over its own handles.
+TEST_F(ArrangementTest, BringToFrontRisesAboveTheHandles) {
+  TPanel* A = AddPanel(Base, 30, 30, 80, 60);
+  Select({A});
+  Planora->ShowSelection(true);
+  Planora->BringToFront();
+  ASSERT_TRUE(Planora->HandlesCreated);
+  EXPECT_EQ(Base->ControlList().back(), A);
+}
+
+// ---------------------------------------------------------------- the popup menu
+
+TEST_F(ArrangementTest, FreshMenuHoldsTheThreeItems) {
+  TMenuItem* Root = Planora->DesignPopup->Items();
+  ASSERT_EQ(Root->Count(), 3);
+  const char* Names[] = {"PopAlignToGrid", "PopBringToFront", "PopSendToBack"};
+  for (int I = 0; I < 3; ++I) {
+    TMenuItem* Item = Root->Items(I);
+    EXPECT_EQ(Item->Caption(), kDesignItems[size_t(I)]);
+    EXPECT_EQ(Item->Name(), Names[I]);
+    EXPECT_EQ(Item->ShortCut(), scNone);
+    EXPECT_FALSE(Item->Checked());
+    EXPECT_TRUE(Item->Enabled());
+    EXPECT_EQ(Item->HelpContext(), 0);
+    EXPECT_EQ(Item->Owner(), nullptr);
+  }
+  EXPECT_EQ(Planora->DesignPopup->Owner(), Planora);
+}
+
+TEST_F(ArrangementTest, RightPressOnAControlShowsTheDesignItems) {
+  TLabel* L = AddLabel(Base, 40, 40, 60, 20);
+  const TPoint P = Center(L);
+  EXPECT_TRUE(RightClick(P));
+  ASSERT_EQ(Shown.size(), 1u);
+  EXPECT_EQ(Shown[0].Menu, Planora->DesignPopup);
+  EXPECT_EQ(Shown[0].Captions, kDesignItems);
+  EXPECT_EQ(Shown[0].X, P.X);
+  EXPECT_EQ(Shown[0].Y, P.Y);
+  EXPECT_EQ(Planora->Selection, std::vector<TControl*>{L});
+}
+
+TEST_F(ArrangementTest, RightPressOnTheBaseShowsAnEmptyMenu) {
+  TLabel* L = AddLabel(Base, 40, 40, 60, 20);
+  Select({L});
+  EXPECT_TRUE(RightClick(At(Base, 300, 250)));
+  ASSERT_EQ(Shown.size(), 1u);
+  EXPECT_TRUE(Shown[0].Captions.empty());
+  EXPECT_EQ(Planora->GetControlCount(), 0);
+}
+
+// The host's items come after the designer's and are gone at the next
+// rebuild, so the handler adds them every time.
+TEST_F(ArrangementTest, PopulateHandlerExtendsEachRebuild) {
+  TLabel* L = AddLabel(Base, 40, 40, 60, 20);
+  std::vector<std::unique_ptr<TMenuItem>> HostItems;
+  int Populates = 0;
+  Planora->OnPopulateDesignerMenu = [&](TObject* S, TPopupMenu*& Menu) {
+    EXPECT_EQ(S, Planora);
+    EXPECT_EQ(&Menu, &Planora->DesignPopup);
+    ++Populates;
+    HostItems.emplace_back(NewItem("Host", scNone, false, true, nullptr, 0, ""));
+    Menu->Items()->Add(HostItems.back().get());
+  };
+  RightClick(Center(L));
+  RightClick(Center(L));
+  RightClick(At(Base, 300, 250));
+  ASSERT_EQ(Shown.size(), 3u);
+  const std::vector<String> WithHost = {"&Align to grid", "&Bring to front", "&Send to back", "Host"};
+  EXPECT_EQ(Shown[0].Captions, WithHost);
+  EXPECT_EQ(Shown[1].Captions, WithHost);
+  EXPECT_EQ(Shown[2].Captions, std::vector<String>{"Host"});
+  EXPECT_EQ(Populates, 3);
+  // The host's items were detached, not freed.
+  for (auto& Item : HostItems) EXPECT_EQ(Item->ParentItem(), Item == HostItems.back() ? Planora->DesignPopup->Items() : nullptr);
+}
+
+// A menu stored into the reference becomes the designer's menu from then on.
+TEST_F(ArrangementTest, PopulateHandlerCanReplaceTheMenu) {
+  TLabel* L = AddLabel(Base, 40, 40, 60, 20);
+  // Without an owner: the designer destroys the menu it was given.
+  auto* Mine = new TPopupMenu(nullptr);
+  Planora->OnPopulateDesignerMenu = [&](TObject*, TPopupMenu*& Menu) { Menu = Mine; };
+  RightClick(Center(L));
+  EXPECT_EQ(Planora->DesignPopup, Mine);
+  ASSERT_EQ(Shown.size(), 1u);
+  EXPECT_EQ(Shown[0].Menu, Mine);
+  EXPECT_TRUE(Shown[0].Captions.empty());
+  // Rebuilt next time like the designer's own.
+  RightClick(Center(L));
+  ASSERT_EQ(Shown.size(), 2u);
+  EXPECT_EQ(Shown[1].Menu, Mine);
+  EXPECT_EQ(Shown[1].Captions, kDesignItems);
+}
+
+TEST_F(ArrangementTest, GetPopupMenuHandlerDecidesTheMenu) {
+  TLabel* L = AddLabel(Base, 40, 40, 60, 20);
+  auto* Mine = new TPopupMenu(Form);
+  Mine->Items()->Add(NewItem("Mine", scNone, false, true, nullptr, 0, ""));
+  TPopupMenu* Give = nullptr;
+  int Populates = 0;
+  Planora->OnPopulateDesignerMenu = [&](TObject*, TPopupMenu*&) { ++Populates; };
+  Planora->OnGetPopupMenu = [&](TObject* S, TPopupMenu*& Menu) {
+    EXPECT_EQ(S, Planora);
+    EXPECT_EQ(Menu, nullptr);
+    Menu = Give;
+  };
+  // Left empty: no menu at all, and the press is still consumed.
+  EXPECT_TRUE(RightClick(Center(L)));
+  EXPECT_TRUE(Shown.empty());
+  Give = Mine;
+  EXPECT_TRUE(RightClick(Center(L)));
+  ASSERT_EQ(Shown.size(), 1u);
+  EXPECT_EQ(Shown[0].Menu, Mine);
+  EXPECT_EQ(Shown[0].Captions, std::vector<String>{"Mine"});
+  EXPECT_EQ(Populates, 0);
+  EXPECT_EQ(Planora->DesignPopup->Items()->Count(), 3);
+}
+
+// Each item runs its command on the selection, as the user picks it.
+TEST_F(ArrangementTest, MenuItemsRunTheirCommands) {
+  TPanel* A = AddPanel(Base, 13, 13, 50, 50);
+  TPanel* B = AddPanel(Base, 101, 21, 50, 50);
+  using V = std::vector<TControl*>;
+  struct {
+    int Item;
+    TPoint A;  // left, top of A afterwards
+    V Order;
+  } const Cases[] = {
+      {1, {13, 13}, {B, A}},
+      {2, {13, 13}, {A, B}},
+      {0, {16, 16}, {A, B}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Item);
+    ClickIndex = Case.Item;
+    RightClick(At(A, 5, 5));
+    EXPECT_EQ(Planora->Selection, V{A});
+    EXPECT_EQ(A->Left(), Case.A.X);
+    EXPECT_EQ(A->Top(), Case.A.Y);
+    EXPECT_EQ(ZOrder(Base), Case.Order);
+  }
+}
+
+}  // namespace
