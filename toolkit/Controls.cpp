@@ -193,15 +193,15 @@ void TWinControlWidget::mouseReleaseEvent(QMouseEvent* e) {
     SafeCall([&] { t->Click(); });
 }
 
-void TWinControlWidget::focusInEvent(QFocusEvent* e) {
-  QWidget::focusInEvent(e);
+// Not QWidget's: a plain window does not repaint when the focus comes or
+// goes (that would wipe what device contexts drew on it).
+void TWinControlWidget::focusInEvent(QFocusEvent*) {
   if (!FControl) return;
   if (TCustomForm* f = GetParentForm(FControl); f && f != FControl) f->SetActiveControl(FControl);
   SafeCall([&] { FControl->OnEnter(FControl); });
 }
 
-void TWinControlWidget::focusOutEvent(QFocusEvent* e) {
-  QWidget::focusOutEvent(e);
+void TWinControlWidget::focusOutEvent(QFocusEvent*) {
   if (FControl) SafeCall([&] { FControl->OnExit(FControl); });
 }
 
