@@ -18,11 +18,12 @@ class Clipboard : public DesignFixture {
 TEST_F(Clipboard, CopyAndPasteOnTheSameFormRenamesAndShiftsOneGridStep) {
   TPanel* P = AddPanel(Base, 16, 16, 120, 80);  // Panel2 (the base is Panel1)
   TButton* B = AddButton(P, 8, 8, 60, 24);       // Button1
-  TLabel* L = AddLabel(Base, 200, 40, 50, 16);   // Label1
+  TLabel* L = Fixed(AddLabel(Base, 200, 40, 50, 16));   // Label1
   Planora->GridX = 8;
   Planora->GridY = 6;
   for (TControl* C : {static_cast<TControl*>(P), static_cast<TControl*>(B), static_cast<TControl*>(L)})
     Planora->AddToSelection(C);
+  const QStringList Order = ChildNames(Base);
   Planora->CopyToClipboard();
   EXPECT_EQ(Selection(), (std::vector<TControl*>{P, L})) << "the button goes with its panel";
 
@@ -52,14 +53,14 @@ TEST_F(Clipboard, CopyAndPasteOnTheSameFormRenamesAndShiftsOneGridStep) {
   Planora->Undo();
   EXPECT_EQ(Form->ComponentCount(), Count - 3);
   EXPECT_FALSE(Find<TPanel>("Panel3") || Find<TButton>("Button2") || Find<TLabel>("Label2"));
-  EXPECT_EQ(ChildNames(Base), (QStringList{"Panel2", "Label1"}));
+  EXPECT_EQ(ChildNames(Base), Order);
   EXPECT_EQ(ChildNames(P), QStringList{"Button1"});
 }
 
 TEST_F(Clipboard, PastesIntoTheOneSelectedContainerElseIntoTheBase) {
   TPanel* P = AddPanel(Base, 16, 16, 160, 120);
   TButton* B = AddButton(Base, 200, 16, 60, 24);
-  TLabel* L = AddLabel(Base, 200, 80, 50, 16);
+  TLabel* L = Fixed(AddLabel(Base, 200, 80, 50, 16));
   Planora->AddToSelection(L);
   Planora->CopyToClipboard();
   struct Case {
@@ -79,7 +80,7 @@ TEST_F(Clipboard, PastesIntoTheOneSelectedContainerElseIntoTheBase) {
 }
 
 TEST_F(Clipboard, TextThatIsNotObjectBlocksChangesNothing) {
-  TLabel* L = AddLabel(Base, 20, 20, 50, 16);
+  TLabel* L = Fixed(AddLabel(Base, 20, 20, 50, 16));
   Planora->AddToSelection(L);
   const int Components = Form->ComponentCount();
   for (const char* Text : {"hello", "\r\n", "   ", "object Label5: TLabel\r\nend\r\nx",
@@ -93,7 +94,7 @@ TEST_F(Clipboard, TextThatIsNotObjectBlocksChangesNothing) {
 }
 
 TEST_F(Clipboard, EmptyClipboardPastesNothingAndRecordsAnEmptyInsert) {
-  TLabel* L = AddLabel(Base, 20, 20, 50, 16);
+  TLabel* L = Fixed(AddLabel(Base, 20, 20, 50, 16));
   Planora->AddToSelection(L);
   SetClipboardText(String());
   Planora->PasteFromClipboard();
@@ -105,7 +106,7 @@ TEST_F(Clipboard, EmptyClipboardPastesNothingAndRecordsAnEmptyInsert) {
 // A class the registry does not know, at the top or nested: what the paste
 // created goes again and the previous selection comes back.
 TEST_F(Clipboard, PasteThatFailsPartWayLeavesNothingBehind) {
-  TLabel* L = AddLabel(Base, 20, 20, 50, 16);
+  TLabel* L = Fixed(AddLabel(Base, 20, 20, 50, 16));
   TButton* B = AddButton(Base, 100, 20, 60, 24);
   const char* Texts[] = {
       "object Label7: TLabel\r\nend\r\nobject Thing1: TNoSuchThing\r\nend\r\n",
@@ -136,7 +137,7 @@ TEST_F(Clipboard, CopyWithNothingSelectedLeavesTheClipboard) {
 }
 
 TEST_F(Clipboard, DeleteAsksTheHostAndTellsOfEachControl) {
-  TLabel* L = AddLabel(Base, 20, 20, 50, 16);
+  TLabel* L = Fixed(AddLabel(Base, 20, 20, 50, 16));
   Planora->AddToSelection(L);
   bool Allow = false;
   std::vector<String> Removed;

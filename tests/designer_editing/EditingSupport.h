@@ -9,7 +9,20 @@
 #include "toolkit/ObjectText.h"
 #include "toolkit/StdCtrls.h"
 
+// Readable failures.
+inline void PrintTo(const QString& S, std::ostream* Os) { *Os << '"' << S.toStdString() << '"'; }
+
 namespace editing {
+
+// A label that keeps the size it is given, and a colour of its own (the
+// toolkit stores an inherited colour, which reads back as the label's own).
+inline TLabel* Fixed(TLabel* Label) {
+  const TRect R = Label->BoundsRect();
+  Label->SetAutoSize(false);
+  Label->SetBoundsRect(R);
+  Label->SetColor(clWhite);
+  return Label;
+}
 
 // The control's record (with what the root owns nested in it) as object text.
 inline String Describe(TControl* Control, TComponent* Root) {

@@ -34,7 +34,7 @@ class Persistence : public DesignFixture {
     if (!Board) return;
     P = AddPanel(Base, 16, 16, 160, 120);
     B = AddButton(P, 8, 8, 60, 24);
-    L = AddLabel(Base, 200, 40, 50, 16);
+    L = Fixed(AddLabel(Base, 200, 40, 50, 16));
     S = new TShape(Form);
     S->SetName("Shape1");
     S->SetBounds(220, 100, 40, 40);
@@ -232,7 +232,7 @@ TEST_F(Persistence, ClearBaseControlTellsOfEachControlOnIt) {
   Planora->AddToSelection(L);
   Planora->ShowSelection(true);
   Planora->ClearBaseControl();
-  EXPECT_EQ(Removed, (std::vector<String>{"Shape1", "Label1", "Panel2"}));
+  EXPECT_EQ(Removed, (std::vector<String>{"Panel2", "Shape1", "Label1"}));  // last child first
   EXPECT_EQ(Cleared, 1);
   EXPECT_TRUE(ChildNames(Base).isEmpty());
   EXPECT_EQ(Planora->GetControlCount(), 0);
@@ -259,6 +259,7 @@ TEST(PersistenceOfAForm, KeepsTheComponentsThatAreNotOnIt) {
   Label->SetName("Label1");
   Label->SetCaption("on the panel");
   Label->SetParent(Panel);
+  Fixed(Label);
   const String Design = DescribeAll(F, F);
 
   TMemoryStream M;

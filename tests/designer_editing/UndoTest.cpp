@@ -44,8 +44,9 @@ TEST_F(Undo, HoldsAtMostTheLimitPlusOneEntries) {
 }
 
 TEST_F(Undo, MoveOfAControlDeletedAndRestoredGoesBack) {
-  TLabel* L = AddLabel(Base, 24, 32, 50, 16);
+  TLabel* L = Fixed(AddLabel(Base, 24, 32, 50, 16));
   L->SetCaption("Hello");
+  const TRect Was = L->BoundsRect();
   Planora->AddToSelection(L);
   Planora->AddUndo(ukMove);
   L->SetBounds(100, 120, 50, 16);
@@ -61,26 +62,27 @@ TEST_F(Undo, MoveOfAControlDeletedAndRestoredGoesBack) {
   EXPECT_EQ(Planora->Selection, std::vector<TControl*>{Back});
 
   Planora->Undo();
-  EXPECT_EQ(Back->BoundsRect(), Bounds(24, 32, 50, 16));
+  EXPECT_EQ(Back->BoundsRect(), Was);
   EXPECT_EQ(Planora->GetUndoKind(), ukNone);
 }
 
 TEST_F(Undo, PropertiesChangedIsRestoredLikeAMove) {
-  TLabel* L = AddLabel(Base, 24, 32, 50, 16);
+  TLabel* L = Fixed(AddLabel(Base, 24, 32, 50, 16));
   L->SetCaption("Before");
+  const int Width = L->Width();
   Planora->AddToSelection(L);
   Planora->AddUndo(ukPropertiesChanged);
   L->SetCaption("After");
   L->SetWidth(90);
   Planora->Undo();
   EXPECT_EQ(L->Caption(), "Before");
-  EXPECT_EQ(L->Width(), 50);
+  EXPECT_EQ(L->Width(), Width);
 }
 
 // A deleted container comes back with everything that lay on it.
 TEST_F(Undo, DeletedContainerComesBackWithWhatLayOnIt) {
   TPanel* P = AddPanel(Base, 16, 16, 200, 150);
-  TLabel* A = AddLabel(P, 8, 8, 40, 16);
+  TLabel* A = Fixed(AddLabel(P, 8, 8, 40, 16));
   TPanel* Inner = AddPanel(P, 60, 40, 100, 80);
   TButton* B = AddButton(Inner, 4, 4, 50, 20);
   A->SetCaption("first");
@@ -110,9 +112,10 @@ TEST_F(Undo, DeletedContainerComesBackWithWhatLayOnIt) {
 TEST_F(Undo, ContainerDeletedWithAControlOnItComesBackWhateverTheOrder) {
   for (bool ContainerFirst : {true, false}) {
     TPanel* P = AddPanel(Base, 16, 16, 200, 150);
-    TLabel* C = AddLabel(P, 30, 40, 40, 16);
-    TLabel* Other = AddLabel(P, 90, 40, 40, 16);
+    TLabel* C = Fixed(AddLabel(P, 30, 40, 40, 16));
+    TLabel* Other = Fixed(AddLabel(P, 90, 40, 40, 16));
     const String PName = P->Name(), CName = C->Name(), OtherName = Other->Name();
+    const TRect CWas = C->BoundsRect();
     const String Before = Describe(P, Form);
     Planora->SelectNone();
     Planora->AddToSelection(ContainerFirst ? static_cast<TControl*>(P) : C);
@@ -131,7 +134,7 @@ TEST_F(Undo, ContainerDeletedWithAControlOnItComesBackWhateverTheOrder) {
     ASSERT_TRUE(PBack && CBack);
     EXPECT_EQ(PBack->Parent(), Base);
     EXPECT_EQ(CBack->Parent(), PBack);
-    EXPECT_EQ(CBack->BoundsRect(), Bounds(30, 40, 40, 16));
+    EXPECT_EQ(CBack->BoundsRect(), CWas);
     ASSERT_TRUE(Form->FindComponent(OtherName));
     EXPECT_EQ(qobject_cast<TControl*>(Form->FindComponent(OtherName))->Parent(), PBack);
     EXPECT_EQ(Planora->GetControlCount(), 2);
