@@ -640,7 +640,10 @@ class TextToBinary {
         big.assign(reinterpret_cast<const char*>(start), n);
         text = big.c_str();
       }
+      errno = 0;
       TokFloat = strtold_l(text, nullptr, cLocale());
+      // Beyond the extended range there is no value the text could show again.
+      if (errno == ERANGE && std::isinf(TokFloat)) Error(QStringLiteral("Invalid numeric value"));
       Tok = tFloat;
       return;
     }

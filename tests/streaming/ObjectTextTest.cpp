@@ -222,6 +222,7 @@ TEST(ObjectText, ParserErrorsNameTheLine) {
       {"object A: TB\n  x = 1e\nend\n", "Invalid numeric value on line 2"},
       {"object A: TB\n  x = 99999999999999999999\nend\n", "Invalid numeric value on line 2"},
       {"object A: TB\n  x = ,\nend\n", "Invalid property value on line 2"},
+      {"object A: TB\n  x = 1e99999\nend\n", "Invalid numeric value on line 2"},
       {"object A: TB\n  x = 'a' + 1\nend\n", "String expected on line 2"},
       {"object A: TB\n  object C: TD\n  end\n  x = 1\nend\n", "OBJECT expected on line 4"},
       {"object A: TB\nend 'open", "Invalid string constant on line 2"},
