@@ -122,11 +122,57 @@ TEST_F(ArrangementTest, AlignToGridLeavesAnAxisWithoutGridAlone) {
   EXPECT_EQ(L->Top(), 16);
 }
 
-TEST_F(ArrangementTest, AlignToGridWithNothingSelectedStillReports) {
+// The undo entry is recorded first and always: with nothing selected, and
+// with nothing that moves.
+TEST_F(ArrangementTest, AlignToGridAlwaysRecordsAMove) {
   int Moves = 0;
-  Planora->AfterMove = [&](TObject*) { ++Moves; };
+  std::vector<TUndoKind> KindAtMove;
+  Planora->AfterMove = [&](TObject*) {
+    ++Moves;
+    KindAtMove.push_back(Planora->GetUndoKind());
+  };
   Planora->AlignToGrid();
   EXPECT_EQ(Moves, 1);
+  ASSERT_EQ(Planora->UndoList.size(), 1u);
+  EXPECT_EQ(Planora->UndoList.back()->ControlNames->Count(), 0);
+
+  TLabel* L = AddLabel(Base, 16, 24, 40, 16);
+  Select({L});
+  Planora->AlignToGrid();
+  ASSERT_EQ(Planora->UndoList.size(), 2u);
+  EXPECT_EQ(Planora->UndoList.back()->EntryKind, ukMove);
+  EXPECT_EQ(KindAtMove, (std::vector<TUndoKind>{ukMove, ukMove}));
+}
+
+TEST_F(ArrangementTest, UndoPutsAlignedControlsBack) {
+  TLabel* A = AddLabel(Base, 13, 29, 40, 16);
+  TLabel* B = AddLabel(Base, 59, 3, 40, 16);
+  Select({A, B});
+  Planora->AlignToGrid();
+  EXPECT_EQ(A->BoundsRect().TopLeft(), Point(16, 32));
+  Planora->Undo();
+  auto* A2 = qobject_cast<TLabel*>(Form->FindComponent("Label1"));
+  auto* B2 = qobject_cast<TLabel*>(Form->FindComponent("Label2"));
+  ASSERT_TRUE(A2 && B2);
+  EXPECT_EQ(A2->BoundsRect(), Bounds(13, 29, 40, 16));
+  EXPECT_EQ(B2->BoundsRect(), Bounds(59, 3, 40, 16));
+}
+
+// The base control is repainted at once and the marks of a multiple
+// selection come back at the new places: none are left at the old ones.
+TEST_F(ArrangementTest, AlignToGridRepaintsAndMarksTheNewPlaces) {
+  TLabel* A = AddLabel(Base, 13, 29, 40, 16);
+  TLabel* B = AddLabel(Base, 59, 83, 40, 16);
+  Select({A, B});
+  Planora->PaintSelection();
+  const unsigned Black = 0x000000;
+  EXPECT_EQ(Pixels().PixelAt(At(Base, 13, 29)), Black);
+  Planora->AlignToGrid();
+  const TWindowPixels After = Pixels();
+  EXPECT_EQ(After.PixelAt(At(Base, 13, 29)), 0xFFFFFFu);
+  EXPECT_EQ(After.PixelAt(At(Base, 59, 83)), 0xFFFFFFu);
+  EXPECT_EQ(After.PixelAt(At(Base, 16, 32)), Black);
+  EXPECT_EQ(After.PixelAt(At(Base, 56, 80)), Black);
 }
 
 // ---------------------------------------------------------------- z-order

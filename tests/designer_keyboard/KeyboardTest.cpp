@@ -235,8 +235,7 @@ TEST_F(KeyboardTest, EscapeOnAFormBaseClearsAndPasses) {
   Planora->SetBaseControl(Form);
   HoverBase();
   Select({L});
-  B->SetFocus();
-  ProcessEvents();
+  B->SetFocus();  // straight to the key, as above
   EXPECT_FALSE(Press(VK_ESCAPE));
   EXPECT_TRUE(Selection().empty());
 }
