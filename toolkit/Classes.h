@@ -139,7 +139,7 @@ class TComponent : public TPersistent {
   // Raises EComponentError for an invalid identifier ("'1x' is not a valid
   // component name") or a name taken in the owner ("A component named Label1
   // already exists").
-  void SetName(const String& NewName);
+  virtual void SetName(const String& NewName);
   int Tag() const { return FTag; }
   void SetTag(int v) { FTag = v; }
 

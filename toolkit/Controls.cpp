@@ -227,7 +227,21 @@ void TControl::SetParent(TWinControl* AParent) {
   if (AParent) AParent->InsertControl(this);
 }
 
+void TControl::SetName(const String& NewName) {
+  const bool follow = FControlStyle.Contains(csSetCaption) && !ComponentState().Contains(csLoading) &&
+                      !ComponentState().Contains(csReading) && Name() == FText;
+  TComponent::SetName(NewName);
+  if (follow) SetText(NewName);
+}
+
 TComponent* TControl::GetParentComponent() const { return FParent; }
+
+bool TControl::IsPropertyStored(const char* Name) const {
+  // Without a parent (a form) there is nothing to take them from.
+  if (qstrcmp(Name, "Color") == 0) return !FParentColor || !FParent;
+  if (qstrcmp(Name, "Font") == 0) return !FParentFont || !FParent;
+  return true;
+}
 
 void TControl::SetParentComponent(TComponent* Value) {
   if (auto* w = qobject_cast<TWinControl*>(Value)) SetParent(w);

@@ -52,6 +52,9 @@ class TControl : public TComponent {
   Q_INVOKABLE explicit TControl(TComponent* AOwner);
   ~TControl() override;
 
+  // Also the caption, while the caption still reads the old name (csSetCaption).
+  void SetName(const String& NewName);
+
   TWinControl* Parent() const { return FParent; }
   // Moves the control into another container's child list (at the top of
   // the z-order) or out of any (nullptr).
@@ -144,6 +147,8 @@ class TControl : public TComponent {
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* Value) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
+  // Color and Font are not stored while they are the parent's.
+  bool IsPropertyStored(const char* Name) const override;
 
  protected:
   // A change of bounds, visibility, colour or font: keeps the window (or the

@@ -153,6 +153,18 @@ TEST_F(Controls, HandleExceptionShowsTheMessageAndGoesOn) {
   AnswerMessageBoxes(nullptr);
 }
 
+TEST_F(Controls, NamingAControlSetsItsCaptionUntilTheCaptionDiffers) {
+  TComponent* c = new TBlock(Panel, 0, 0, 5, 5, clRed);  // named as the reader and designer name it
+  c->SetName(QStringLiteral("Block1"));
+  auto* ctl = static_cast<TControl*>(c);
+  EXPECT_EQ(ctl->Caption(), QStringLiteral("Block1"));
+  c->SetName(QStringLiteral("Block2"));
+  EXPECT_EQ(ctl->Caption(), QStringLiteral("Block2"));
+  ctl->SetCaption(QStringLiteral("Other"));
+  c->SetName(QStringLiteral("Block3"));
+  EXPECT_EQ(ctl->Caption(), QStringLiteral("Other"));
+}
+
 TEST_F(Controls, DestroyingAContainerDestroysItsChildren) {
   auto* inner = new TProbe(Panel, 0, 0, 50, 50);
   QPointer<TControl> block = new TBlock(inner, 0, 0, 5, 5, clRed);
