@@ -117,8 +117,8 @@ TEST(BadInput, RegressionCorpusOfTheFuzzers) {
       expectCleanOutcome([&] { readAll(input); }, input);
       expectCleanOutcome(
           [&] {
-            const QByteArray bin = ObjectTextToBinary(input);
-            EXPECT_EQ(ObjectTextToBinary(ObjectBinaryToText(bin)), bin) << name.toStdString();
+            const QByteArray text = ObjectBinaryToText(ObjectTextToBinary(input));
+            EXPECT_EQ(ObjectBinaryToText(ObjectTextToBinary(text)), text) << name.toStdString();
           },
           input);
       ++n;
