@@ -30,6 +30,9 @@ class TPersistent : public QObject {
   String ClassName() const;
   // Properties that are not Q_PROPERTYs (a string list's Strings, grid cells).
   virtual void DefineProperties(TFiler* Filer) {}
+  // Whether the writer stores a published property now (a colour taken from
+  // the parent is not stored, for example). Qt 6 has no STORED functions.
+  virtual bool IsPropertyStored(const char* Name) const { return true; }
 };
 
 class TComponent;

@@ -469,7 +469,7 @@ String TWriter::ComponentRefName(TComponent* Component) const {
 }
 
 void TWriter::WriteProperty(TPersistent* Instance, const QMetaProperty& Prop, QObject* Ancestor) {
-  if (!Prop.isReadable() || !Prop.isStored()) return;
+  if (!Prop.isReadable() || !Prop.isStored() || !Instance->IsPropertyStored(Prop.name())) return;
   PropInfo info = classify(Prop);
   if (info.kind == Kind::Unsupported) return;
   if (Ancestor && storedAlways(Instance->metaObject(), Prop.name())) Ancestor = nullptr;

@@ -1,0 +1,247 @@
+// With no designer the standard controls work as controls, with input sent
+// through the top-level window as a user's.
+#include "support/TestSupport.h"
+#include "toolkit/Buttons.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/StdCtrls.h"
+
+using namespace testsupport;
+
+namespace {
+
+class StdBehaviour : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Form = std::make_unique<TTestForm>(400, 300);
+    Base = new TPanel(Form->Form());
+    Base->SetParent(Form->Form());
+    Base->SetBounds(10, 10, 380, 280);
+    Base->SetBevelOuter(bvNone);
+    Base->SetColor(clWhite);
+  }
+  template <class T>
+  T* Add(int L, int Top, int W, int H) {
+    auto* C = new T(Form->Form());
+    C->SetParent(Base);
+    C->SetBounds(L, Top, W, H);
+    return C;
+  }
+  std::unique_ptr<TTestForm> Form;
+  TPanel* Base = nullptr;
+};
+
+TEST_F(StdBehaviour, AButtonClicksAndACheckBoxToggles) {
+  auto* Button = Add<TButton>(10, 10, 80, 25);
+  auto* Check = Add<TCheckBox>(10, 50, 120, 20);
+  Check->SetCaption(QStringLiteral("Check"));
+  int Clicks = 0, Toggles = 0;
+  Button->OnClick = [&](TObject* S) { Clicks += S == Button; };
+  Check->OnClick = [&](TObject*) { ++Toggles; };
+  ProcessEvents();
+  Click(ScreenCenter(Button));
+  EXPECT_EQ(Clicks, 1);
+  Click(ScreenPoint(Check, 8, 10));
+  EXPECT_TRUE(Check->Checked());
+  Click(ScreenPoint(Check, 8, 10));
+  EXPECT_FALSE(Check->Checked());
+  EXPECT_EQ(Toggles, 2);
+  // Set from code: the widget follows and OnClick fires once per change.
+  Check->SetChecked(true);
+  Check->SetChecked(true);
+  EXPECT_EQ(Toggles, 3);
+  Button->SetEnabled(false);
+  Click(ScreenCenter(Button));
+  EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(StdBehaviour, RadioButtonsOfOneParentExcludeEachOther) {
+  auto* A = Add<TRadioButton>(10, 10, 100, 20);
+  auto* B = Add<TRadioButton>(10, 40, 100, 20);
+  auto* Group = Add<TGroupBox>(150, 10, 150, 100);
+  auto* C = new TRadioButton(Form->Form());
+  C->SetParent(Group);
+  C->SetBounds(10, 20, 100, 20);
+  C->SetChecked(true);
+  ProcessEvents();
+  Click(ScreenPoint(A, 8, 10));
+  EXPECT_TRUE(A->Checked());
+  Click(ScreenPoint(B, 8, 10));
+  EXPECT_TRUE(B->Checked());
+  EXPECT_FALSE(A->Checked());
+  // Another parent is another group.
+  EXPECT_TRUE(C->Checked());
+  // A click on the checked one leaves it checked.
+  Click(ScreenPoint(B, 8, 10));
+  EXPECT_TRUE(B->Checked());
+  A->SetChecked(true);
+  EXPECT_FALSE(B->Checked());
+}
+
+TEST_F(StdBehaviour, AnEditEditsAndAListScrolls) {
+  auto* Edit = Add<TEdit>(10, 10, 120, 22);
+  int Changes = 0;
+  Edit->OnChange = [&](TObject*) { ++Changes; };
+  ProcessEvents();
+  Click(ScreenCenter(Edit));
+  KeyPress('H');
+  KeyPress('I');
+  EXPECT_EQ(Edit->Text(), QStringLiteral("hi"));
+  EXPECT_EQ(Changes, 2);
+  EXPECT_TRUE(Edit->Modified());
+
+  auto* List = Add<TListBox>(150, 10, 120, 80);
+  for (int I = 0; I < 40; ++I) List->Items()->Add(QStringLiteral("Item %1").arg(I));
+  ProcessEvents();
+  Click(ScreenPoint(List, 20, 5));
+  EXPECT_EQ(List->ItemIndex(), 0);
+  EXPECT_EQ(List->TopIndex(), 0);
+  for (int I = 0; I < 20; ++I) KeyPress(VK_DOWN);
+  EXPECT_EQ(List->ItemIndex(), 20);
+  EXPECT_GT(List->TopIndex(), 0);
+  List->SetTopIndex(0);
+  ProcessEvents();
+  EXPECT_EQ(List->TopIndex(), 0);
+  // Items changed from code reach the list; a gone index selects nothing.
+  List->Items()->Clear();
+  EXPECT_EQ(List->ItemIndex(), -1);
+}
+
+TEST_F(StdBehaviour, SpeedButtonsOfAGroupKeepOneDown) {
+  TSpeedButton* B[3];
+  for (int I = 0; I < 3; ++I) {
+    B[I] = Add<TSpeedButton>(10 + 30 * I, 10, 28, 28);
+    B[I]->SetGroupIndex(1);
+  }
+  auto* Plain = Add<TSpeedButton>(120, 10, 28, 28);
+  B[0]->SetDown(true);
+  int Clicks = 0;
+  B[1]->OnClick = [&](TObject*) { ++Clicks; };
+  ProcessEvents();
+  Click(ScreenCenter(B[1]));
+  EXPECT_EQ(Clicks, 1);
+  EXPECT_TRUE(B[1]->Down());
+  EXPECT_FALSE(B[0]->Down());
+  // Without AllowAllUp the down button stays down, by click or by code.
+  Click(ScreenCenter(B[1]));
+  EXPECT_TRUE(B[1]->Down());
+  B[1]->SetDown(false);
+  EXPECT_TRUE(B[1]->Down());
+  // Down = true releases the others.
+  B[2]->SetDown(true);
+  EXPECT_FALSE(B[1]->Down());
+  EXPECT_TRUE(B[2]->Down());
+  // With AllowAllUp (shared by the group) a click releases it.
+  B[0]->SetAllowAllUp(true);
+  Click(ScreenCenter(B[2]));
+  EXPECT_FALSE(B[2]->Down());
+  // A button of no group never stays down.
+  Click(ScreenCenter(Plain));
+  Plain->SetDown(true);
+  EXPECT_FALSE(Plain->Down());
+  // The down button is drawn pressed: its face differs from an up one.
+  B[0]->SetDown(true);
+  Base->Repaint();
+  ProcessEvents();
+  TWindowPixels Px(Base);
+  EXPECT_NE(Px.PixelAt(ScreenPoint(B[0], 1, 1)), Px.PixelAt(ScreenPoint(B[1], 1, 1)));
+}
+
+TEST_F(StdBehaviour, AShapeDrawsWithItsPenAndBrush) {
+  struct TShapeCase {
+    TShapeType Shape;
+    TPoint Inside, OnPen, Outside;
+  };
+  // 40 x 40 at (10, 10) with a 3 pixel pen.
+  for (const TShapeCase& C : {TShapeCase{stRectangle, {20, 20}, {1, 20}, {-2, 20}},
+                              TShapeCase{stCircle, {20, 20}, {20, 1}, {2, 2}},
+                              TShapeCase{stRoundRect, {20, 20}, {1, 20}, {0, 0}}}) {
+    auto* S = Add<TShape>(10, 10, 40, 40);
+    S->SetShape(C.Shape);
+    S->Brush()->SetColor(clRed);
+    S->Pen()->SetColor(clBlue);
+    S->Pen()->SetWidth(3);
+    Base->Repaint();
+    ProcessEvents();
+    TWindowPixels Px(Base);
+    EXPECT_EQ(Px.PixelAt(ScreenPoint(S, C.Inside.X, C.Inside.Y)), 0xFF0000u) << int(C.Shape);
+    EXPECT_EQ(Px.PixelAt(ScreenPoint(S, C.OnPen.X, C.OnPen.Y)), 0x0000FFu) << int(C.Shape);
+    EXPECT_EQ(Px.PixelAt(ScreenPoint(S, C.Outside.X, C.Outside.Y)), 0xFFFFFFu) << int(C.Shape);
+    delete S;
+  }
+  // A clear brush shows what lies below.
+  auto* S = Add<TShape>(10, 10, 40, 40);
+  S->Brush()->SetStyle(bsClear);
+  Base->Repaint();
+  ProcessEvents();
+  EXPECT_EQ(TWindowPixels(Base).PixelAt(ScreenPoint(S, 20, 20)), 0xFFFFFFu);
+}
+
+TEST_F(StdBehaviour, ALabelDrawsItsCaptionInItsFont) {
+  auto* L = Add<TLabel>(10, 10, 10, 10);
+  L->Font()->SetColor(clRed);
+  L->Font()->SetHeight(-20);
+  L->SetCaption(QStringLiteral("MMMM"));
+  // AutoSize fits the bounds to the caption.
+  EXPECT_GT(L->Width(), 30);
+  EXPECT_GE(L->Height(), 20);
+  Base->Repaint();
+  ProcessEvents();
+  TWindowPixels Px(Base);
+  int Red = 0;
+  for (int Y = 0; Y < L->Height(); ++Y)
+    for (int X = 0; X < L->Width(); ++X) {
+      const unsigned P = Px.PixelAt(ScreenPoint(L, X, Y));
+      Red += (P >> 16) > 0xC0 && (P & 0xFF) < 0x40 && ((P >> 8) & 0xFF) < 0x40;
+    }
+  EXPECT_GT(Red, 20);
+  // The label takes its parent's colour unless told otherwise.
+  EXPECT_EQ(L->Color(), clWhite);
+  EXPECT_EQ(Px.PixelAt(ScreenPoint(L, L->Width() - 1, 0)), 0xFFFFFFu);
+}
+
+TEST_F(StdBehaviour, ContainersAcceptControlsAndTheOthersDoNot) {
+  struct TStyleCase {
+    TControl* Control;
+    bool Accepts;
+    bool Windowed;
+  };
+  for (const TStyleCase& C : {TStyleCase{Base, true, true}, TStyleCase{Add<TGroupBox>(0, 0, 9, 9), true, true},
+                              TStyleCase{Add<TScrollBox>(0, 0, 9, 9), true, true},
+                              TStyleCase{Add<TNotebook>(0, 0, 9, 9), true, true},
+                              TStyleCase{Add<TButton>(0, 0, 9, 9), false, true},
+                              TStyleCase{Add<TRadioGroup>(0, 0, 9, 9), false, true},
+                              TStyleCase{Add<TLabel>(0, 0, 9, 9), false, false},
+                              TStyleCase{Add<TShape>(0, 0, 9, 9), false, false},
+                              TStyleCase{Add<TSpeedButton>(0, 0, 9, 9), false, false},
+                              TStyleCase{Add<TImage>(0, 0, 9, 9), false, false},
+                              TStyleCase{Add<TBevel>(0, 0, 9, 9), false, false},
+                              TStyleCase{Add<TPaintBox>(0, 0, 9, 9), false, false}}) {
+    EXPECT_EQ(C.Control->ControlStyle().Contains(csAcceptsControls), C.Accepts) << C.Control->ClassName().toStdString();
+    EXPECT_EQ(qobject_cast<TWinControl*>(C.Control) != nullptr, C.Windowed) << C.Control->ClassName().toStdString();
+  }
+}
+
+TEST_F(StdBehaviour, ScrollBarAndComboBoxKeepTheirValuesInRange) {
+  auto* Bar = Add<TScrollBar>(10, 10, 120, 16);
+  int Changes = 0;
+  Bar->OnChange = [&](TObject*) { ++Changes; };
+  Bar->SetPosition(500);
+  EXPECT_EQ(Bar->Position(), 100);
+  Bar->SetMax(50);
+  EXPECT_EQ(Bar->Position(), 50);
+  EXPECT_EQ(Changes, 2);
+  EXPECT_THROW(Bar->SetMin(60), EInvalidOperation);
+  EXPECT_EQ(Bar->Min(), 0);
+
+  auto* Combo = Add<TComboBox>(10, 40, 120, 22);
+  Combo->Items()->Add(QStringLiteral("one"));
+  Combo->Items()->Add(QStringLiteral("two"));
+  Combo->SetItemIndex(1);
+  EXPECT_EQ(Combo->Text(), QStringLiteral("two"));
+  Combo->SetItemIndex(5);
+  EXPECT_EQ(Combo->ItemIndex(), -1);
+  Combo->SetText(QStringLiteral("one"));
+  EXPECT_EQ(Combo->ItemIndex(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// Every class that designs, clipboard text and undo snapshots may name is
+// creatable by name and comes back from the binary stream and the object
+// text with its published properties.
+#include <QImage>
+
+#include "support/TestSupport.h"
+#include "toolkit/Buttons.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/ExtCtrls.h"
+#include "toolkit/FileCtrl.h"
+#include "toolkit/Grids.h"
+#include "toolkit/MPlayer.h"
+#include "toolkit/Mask.h"
+#include "toolkit/ObjectText.h"
+#include "toolkit/Outline.h"
+#include "toolkit/Streaming.h"
+#include "toolkit/Tabs.h"
+
+namespace {
+
+// The owner of what is read: handlers are bound to its methods by name.
+class THost : public TComponent {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE explicit THost(TComponent* AOwner) : TComponent(AOwner) {}
+  Q_INVOKABLE void Clicked(TObject*) { ++Clicks; }
+  int Clicks = 0;
+};
+
+struct TCase {
+  TComponentClass Class;
+  bool Visual;
+  // Object-text property lines (and nested objects) beyond the bounds.
+  const char* Properties;
+};
+
+const TCase Cases[] = {
+    {ClassOf<TLabel>(), true, "Alignment = taCenter\nAutoSize = False\nCaption = 'Hello'\nLayout = tlCenter\nTransparent = True\nWordWrap = True\n"},
+    {ClassOf<TEdit>(), true, "CharCase = ecUpperCase\nMaxLength = 10\nReadOnly = True\nText = 'ABC'\n"},
+    {ClassOf<TMemo>(), true, "Lines.Strings = ('one' 'two')\nReadOnly = True\nScrollBars = ssVertical\nWordWrap = False\n"},
+    {ClassOf<TButton>(), true, "Cancel = True\nCaption = 'OK'\nDefault = True\nModalResult = 1\nOnClick = Clicked\n"},
+    {ClassOf<TCheckBox>(), true, "Alignment = taLeftJustify\nAllowGrayed = True\nCaption = 'Check'\nState = cbGrayed\n"},
+    {ClassOf<TRadioButton>(), true, "Caption = 'Radio'\nChecked = True\n"},
+    {ClassOf<TListBox>(), true, "Columns = 2\nItems.Strings = ('a' 'b' 'c')\nMultiSelect = True\nSorted = True\nStyle = lbOwnerDrawFixed\n"},
+    {ClassOf<TComboBox>(), true, "Items.Strings = ('x' 'y')\nItemIndex = 1\nStyle = csDropDownList\n"},
+    {ClassOf<TScrollBar>(), true, "Kind = sbVertical\nLargeChange = 5\nMax = 50\nMin = 10\nPosition = 20\n"},
+    {ClassOf<TGroupBox>(), true, "Caption = 'Group'\nobject Inner1: TLabel\nLeft = 4\nTop = 4\nWidth = 30\nHeight = 13\nAutoSize = False\nCaption = 'In'\nend\n"},
+    {ClassOf<TRadioGroup>(), true, "Caption = 'Choice'\nColumns = 2\nItems.Strings = ('p' 'q' 'r')\nItemIndex = 1\n"},
+    {ClassOf<TPanel>(), true, "Alignment = taLeftJustify\nBevelInner = bvLowered\nBevelOuter = bvNone\nBevelWidth = 2\nBorderStyle = bsSingle\nCaption = 'Panel'\nColor = clWhite\nobject Inner2: TShape\nLeft = 1\nTop = 2\nWidth = 3\nHeight = 4\nShape = stEllipse\nend\n"},
+    {ClassOf<TBitBtn>(), true, "Kind = bkOK\nLayout = blGlyphTop\nNumGlyphs = 2\nSpacing = 2\n"},
+    {ClassOf<TSpeedButton>(), true, "AllowAllUp = True\nGroupIndex = 3\nDown = True\nCaption = 'Go'\nFlat = True\nLayout = blGlyphRight\nOnClick = Clicked\n"},
+    {ClassOf<TTabSet>(), true, "TabIndex = 1\nTabs.Strings = ('One' 'Two')\n"},
+    {ClassOf<TNotebook>(), true, "PageIndex = 1\nPages.Strings = ('A' 'B')\nobject Inner3: TButton\nLeft = 5\nTop = 6\nWidth = 7\nHeight = 8\nCaption = 'B'\nend\n"},
+    {ClassOf<TMaskEdit>(), true, "EditMask = '000;1;_'\nText = '123'\n"},
+    {ClassOf<TOutline>(), true, "Lines.Strings = ('Top' #9'Child')\n"},
+    {ClassOf<TStringGrid>(), true, "ColCount = 3\nFixedCols = 0\nOptions = [goFixedVertLine, goEditing]\nRowCount = 4\nCells = (1 1 'x' 2 3 'y')\n"},
+    {ClassOf<TDrawGrid>(), true, "DefaultColWidth = 40\nDefaultRowHeight = 18\nFixedColor = clYellow\nScrollBars = ssNone\n"},
+    {ClassOf<TImage>(), true, "Center = True\nProportional = True\nStretch = True\nTransparent = True\n"},
+    {ClassOf<TShape>(), true, "Brush.Color = clRed\nBrush.Style = bsDiagCross\nPen.Color = clBlue\nPen.Width = 3\nShape = stCircle\n"},
+    {ClassOf<TBevel>(), true, "Shape = bsTopLine\nStyle = bsRaised\n"},
+    {ClassOf<THeader>(), true, "AllowResize = False\nBorderStyle = bsNone\nSections.Strings = ('Name' 'Size')\n"},
+    {ClassOf<TScrollBox>(), true, "AutoScroll = False\nBorderStyle = bsNone\n"},
+    {ClassOf<TOpenDialog>(), false, "DefaultExt = 'pnl'\nFileName = 'a.pnl'\nFilter = 'Panels (*.pnl)|*.pnl'\nOptions = [ofOverwritePrompt, ofFileMustExist]\nTitle = 'Open'\n"},
+    {ClassOf<TSaveDialog>(), false, "DefaultExt = 'pnl'\nFilter = 'Panels (*.pnl)|*.pnl'\nFilterIndex = 2\n"},
+    {ClassOf<TFontDialog>(), false, "Font.Height = -13\nFont.Name = 'Arial'\nMinFontSize = 6\nOptions = [fdFixedPitchOnly]\n"},
+    {ClassOf<TColorDialog>(), false, "Color = clRed\nOptions = [cdFullOpen]\n"},
+    {ClassOf<TPrintDialog>(), false, "Copies = 2\nMaxPage = 9\nOptions = [poPageNums]\nPrintRange = prPageNums\n"},
+    {ClassOf<TPrinterSetupDialog>(), false, "HelpContext = 7\n"},
+    {ClassOf<TFindDialog>(), false, "FindText = 'needle'\nOptions = [frDown, frMatchCase]\n"},
+    {ClassOf<TReplaceDialog>(), false, "FindText = 'a'\nReplaceText = 'b'\n"},
+    {ClassOf<TTimer>(), false, "Enabled = False\nInterval = 250\n"},
+    {ClassOf<TPaintBox>(), true, "Color = clYellow\n"},
+    {ClassOf<TFileListBox>(), true, "Mask = '*.pnl'\nMultiSelect = True\n"},
+    {ClassOf<TDirectoryListBox>(), true, "ItemHeight = 20\n"},
+    {ClassOf<TDriveComboBox>(), true, "Hint = 'Drives'\nShowHint = True\n"},
+    {ClassOf<TFilterComboBox>(), true, "Filter = 'Text (*.txt)|*.txt|All (*.*)|*.*'\n"},
+    {ClassOf<TMediaPlayer>(), true, "AutoRewind = False\nDeviceType = dtWaveAudio\nFileName = 'song.wav'\nVisibleButtons = [btPlay, btStop]\n"},
+};
+
+QByteArray Crlf(QByteArray Text) { return Text.replace("\n", "\r\n"); }
+
+// Whitespace and line breaks removed, so that lists read the same however
+// the writer breaks them.
+QByteArray Squeezed(const QByteArray& Text) {
+  QByteArray Out;
+  for (char C : Text)
+    if (C != ' ' && C != '\r' && C != '\n') Out += C;
+  return Out;
+}
+
+class StdStreaming : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Host = std::make_unique<THost>(nullptr);
+    Host->SetName(QStringLiteral("Host"));
+    Base = new TPanel(Host.get());
+    Base->SetName(QStringLiteral("Base"));
+    Base->SetBounds(0, 0, 400, 300);
+  }
+
+  // Reads one object block (with its nested ones) into Host, on Base.
+  TComponent* ReadText(const QByteArray& Text) {
+    TMemoryStream Stream;
+    const QByteArray Binary = ObjectTextToBinary(Text);
+    Stream.WriteBuffer(Binary.constData(), Binary.size());
+    const char End = 0;
+    Stream.WriteBuffer(&End, 1);
+    Stream.SetPosition(0);
+    TComponent* Read = nullptr;
+    TReader Reader(&Stream);
+    Reader.ReadComponents(Host.get(), Base, [&](TComponent* C) { Read = C; });
+    return Read;
+  }
+
+  QByteArray WriteBinary(TComponent* C) {
+    TMemoryStream Stream;
+    {
+      TWriter Writer(&Stream);
+      Writer.SetRoot(Host.get());
+      Writer.WriteSignature();
+      Writer.WriteComponent(C);
+    }
+    return Stream.Bytes();
+  }
+
+  std::unique_ptr<THost> Host;
+  TPanel* Base = nullptr;
+};
+
+TEST_F(StdStreaming, EveryClassIsCreatableByNameAndRoundTrips) {
+  for (const TCase& Case : Cases) RegisterClass(Case.Class);
+  ASSERT_EQ(std::size(Cases), 40u);
+  for (const TCase& Case : Cases) {
+    const String Name = ClassNameOf(Case.Class);
+    SCOPED_TRACE(Name.toStdString());
+    ASSERT_EQ(GetClass(Name), Case.Class);
+
+    // A fresh instance made by name is of its class and writes itself.
+    std::unique_ptr<TComponent> Fresh(CreateComponent(FindClass(Name), nullptr));
+    ASSERT_TRUE(Fresh);
+    EXPECT_EQ(Fresh->ClassName(), Name);
+    if (Case.Visual) {
+      EXPECT_TRUE(qobject_cast<TControl*>(Fresh.get()));
+    }
+
+    QByteArray Text = "object Subject1: " + Name.toLatin1() + "\n";
+    if (Case.Visual) Text += "Left = 8\nTop = 9\nWidth = 120\nHeight = 60\n";
+    Text += QByteArray(Case.Properties) + "end\n";
+    TComponent* First = ReadText(Crlf(Text));
+    ASSERT_TRUE(First);
+    EXPECT_EQ(First->ClassName(), Name);
+    EXPECT_EQ(First->Owner(), Host.get());
+    if (Case.Visual) {
+      EXPECT_EQ(static_cast<TControl*>(First)->Parent(), Base);
+    }
+
+    const QByteArray Binary1 = WriteBinary(First);
+    const QByteArray Text1 = ObjectBinaryToText(Binary1);
+    // Every stored value survived the reading.
+    for (const QByteArray& Line : QByteArray(Case.Properties).split('\n'))
+      EXPECT_TRUE(Squeezed(Text1).contains(Squeezed(Line))) << Line.constData() << " in\n" << Text1.constData();
+    delete First;
+
+    TComponent* Second = ReadText(Text1);
+    ASSERT_TRUE(Second);
+    const QByteArray Binary2 = WriteBinary(Second);
+    EXPECT_TRUE(Binary2 == Binary1);
+    EXPECT_EQ(ObjectBinaryToText(Binary2).toStdString(), Text1.toStdString());
+    delete Second;
+  }
+}
+
+TEST_F(StdStreaming, GlyphsAndPicturesKeepTheirPixels) {
+  RegisterClasses({ClassOf<TSpeedButton>(), ClassOf<TBitBtn>(), ClassOf<TImage>()});
+  QImage Pixels(6, 4, QImage::Format_RGB32);
+  for (int Y = 0; Y < 4; ++Y)
+    for (int X = 0; X < 6; ++X) Pixels.setPixel(X, Y, qRgb(X * 40, Y * 60, 128));
+  auto* Speed = new TSpeedButton(Host.get());
+  Speed->SetName(QStringLiteral("Speed1"));
+  Speed->Glyph()->SetImage(Pixels);
+  auto* Bit = new TBitBtn(Host.get());
+  Bit->SetName(QStringLiteral("Bit1"));
+  Bit->Glyph()->SetImage(Pixels);
+  auto* Image = new TImage(Host.get());
+  Image->SetName(QStringLiteral("Image1"));
+  Image->Picture()->Bitmap()->SetImage(Pixels);
+  for (TComponent* C : std::initializer_list<TComponent*>{Speed, Bit, Image}) {
+    const QByteArray Text = ObjectBinaryToText(WriteBinary(C));
+    delete C;
+    EXPECT_TRUE(Text.contains(".Data = {")) << Text.constData();
+    TComponent* Back = ReadText(Text);
+    ASSERT_TRUE(Back);
+    const TBitmap* Bitmap = qobject_cast<TSpeedButton*>(Back)  ? qobject_cast<TSpeedButton*>(Back)->Glyph()
+                            : qobject_cast<TBitBtn*>(Back) ? qobject_cast<TBitBtn*>(Back)->Glyph()
+                                                           : qobject_cast<TImage*>(Back)->Picture()->Bitmap();
+    EXPECT_EQ(Bitmap->Image().convertToFormat(QImage::Format_RGB32), Pixels) << Back->ClassName().toStdString();
+    delete Back;
+  }
+}
+
+TEST_F(StdStreaming, ASpeedButtonStoredDownBeforeItsGroupStaysDown) {
+  RegisterClass(ClassOf<TSpeedButton>());
+  auto* B = qobject_cast<TSpeedButton*>(ReadText(Crlf("object B1: TSpeedButton\nDown = True\nGroupIndex = 1\nend\n")));
+  ASSERT_TRUE(B);
+  EXPECT_TRUE(B->Down());
+}
+
+TEST_F(StdStreaming, DefaultsAreNotWritten) {
+  // A control as created writes its bounds and nothing else.
+  for (TComponentClass Class : {ClassOf<TLabel>(), ClassOf<TPanel>(), ClassOf<TShape>(), ClassOf<TSpeedButton>(),
+                                ClassOf<TEdit>(), ClassOf<TListBox>()}) {
+    // Unnamed: a name would also become the caption.
+    TComponent* C = CreateComponent(Class, Host.get());
+    static_cast<TControl*>(C)->SetParent(Base);
+    const QByteArray Text = ObjectBinaryToText(WriteBinary(C));
+    const int Lines = int(Text.count("\r\n"));
+    EXPECT_EQ(Lines, 6) << Text.constData();
+    delete C;
+  }
+}
+
+}  // namespace
+
+#include "StreamingTest.moc"
