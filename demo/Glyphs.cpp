@@ -147,8 +147,7 @@ void DrawGlyph(TCanvas* C, TGlyph Glyph) {
 
 void SetButtonGlyph(TSpeedButton* Button, TGlyph Glyph) {
   TBitmap Bitmap;
-  Bitmap.SetWidth(GlyphSize(Glyph));
-  Bitmap.SetHeight(GlyphSize(Glyph));
+  Bitmap.SetSize(GlyphSize(Glyph), GlyphSize(Glyph));
   DrawGlyph(Bitmap.Canvas(), Glyph);
   Button->SetGlyph(&Bitmap);
 }

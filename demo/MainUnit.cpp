@@ -6,6 +6,9 @@
 TMainForm* MainForm = nullptr;
 
 TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
+  // The menu classes are the form's own; the designer library registers the
+  // classes that designs may name.
+  RegisterClasses({ClassOf<TMainMenu>(), ClassOf<TMenuItem>()});
   RegisterFormResource(QStringLiteral("TMainForm"), QStringLiteral(":/panelpad/MainUnit.dfm"));
   InitFromResource();
 

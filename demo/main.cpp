@@ -5,7 +5,12 @@
 
 int main(int argc, char** argv) {
   Application->Initialize(argc, argv);
-  Application->CreateForm(MainForm);
+  try {
+    Application->CreateForm(MainForm);
+  } catch (const Exception& E) {
+    Application->ShowException(E);
+    return 1;
+  }
   Application->Run();
   return 0;
 }
