@@ -10,6 +10,11 @@
 
 // ---------------------------------------------------------------- shortcuts
 
+namespace {
+// Qt 5 finds a property's type by the name written in Q_PROPERTY.
+const bool ShortCutTypeRegistered = (qRegisterMetaType<TShortCut>("TShortCut"), true);
+}  // namespace
+
 TShortCut ShortCut(Word Key, TShiftState Shift) {
   TShortCut Result = TShortCut(Key & 0xFF);
   if (Shift.Contains(ssShift)) Result |= scShift;
