@@ -95,6 +95,8 @@ void TGrabHandle::Paint() {
 // ---------------------------------------------------------------- designer side
 
 void TPlanora::CreateHandles() {
+  // Survivors of a set of which some were freed elsewhere go first.
+  DestroyHandles();
   for (int K = hkNW; K <= hkW; ++K) GrabHandles[size_t(K)] = new TGrabHandle(this, FBaseControl, nullptr, THandleKind(K));
   HandlesCreated = true;
 }

@@ -81,10 +81,13 @@ void TPlanora::Loaded() { TComponent::Loaded(); }
 void TPlanora::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);
   if (Operation != opRemove) return;
-  // A handle freed by someone else (its parent, for one) must not be freed
-  // again.
+  // A handle freed by someone else (with its parent, for one) must not be
+  // freed again; the set is made anew when next needed.
   for (TGrabHandle*& H : GrabHandles)
-    if (H && static_cast<TComponent*>(H) == AComponent) H = nullptr;
+    if (H && static_cast<TComponent*>(H) == AComponent) {
+      H = nullptr;
+      HandlesCreated = false;
+    }
   if (AComponent == FBaseControl) SetBaseControl(nullptr);
   // The component is past its control part by now: it leaves the list
   // before the selection is brought in step, so that nothing touches it.

@@ -198,21 +198,24 @@ TEST_F(LifecycleTest, ControlOnBaseControl) {
 
 TEST_F(LifecycleTest, ControlUnderMouseFindsHiddenAndDisabledOnTop) {
   TPanel* P = AddPanel(Base, 10, 10, 200, 200);
-  TLabel* Below = AddLabel(P, 20, 20, 60, 30);
   TLabel* Hidden = AddLabel(P, 20, 20, 60, 30);
   Hidden->Hide();
+  MouseMove(At(P, 25, 25));
+  EXPECT_EQ(GetControlUnderMouse(), Hidden);
+  // A disabled control on top of a sibling.
+  TLabel* Below = AddLabel(P, 20, 100, 60, 30);
+  TLabel* Disabled = AddLabel(P, 20, 100, 60, 30);
+  Disabled->SetEnabled(false);
   MouseMove(At(Below, 5, 5));
-  EXPECT_EQ(GetControlUnderMouse(), Hidden);
-  Hidden->Show();
-  Hidden->SetEnabled(false);
-  MouseMove(At(Below, 6, 6));
-  EXPECT_EQ(GetControlUnderMouse(), Hidden);
+  EXPECT_EQ(GetControlUnderMouse(), Disabled);
   // Outside the labels, inside the panel: the panel itself.
   MouseMove(At(P, 150, 150));
   EXPECT_EQ(GetControlUnderMouse(), P);
   // Right and bottom edges lie outside.
-  MouseMove(At(Below, 60, 10));
+  MouseMove(At(P, 80, 25));
   EXPECT_EQ(GetControlUnderMouse(), P);
+  MouseMove(At(P, 79, 49));
+  EXPECT_EQ(GetControlUnderMouse(), Hidden);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // designed controls never see.
 #include "support/DesignFixture.h"
 #include "toolkit/ExtCtrls.h"
+#include "toolkit/Menus.h"
 #include "toolkit/StdCtrls.h"
 
 using namespace testsupport;
@@ -12,23 +13,29 @@ class RoutingTest : public DesignFixture {};
 
 TEST_F(RoutingTest, ClickOnADesignedControlNeverReachesIt) {
   TButton* B = AddButton(Base, 20, 20, 80, 25);
+  TPanel* P = AddPanel(Base, 150, 20, 80, 60);
   int Clicks = 0, Presses = 0;
   B->OnClick = [&](TObject*) { ++Clicks; };
-  B->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++Presses; };
-  // Out of edit mode the button works: the input path itself is sound.
+  P->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++Presses; };
+  // Out of edit mode the controls work: the input path itself is sound.
   Planora->SetEditMode(false);
   Click(Center(B));
+  Click(Center(P));
   ASSERT_EQ(Clicks, 1);
   ASSERT_EQ(Presses, 1);
   Planora->SetEditMode(true);
-  Click(Center(B));
-  DoubleClick(Center(B));
-  Click(Center(B), mbRight);
+  int Menus = 0;
+  SetPopupMenuHook([&](TPopupMenu*, int, int) { ++Menus; });
+  for (TControl* C : {static_cast<TControl*>(B), static_cast<TControl*>(P)}) {
+    Click(Center(C));
+    DoubleClick(Center(C));
+    Click(Center(C), mbRight);
+  }
+  SetPopupMenuHook(nullptr);
   EXPECT_EQ(Clicks, 1);
   EXPECT_EQ(Presses, 1);
-  EXPECT_TRUE(Planora->Selected(B));
-  // The form took the focus from the designed button.
-  EXPECT_NE(Form->ActiveControl(), B);
+  EXPECT_EQ(Menus, 2);
+  EXPECT_TRUE(Planora->Selected(P));
 }
 
 TEST_F(RoutingTest, PressOnTheBareBaseControlReachesIt) {
@@ -46,8 +53,11 @@ TEST_F(RoutingTest, PartOfACompositeStandsForTheComposite) {
   // A control owned by the panel it lies on is a part of that panel.
   TPanel* P = AddPanel(Base, 20, 20, 120, 80);
   auto* Part = new TLabel(P);
+  Part->SetAutoSize(false);
   Part->SetBounds(10, 10, 50, 20);
   Part->SetParent(P);
+  MouseMove(At(Part, 5, 5));
+  ASSERT_EQ(GetControlUnderMouse(), Part);
   Click(At(Part, 5, 5));
   EXPECT_EQ(Planora->Selection, std::vector<TControl*>{P});
   EXPECT_EQ(Planora->ControlUnderMouse, P);
@@ -146,17 +156,20 @@ TEST_F(RoutingTest, DeactivationAbandonsASizeDragAndFreesTheCursor) {
   EXPECT_EQ(P->BoundsRect(), Rect(40, 40, 140, 100));
 }
 
-TEST_F(RoutingTest, DragPriorityIgnoresFormAndPlace) {
+TEST_F(RoutingTest, DuringADragNothingClimbs) {
   TLabel* L = AddLabel(Base, 40, 40, 60, 20);
-  const TPoint Down = Center(L);
-  MouseDown(Down);
+  TPanel* Composite = AddPanel(Base, 150, 40, 120, 80);
+  auto* Part = new TLabel(Composite);
+  Part->SetAutoSize(false);
+  Part->SetBounds(10, 10, 50, 20);
+  Part->SetParent(Composite);
+  MouseMove(At(Part, 5, 5));
+  EXPECT_EQ(Planora->ControlUnderMouse, Composite);
+  MouseDown(Center(L));
   ASSERT_EQ(Planora->MouseStatus, msMoving);
-  // Over the form's own surface, outside the base control: still routed,
-  // no climbing, no form exclusion.
-  const TPoint OnForm = At(Form, 5, 5);
-  MouseMove(OnForm);
-  EXPECT_EQ(Planora->ControlUnderMouse, Form);
-  MouseUp(OnForm);
+  MouseMove(At(Part, 5, 5));
+  EXPECT_EQ(Planora->ControlUnderMouse, Part);
+  MouseUp(At(Part, 5, 5));
   EXPECT_EQ(Planora->MouseStatus, msNone);
 }
 

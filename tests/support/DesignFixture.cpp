@@ -47,7 +47,10 @@ TDesignBoard::TDesignBoard() : FTestForm(std::make_unique<TTestForm>()) {
 
 TLabel* TDesignBoard::AddLabel(TWinControl* Parent, int Left, int Top, int Width, int Height) {
   TLabel* Label = AddControl<TLabel>(Form(), Parent, Left, Top, Width, Height);
+  // Keeps the bounds asked for, whatever the caption's size.
+  Label->SetAutoSize(false);
   Label->SetCaption(Label->Name());
+  Label->SetBounds(Left, Top, Width, Height);
   return Label;
 }
 
