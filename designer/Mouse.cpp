@@ -53,13 +53,6 @@ static void DrawDragFeedback(TPlanora* D) {
   }
 }
 
-// Carries out the paints that hiding handles and marks left pending, so that
-// none of them lands on a frame drawn afterwards (its erase would leave a
-// trace).
-static void FlushPaints(TPlanora* D) {
-  if (D->BaseControl()) D->BaseControl()->Update();
-}
-
 static void ApplyMove(TPlanora* D) {
   for (TControl* Control : D->Selection) {
     Control->SetLeft(Control->Left() + D->DragDelta.X);
@@ -98,7 +91,6 @@ void TPlanora::HandleLeftButtonDown(TDesignMessage& M) {
       ShowSelection(false);
     else
       for (TControl* Control : Selection) RepaintControl(Control, false);
-    FlushPaints(this);
     DrawSizingFrame();
   } else if (Under == BaseControl()) {
     const bool Inserted = DoInsertEvent(BaseControl(), L.X, L.Y);
@@ -138,8 +130,7 @@ void TPlanora::HandleLeftButtonDown(TDesignMessage& M) {
         } else if (GetControlCount() == 1) {
           SelectNewControl(Under);
         }
-        FlushPaints(this);
-        DrawMovingFrames();
+            DrawMovingFrames();
       }
     }
   }
