@@ -342,6 +342,30 @@ TEST_F(ArrangementTest, GetPopupMenuHandlerDecidesTheMenu) {
   EXPECT_EQ(Planora->DesignPopup->Items()->Count(), 3);
 }
 
+// A descendant builds the menu its own way: the right press calls the
+// rebuild virtually.
+TEST_F(ArrangementTest, DescendantReplacesTheMenuBuilding) {
+  struct TOwnMenuPlanora : TPlanora {
+    using TPlanora::TPlanora;
+    int Builds = 0;
+    void PopulateDesignPopup() override {
+      ++Builds;
+      DesignPopup->Items()->Clear();
+      DesignPopup->Items()->Add(NewItem("Own", scNone, false, true, nullptr, 0, ""));
+    }
+  };
+  TLabel* L = AddLabel(Base, 40, 40, 60, 20);
+  delete Planora;  // one designer per form
+  Planora = nullptr;
+  auto* Own = new TOwnMenuPlanora(Form);
+  Own->SetBaseControl(Base);
+  Own->SetEditMode(true);
+  RightClick(Center(L));
+  ASSERT_EQ(Shown.size(), 1u);
+  EXPECT_EQ(Shown[0].Captions, std::vector<String>{"Own"});
+  EXPECT_EQ(Own->Builds, 1);
+}
+
 // Each item runs its command on the selection, as the user picks it.
 TEST_F(ArrangementTest, MenuItemsRunTheirCommands) {
   TPanel* A = AddPanel(Base, 13, 13, 50, 50);
