@@ -89,6 +89,8 @@ void TPlanora::Notification(TComponent* AComponent, TOperation Operation) {
       HandlesCreated = false;
     }
   if (AComponent == FBaseControl) SetBaseControl(nullptr);
+  // A popup menu handed over by the host may be freed before the designer.
+  if (static_cast<TComponent*>(DesignPopup) == AComponent) DesignPopup = nullptr;
   // The component is past its control part by now: it leaves the list
   // before the selection is brought in step, so that nothing touches it.
   auto It = std::find_if(Selection.begin(), Selection.end(),
