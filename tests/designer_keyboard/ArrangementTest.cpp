@@ -318,6 +318,23 @@ TEST_F(ArrangementTest, PopulateHandlerCanReplaceTheMenu) {
   EXPECT_EQ(Shown[1].Captions, kDesignItems);
 }
 
+// A handed-over menu that its owner frees first leaves the designer without
+// a menu, not with a dangling one; the next right press shows nothing.
+TEST_F(ArrangementTest, HandedOverMenuFreedByItsOwnerIsForgotten) {
+  TLabel* L = AddLabel(Base, 40, 40, 60, 20);
+  auto* Mine = new TPopupMenu(Form);
+  bool Give = true;
+  Planora->OnPopulateDesignerMenu = [&](TObject*, TPopupMenu*& Menu) {
+    if (Give) Menu = Mine;
+  };
+  RightClick(Center(L));
+  ASSERT_EQ(Planora->DesignPopup, Mine);
+  Give = false;
+  delete Mine;
+  EXPECT_EQ(Planora->DesignPopup, nullptr);
+  EXPECT_TRUE(RightClick(Center(L)));
+}
+
 TEST_F(ArrangementTest, GetPopupMenuHandlerDecidesTheMenu) {
   TLabel* L = AddLabel(Base, 40, 40, 60, 20);
   auto* Mine = new TPopupMenu(Form);
