@@ -1,5 +1,12 @@
 // Menus: shortcut texts, building items, the modal popup through its test
 // hook, shortcuts of a form's main menu, and menus in the object text.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
 #include "support/TestSupport.h"
 #include "toolkit/Menus.h"
 #include "toolkit/ObjectText.h"
@@ -111,6 +118,63 @@ TEST(StdMenus, TheFormsMenuRunsShortCutsOfEnabledItems) {
   Undo->SetEnabled(true);
   KeyPress('Z', {ssCtrl});
   EXPECT_EQ(Undos, 1);
+}
+
+TEST(StdMenus, TheModalPopupRunsTheClickedItemBeforeItReturns) {
+  TTestForm Form;
+  TPopupMenu Menu(nullptr);
+  std::vector<String> Log;
+  auto* Sub = NewItem(QStringLiteral("&More"), 0, false, true, nullptr, 0, String());
+  Sub->Add(NewItem(QStringLiteral("Deep"), 0, false, true, nullptr, 0, String()));
+  Menu.Items()->Add(NewItem(QStringLiteral("&First"), 0, false, true, [&](TObject*) { Log.push_back(QStringLiteral("First")); }, 0, String()));
+  Menu.Items()->Add(NewLine());
+  Menu.Items()->Add(NewItem(QStringLiteral("&Second"), scCtrl | 'S', true, true, [&](TObject*) { Log.push_back(QStringLiteral("Second")); }, 0, String()));
+  Menu.Items()->Add(Sub);
+  QStringList Texts;
+  bool Separator = false, Checked = false, HasSubMenu = false;
+  // The user picks "Second" with the mouse once the menu shows.
+  QTimer::singleShot(0, [&] {
+    auto* M = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!M) return;
+    for (QAction* A : M->actions()) Texts << A->text();
+    Separator = M->actions().value(1)->isSeparator();
+    Checked = M->actions().value(2)->isChecked();
+    HasSubMenu = M->actions().value(3)->menu() != nullptr;
+    QAction* Second = M->actions().value(2);
+    QTest::mouseClick(M, Qt::LeftButton, Qt::NoModifier, M->actionGeometry(Second).center());
+  });
+  Menu.Popup(100, 100);
+  Log.push_back(QStringLiteral("returned"));
+  EXPECT_EQ(Log, (std::vector<String>{QStringLiteral("Second"), QStringLiteral("returned")}));
+  EXPECT_EQ(Texts.value(0), QStringLiteral("&First"));
+  EXPECT_EQ(Texts.value(2), QStringLiteral("&Second\tCtrl+S"));
+  EXPECT_TRUE(Separator);
+  EXPECT_TRUE(Checked);
+  EXPECT_TRUE(HasSubMenu);
+  // Qt's toggling of a checkable action does not change the item.
+  EXPECT_TRUE(Menu.Items()->Items(2)->Checked());
+}
+
+TEST(StdMenus, AMenuBarFollowsTheMainMenu) {
+  TMainMenu Menu(nullptr);
+  auto* File = NewItem(QStringLiteral("&File"), 0, false, true, nullptr, 0, String());
+  File->Add(NewItem(QStringLiteral("&New"), scCtrl | 'N', false, true, nullptr, 0, String()));
+  Menu.Items()->Add(File);
+  QMenuBar Bar;
+  Menu.FillMenuBar(&Bar);
+  ASSERT_EQ(Bar.actions().size(), 1);
+  EXPECT_EQ(Bar.actions()[0]->text(), QStringLiteral("&File"));
+  ASSERT_TRUE(Bar.actions()[0]->menu());
+  // The shortcut is shown but left to the message loop.
+  EXPECT_TRUE(Bar.actions()[0]->shortcut().isEmpty());
+  Menu.Items()->Add(NewItem(QStringLiteral("&Edit"), 0, false, false, nullptr, 0, String()));
+  ASSERT_EQ(Bar.actions().size(), 2);
+  EXPECT_FALSE(Bar.actions()[1]->isEnabled());
+  Menu.Items()->Items(1)->SetEnabled(true);
+  EXPECT_TRUE(Bar.actions()[1]->isEnabled());
+  Menu.Items()->Items(1)->SetCaption(QStringLiteral("Undo Move"));
+  EXPECT_EQ(Bar.actions()[1]->text(), QStringLiteral("Undo Move"));
+  Menu.FillMenuBar(nullptr);
 }
 
 // A form's menu is written and read as nested items of the menu.
