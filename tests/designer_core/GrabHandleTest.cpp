@@ -121,6 +121,9 @@ TEST_F(GrabHandleTest, MarksInTheCornersOfSeveralControls) {
     // Deselected, the marks are gone at once.
     Planora->SelectNone();
     EXPECT_EQ(Pixels().DiffCount(Before), 0);
+    // And they stay away once pending paints have run.
+    ProcessEvents();
+    EXPECT_EQ(Pixels().DiffCount(Before), 0);
   }
 }
 

@@ -173,6 +173,21 @@ TEST_F(RoutingTest, DuringADragNothingClimbs) {
   EXPECT_EQ(Planora->MouseStatus, msNone);
 }
 
+TEST_F(RoutingTest, ActivationShowsTheSelectionAgain) {
+  TLabel* A = AddLabel(Base, 40, 40, 60, 20);
+  TLabel* B = AddLabel(Base, 140, 40, 60, 20);
+  Planora->AddToSelection(A);
+  Application->OnActivate(Application);
+  for (TGrabHandle* H : Planora->GrabHandles) EXPECT_TRUE(H->Visible());
+  // Several: the handles go, the marks stand in the corners.
+  Planora->AddToSelection(B);
+  ProcessEvents();
+  const TPoint Corners[] = {At(Base, 40, 40), At(Base, 99, 59), At(Base, 140, 40), At(Base, 199, 59)};
+  Application->OnActivate(Application);
+  for (const TPoint& P : Corners) EXPECT_EQ(Pixels().PixelAt(P), 0x000000u);
+  for (TGrabHandle* H : Planora->GrabHandles) EXPECT_FALSE(H->Visible());
+}
+
 TEST(DesignServerLife, HooksAreTakenAndGivenUp) {
   EnsureApplication();
   ASSERT_NE(DesignServer, nullptr);
