@@ -65,6 +65,7 @@ class TBitBtn : public TButton {
 // button release it too.
 class TSpeedButton : public TGraphicControl {
   Q_OBJECT
+  Q_PROPERTY(TkControls::TAlign Align READ Align WRITE SetAlign)
   Q_PROPERTY(bool AllowAllUp READ AllowAllUp WRITE SetAllowAllUp)
   // Before Down, so that a stored Down finds its group.
   Q_PROPERTY(int GroupIndex READ GroupIndex WRITE SetGroupIndex)

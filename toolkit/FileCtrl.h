@@ -132,6 +132,7 @@ class TDirectoryListBox : public TWinControl {
 // directory list there.
 class TDriveComboBox : public TWinControl {
   Q_OBJECT
+  Q_PROPERTY(TkControls::TAlign Align READ Align WRITE SetAlign)
   Q_PROPERTY(TColor Color READ Color WRITE SetColor)
   Q_PROPERTY(TDirectoryListBox* DirList READ DirList WRITE SetDirList)
   Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
@@ -175,6 +176,7 @@ class TDriveComboBox : public TWinControl {
 // per pair; choosing one sets the mask of the file list.
 class TFilterComboBox : public TWinControl {
   Q_OBJECT
+  Q_PROPERTY(TkControls::TAlign Align READ Align WRITE SetAlign)
   Q_PROPERTY(TColor Color READ Color WRITE SetColor)
   Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
   Q_PROPERTY(TFileListBox* FileList READ FileList WRITE SetFileList)

@@ -23,6 +23,7 @@ using TMPBtnEvent = TEvent<TObject*, TMPBtnType, bool&>;
 
 class TMediaPlayer : public TCustomControl {
   Q_OBJECT
+  Q_PROPERTY(TkControls::TAlign Align READ Align WRITE SetAlign)
   Q_PROPERTY(bool AutoEnable READ AutoEnable WRITE SetAutoEnable)
   Q_PROPERTY(bool AutoOpen READ AutoOpen WRITE SetAutoOpen)
   Q_PROPERTY(bool AutoRewind READ AutoRewind WRITE SetAutoRewind)

@@ -100,6 +100,7 @@ class TLabel : public TGraphicControl {
 
 class TEdit : public TWinControl {
   Q_OBJECT
+  Q_PROPERTY(TkControls::TAlign Align READ Align WRITE SetAlign)
   Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)
   Q_PROPERTY(TkControls::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
   Q_PROPERTY(TkStdCtrls::TEditCharCase CharCase READ CharCase WRITE SetCharCase)
@@ -264,6 +265,7 @@ class TMemo : public TWinControl {
 
 class TButton : public TWinControl {
   Q_OBJECT
+  Q_PROPERTY(TkControls::TAlign Align READ Align WRITE SetAlign)
   Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel)
   Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
   Q_PROPERTY(bool Default READ Default WRITE SetDefault)
@@ -343,6 +345,7 @@ class TButtonControl : public TWinControl {
 
 class TCheckBox : public TButtonControl {
   Q_OBJECT
+  Q_PROPERTY(TkControls::TAlign Align READ Align WRITE SetAlign)
   Q_PROPERTY(TkControls::TAlignment Alignment READ Alignment WRITE SetAlignment)
   Q_PROPERTY(bool AllowGrayed READ AllowGrayed WRITE SetAllowGrayed)
   Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
@@ -394,6 +397,7 @@ class TCheckBox : public TButtonControl {
 // Checking one radio button unchecks the others of the same parent.
 class TRadioButton : public TButtonControl {
   Q_OBJECT
+  Q_PROPERTY(TkControls::TAlign Align READ Align WRITE SetAlign)
   Q_PROPERTY(TkControls::TAlignment Alignment READ Alignment WRITE SetAlignment)
   Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
   Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
@@ -533,6 +537,7 @@ class TListBox : public TWinControl {
 
 class TComboBox : public TWinControl {
   Q_OBJECT
+  Q_PROPERTY(TkControls::TAlign Align READ Align WRITE SetAlign)
   Q_PROPERTY(TColor Color READ Color WRITE SetColor)
   Q_PROPERTY(int DropDownCount READ DropDownCount WRITE SetDropDownCount)
   Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
@@ -611,6 +616,7 @@ class TComboBox : public TWinControl {
 
 class TScrollBar : public TWinControl {
   Q_OBJECT
+  Q_PROPERTY(TkControls::TAlign Align READ Align WRITE SetAlign)
   Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
   Q_PROPERTY(TkStdCtrls::TScrollBarKind Kind READ Kind WRITE SetKind)
   Q_PROPERTY(int LargeChange READ LargeChange WRITE SetLargeChange)
