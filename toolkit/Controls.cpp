@@ -371,7 +371,7 @@ void TControl::SetAlign(TAlign Value) {
 }
 
 QWidget* TControl::SurfaceWidget() const {
-  return FParent && FParent->HandleAllocated() ? FParent->FWidget : nullptr;
+  return FParent && FParent->HandleAllocated() ? FParent->ClientSurface() : nullptr;
 }
 
 void TControl::Invalidate() {
@@ -467,7 +467,8 @@ QWidget* TWinControl::CreateWidget(QWidget* ParentWidget) { return new TWinContr
 
 QWidget* TWinControl::Widget() {
   if (FWidget) return FWidget;
-  QWidget* pw = FParent ? FParent->Widget() : nullptr;
+  if (FParent) FParent->Widget();
+  QWidget* pw = FParent ? FParent->ClientSurface() : nullptr;
   if (FWidget) return FWidget;  // created by the parent's creation
   QWidget* w = CreateWidget(pw);
   if (w->parentWidget() != pw) w->setParent(pw);
@@ -509,7 +510,7 @@ void TWinControl::InsertControl(TControl* Control) {
     auto* wc = static_cast<TWinControl*>(Control);
     if (FWidget) {
       if (wc->FWidget) {
-        wc->FWidget->setParent(FWidget);
+        wc->FWidget->setParent(ClientSurface());
         wc->FWidget->setGeometry(wc->FLeft, wc->FTop, wc->FWidth, wc->FHeight);
         wc->FWidget->setVisible(wc->FVisible);
       } else {

@@ -204,6 +204,10 @@ class TWinControl : public TControl {
   void HandleNeeded() { Handle(); }
   // Toolkit-internal: the Qt widget of the window.
   QWidget* Widget();
+  // Toolkit-internal: the widget that holds the child windows and on which
+  // the non-windowed children paint (a form keeps them below its menu bar);
+  // nullptr while there is no window.
+  virtual QWidget* ClientSurface() const { return FWidget; }
 
   virtual bool CanFocus() const;
   virtual void SetFocus();

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QHash>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaProperty>
 #include <QPalette>
@@ -92,6 +93,7 @@ class TFormWidget : public TWinControlWidget {
     const QSize extra = FrameExtra(this);
     f->FWidth = width() + extra.width();
     f->FHeight = height() + extra.height();
+    f->LayoutMenuBar();
     f->Realign();
   }
   void moveEvent(QMoveEvent* e) override {
@@ -133,8 +135,56 @@ QWidget* TCustomForm::CreateWidget(QWidget* ParentWidget) {
     if (FFormStyle == fsStayOnTop) w->setWindowFlag(Qt::WindowStaysOnTopHint);
     w->move(FLeft, FTop);
     w->resize(std::max(1, FWidth), std::max(1, FHeight));
+    UpdateMenuBar(w);
   }
   return w;
+}
+
+void TCustomForm::UpdateMenuBar(QWidget* Window) {
+  if (!Window || !Window->isWindow()) return;
+  auto* Bar = static_cast<QMenuBar*>(FMenuBar.data());
+  if (!FMenu) {
+    if (Bar) Bar->hide();
+    LayoutMenuBar();
+    return;
+  }
+  if (!Bar) FMenuBar = Bar = new QMenuBar(Window);
+  if (!FClient) {
+    auto* Client = new TWinControlWidget(this, Window);
+    FClient = Client;
+    // Windows made before the menu move onto the client.
+    for (TControl* c : FControls)
+      if (auto* wc = qobject_cast<TWinControl*>(c); wc && wc->HandleAllocated()) {
+        QWidget* cw = wc->Widget();
+        cw->setParent(Client);
+        cw->setGeometry(wc->Left(), wc->Top(), wc->Width(), wc->Height());
+        cw->setVisible(wc->Visible());
+      }
+    Client->show();
+  }
+  FMenu->FillMenuBar(Bar);
+  Bar->show();
+  LayoutMenuBar();
+}
+
+void TCustomForm::LayoutMenuBar() {
+  auto* Client = static_cast<QWidget*>(FClient.data());
+  if (!Client) return;
+  QWidget* W = Client->parentWidget();
+  auto* Bar = static_cast<QMenuBar*>(FMenuBar.data());
+  const int H = Bar && !Bar->isHidden() ? Bar->sizeHint().height() : 0;
+  if (Bar) Bar->setGeometry(0, 0, W->width(), H);
+  Client->setGeometry(0, H, W->width(), std::max(0, W->height() - H));
+}
+
+QWidget* TCustomForm::ClientSurface() const {
+  if (FClient) return static_cast<QWidget*>(FClient.data());
+  return FWidget;
+}
+
+TPoint TCustomForm::ClientOrigin() const {
+  if (FClient) return tk::FromQPoint(static_cast<QWidget*>(FClient.data())->mapToGlobal(QPoint(0, 0)));
+  return TWinControl::ClientOrigin();
 }
 
 int TCustomForm::ClientWidth() const {
@@ -143,6 +193,7 @@ int TCustomForm::ClientWidth() const {
 }
 
 int TCustomForm::ClientHeight() const {
+  if (FClient) return static_cast<QWidget*>(FClient.data())->height();
   if (FWidget && FWidget->isWindow()) return FWidget->height();
   return FHeight;
 }
@@ -192,11 +243,15 @@ void TCustomForm::SetActiveControl(TWinControl* Control) {
 void TCustomForm::SetMenu(TMainMenu* Value) {
   FMenu = Value;
   if (Value) Value->FreeNotification(this);
+  if (FWidget) UpdateMenuBar(FWidget);
 }
 
 void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
   TWinControl::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == FMenu) FMenu = nullptr;
+  if (Operation == opRemove && AComponent == FMenu) {
+    FMenu = nullptr;
+    if (FWidget) UpdateMenuBar(FWidget);
+  }
 }
 
 void TCustomForm::SetWindowState(TWindowState Value) {

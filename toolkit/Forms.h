@@ -68,6 +68,9 @@ class TCustomForm : public TWinControl {
   bool HasParent() const override { return Parent() != nullptr; }
   int ClientWidth() const override;
   int ClientHeight() const override;
+  // Below the menu bar, when the form shows its menu.
+  TPoint ClientOrigin() const override;
+  QWidget* ClientSurface() const override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
  protected:
@@ -75,12 +78,17 @@ class TCustomForm : public TWinControl {
   void BoundsChanged() override;
   void VisibleChanged() override;
   void TextChanged() override;
+  // A top-level form with a menu shows it in a menu bar above a client
+  // widget that holds the controls.
+  void UpdateMenuBar(QWidget* Window);
+  void LayoutMenuBar();
 
   TWinControl* FActiveControl = nullptr;
   TMainMenu* FMenu = nullptr;
   TWindowState FWindowState = wsNormal;
   TFormStyle FFormStyle = fsNormal;
   TPosition FPosition = poDesigned;
+  QPointer<QObject> FMenuBar, FClient;
 
   friend class TWinControl;
   friend class TFormWidget;

@@ -226,7 +226,8 @@ void TMenuItem::SyncAction() {
   if (FShortCut != 0) Text += QLatin1Char('\t') + ShortCutToText(FShortCut);
   // The shortcut is shown, never registered with Qt: menu shortcuts run from
   // the message loop, after the application's hook.
-  FAction->setText(Text);
+  // A separator shows its line only, not the "-" of its caption.
+  FAction->setText(IsLine() ? String() : Text);
   FAction->setSeparator(IsLine());
   FAction->setEnabled(FEnabled);
   FAction->setVisible(FVisible);

@@ -254,8 +254,8 @@ bool TMessageFilter::MouseMove(QWidget* w, QMouseEvent* e) {
   while (target && !target->Enabled() && target->Parent()) target = target->Parent();
   if (!target || !qobject_cast<TCustomForm*>(GetParentForm(target))) return FSwallowedDrag;
   const TInputState& in = Input();
-  QPoint c = tkcompat::localPos(e);
-  if (target->Widget() != w) c = tkcompat::globalPos(e) - target->Widget()->mapToGlobal(QPoint(0, 0));
+  // In the target's client coordinates (a form's client lies below its menu bar).
+  const QPoint c = ToQPoint(target->ScreenToClient(FromQPoint(tkcompat::globalPos(e))));
   TMsg m;
   m.hwnd = ToHWND(target->Widget());
   m.message = WM_MOUSEMOVE;

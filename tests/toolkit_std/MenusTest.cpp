@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "support/TestSupport.h"
+#include "toolkit/Forms.h"
 #include "toolkit/Menus.h"
 #include "toolkit/ObjectText.h"
 #include "toolkit/StdCtrls.h"
@@ -175,6 +176,41 @@ TEST(StdMenus, AMenuBarFollowsTheMainMenu) {
   Menu.Items()->Items(1)->SetCaption(QStringLiteral("Undo Move"));
   EXPECT_EQ(Bar.actions()[1]->text(), QStringLiteral("Undo Move"));
   Menu.FillMenuBar(nullptr);
+}
+
+TEST(StdMenus, AFormShowsItsMenuAboveItsClientArea) {
+  TTestForm Form(300, 200);
+  auto* Button = new TButton(Form.Form());
+  Button->SetParent(Form.Form());
+  Button->SetBounds(0, 0, 80, 25);
+  int Clicks = 0;
+  Button->OnClick = [&](TObject*) { ++Clicks; };
+  ProcessEvents();
+  const TPoint Top = Form->ClientOrigin();
+  const int Height = Form->ClientHeight();
+  auto* Menu = new TMainMenu(Form.Form());
+  Menu->Items()->Add(NewItem(QStringLiteral("&File"), 0, false, true, nullptr, 0, String()));
+  Form->SetMenu(Menu);
+  ProcessEvents();
+  auto* Bar = Form->Widget()->findChild<QMenuBar*>();
+  ASSERT_TRUE(Bar);
+  EXPECT_TRUE(Bar->isVisible());
+  ASSERT_EQ(Bar->actions().size(), 1);
+  EXPECT_EQ(Bar->actions()[0]->text(), QStringLiteral("&File"));
+  // The client area, and the controls on it, lie below the bar.
+  const int BarHeight = Bar->height();
+  EXPECT_GT(BarHeight, 0);
+  EXPECT_EQ(Form->ClientOrigin(), (TPoint{Top.X, Top.Y + BarHeight}));
+  EXPECT_EQ(Form->ClientHeight(), Height - BarHeight);
+  EXPECT_EQ(Button->ClientOrigin(), Form->ClientOrigin());
+  Click(ScreenCenter(Button));
+  EXPECT_EQ(Clicks, 1);
+  // Without a menu the client takes the whole window again.
+  Form->SetMenu(nullptr);
+  ProcessEvents();
+  EXPECT_EQ(Form->ClientOrigin(), Top);
+  Click(ScreenCenter(Button));
+  EXPECT_EQ(Clicks, 2);
 }
 
 // A form's menu is written and read as nested items of the menu.
