@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "designer/Planora.h"
 #include "toolkit/Clipbrd.h"
@@ -72,16 +73,17 @@ TPanel* AddPanel(TForm* Form, TWinControl* Parent, int X, int Y, int W, int H) {
   return P;
 }
 
-// 400 panels, each with 5 labels, 6 shapes and an inner panel holding 6
-// labels and 6 shapes: 10,000 controls.
-void BuildDesign(TForm* Form, TWinControl* Base) {
-  for (int I = 0; I < 400; ++I) {
+// Panels, each with labels and shapes and an inner panel holding as many
+// again: 400 panels of 25 or 100 panels of 100 make 10,000 controls.
+void BuildDesign(TForm* Form, TWinControl* Base, int Panels) {
+  const int Rest = 10000 / Panels - 2, Each = Rest / 4;
+  for (int I = 0; I < Panels; ++I) {
     TPanel* P = AddPanel(Form, Base, (I % 20) * 50, (I / 20) * 40, 48, 38);
-    for (int K = 0; K < 5; ++K) AddLabel(Form, P, 2, 2 + K);
-    for (int K = 0; K < 6; ++K) AddShape(Form, P, 4 + K, 20);
+    for (int K = 0; K < Each; ++K) AddLabel(Form, P, 2, 2 + K % 20);
+    for (int K = 0; K < Each; ++K) AddShape(Form, P, 4 + K % 20, 20);
     TPanel* Inner = AddPanel(Form, P, 24, 2, 22, 30);
-    for (int K = 0; K < 6; ++K) AddLabel(Form, Inner, 1, 1 + K);
-    for (int K = 0; K < 6; ++K) AddShape(Form, Inner, 1 + K, 16);
+    for (int K = 0; K < Each; ++K) AddLabel(Form, Inner, 1, 1 + K % 20);
+    for (int K = 0; K < Rest - 3 * Each; ++K) AddShape(Form, Inner, 1 + K % 20, 16);
   }
 }
 
@@ -124,12 +126,13 @@ struct TBoard {
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   Application->Initialize(argc, argv);
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::printf("%-34s %10s %10s %8s %10s\n", "step", "time (s)", "peer (s)", "ratio", "peak (MiB)");
 
   TMemoryStream Design;
   {
     TBoard B;
-    BuildDesign(B.Form, B.Base);
+    BuildDesign(B.Form, B.Base, 400);
     ResetPeak();
     auto T0 = Clock::now();
     B.Designer->SaveBCToStream(&Design);
@@ -171,10 +174,10 @@ int main(int argc, char** argv) {
 
     // Undo: a snapshot of 1,000 selected controls (the labels and shapes of
     // the first panels) and its undo, against writing and reading them.
-    for (TControl* C : B.Base->ControlList()) {
+    for (TControl* C : std::vector<TControl*>(B.Base->ControlList())) {
       auto* P = qobject_cast<TPanel*>(C);
       if (!P) continue;
-      for (TControl* K : P->ControlList())
+      for (TControl* K : std::vector<TControl*>(P->ControlList()))
         if (B.Designer->GetControlCount() < 1000 && !qobject_cast<TPanel*>(K)) B.Designer->AddToSelection(K);
       if (B.Designer->GetControlCount() >= 1000) break;
     }
@@ -205,19 +208,20 @@ int main(int argc, char** argv) {
   }
 
   {
-    // 5 MB of object text: copied panels with what lies on them.
+    // 5 MB of object text: a copied design pasted several times over, so
+    // that all but the first copy get new names (one grid step further).
     TBoard B;
     String Text;
     {
       TBoard Source;
-      BuildDesign(Source.Form, Source.Base);
-      Source.Designer->SelectAll();
+      BuildDesign(Source.Form, Source.Base, 100);
+      for (TControl* C : std::vector<TControl*>(Source.Base->ControlList())) Source.Designer->AddToSelection(C);
       Source.Designer->CopyToClipboard();
       const String Once = Clipboard()->AsText();
-      const int Wanted = 5 * 1024 * 1024;
-      // Cut at a whole top-level block and repeat with fresh names.
-      const int Cut = int(Once.lastIndexOf("\r\nend\r\n", std::min<int>(int(Once.size()), Wanted))) + 7;
-      Text = Once.left(Cut);
+      const int Wanted = 5 * 1000 * 1000;
+      while (Text.size() < Wanted) Text += Once;
+      // Cut after a whole top-level block.
+      Text = Text.left(Text.indexOf("\r\nend\r\nobject ", Wanted) + 7);
     }
     Clipboard()->SetTextBuf(Text);
     ResetPeak();
@@ -237,10 +241,12 @@ int main(int argc, char** argv) {
       Bin.WriteBuffer(&End, 1);
       Bin.SetPosition(0);
       TReader R(&Bin, 4096);
+      // Fresh names without a search.
+      R.OnSetName = [](TReader*, TComponent*, String& N) { N += QStringLiteral("_%1").arg(++Serial); };
       R.ReadComponents(Other.Form, Other.Base, nullptr);
     }
     char Name[64];
-    std::snprintf(Name, sizeof Name, "paste %.1f MB (%d controls)", double(Text.size()) / 1e6, CountControls(B.Base));
+    std::snprintf(Name, sizeof Name, "paste %.1f MB (%d controls)", double(Text.toUtf8().size()) / 1e6, CountControls(B.Base));
     Print({Name, Paste, Seconds(T0), PastePeak});
   }
   std::printf("target: each ratio within 3 (load reads twice: a scratch pass keeps a failed load harmless)\n");

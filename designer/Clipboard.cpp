@@ -1,6 +1,7 @@
 // Copy, paste and delete of the selected controls. The clipboard carries the
 // controls as object text, one block per top-level control.
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "designer/Planora.h"
@@ -15,6 +16,14 @@ constexpr int PasteBufferSize = 10 * 1024 * 1024;
 bool AcceptsControls(TControl* Control) {
   return qobject_cast<TWinControl*>(Control) && Control->ControlStyle().Contains(csAcceptsControls);
 }
+
+// Where the search for a free name resumes, per class, while one paste
+// reads: names are only taken meanwhile, so the numbers below stay taken.
+struct TNameSearch {
+  bool Active = false;
+  std::map<String, int> Next;
+};
+TNameSearch PasteNames;
 
 bool LiesOn(TControl* Control, TControl* Container) {
   for (TControl* P = Control->Parent(); P; P = P->Parent())
@@ -77,7 +86,12 @@ void TPlanora::PasteFromClipboard() {
   const int OldCount = Owner->ComponentCount();
   SelectNone();
   RenamedComponents = std::make_unique<std::vector<TComponent*>>();
+  struct Search {
+    Search() { PasteNames = {true, {}}; }
+    ~Search() { PasteNames = {}; }
+  };
   try {
+    Search search;
     TReader Reader(&Binary, 4096);
     Reader.OnSetName = [this](TReader* R, TComponent* C, String& N) { ReaderSetName(R, C, N); };
     Reader.ReadComponents(Owner, Target, [this](TComponent* C) { ReadComponentsProc(C); });
@@ -125,13 +139,18 @@ void TPlanora::ReaderSetName(TReader* Reader, TComponent* Component, String& Nam
   TWinControl* Owner = AssumedOwner();
   if (!Owner) return;
   int Counter = 0;
+  const String Stem = Component->ClassName().mid(1);
   for (;;) {
     TComponent* Found = Owner->FindComponent(Name);
     if (!Found || Found == Component) break;
+    if (Counter == 0 && PasteNames.Active) Counter = PasteNames.Next[Stem];
     ++Counter;
-    Name = Component->ClassName().mid(1) + IntToStr(Counter);
+    Name = Stem + IntToStr(Counter);
   }
-  if (Counter > 0 && RenamedComponents) RenamedComponents->push_back(Component);
+  if (Counter > 0) {
+    if (PasteNames.Active) PasteNames.Next[Stem] = Counter;
+    if (RenamedComponents) RenamedComponents->push_back(Component);
+  }
 }
 
 void TPlanora::ReadComponentsProc(TComponent* Component) {
