@@ -154,6 +154,7 @@ void TDirectoryListBox::ReadDirectory() {
 
 QWidget* TDirectoryListBox::CreateWidget(QWidget* ParentWidget) {
   auto* L = new QListWidget(ParentWidget);
+  L->setIconSize(QSize(16, 16));
   QObject::connect(L, &QListWidget::itemClicked, &FSignals, [this] { SafeCall([this] { Click(); }); });
   QObject::connect(L, &QListWidget::itemDoubleClicked, &FSignals, [this] {
     SafeCall([this] {
