@@ -221,7 +221,7 @@ bool TPrinterSetupDialog::DoExecute() {
 
 TFindDialog::TFindDialog(TComponent* AOwner) : TCommonDialog(AOwner) {}
 
-TFindDialog::~TFindDialog() { delete FDialog; }
+TFindDialog::~TFindDialog() { delete FDialog.data(); }
 
 void TFindDialog::CloseDialog() {
   if (FDialog) FDialog->hide();

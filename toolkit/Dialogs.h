@@ -2,6 +2,7 @@
 // The common dialogs as non-visual components (file open and save, font,
 // colour, print, printer setup, find, replace), message boxes, and a hook
 // that answers dialogs in place of a person.
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -273,7 +274,8 @@ class TFindDialog : public TCommonDialog {
 
   String FFindText;
   TFindOptions FOptions{frDown};
-  QDialog* FDialog = nullptr;
+  // Freed with its parent window, which may go first.
+  QPointer<QDialog> FDialog;
 };
 
 class TReplaceDialog : public TFindDialog {

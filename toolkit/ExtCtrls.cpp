@@ -124,7 +124,11 @@ void TRadioGroup::BuildButtons() {
   if (!G) return;
   auto* L = static_cast<QGridLayout*>(G->layout());
   while (QLayoutItem* I = L->takeAt(0)) {
-    delete I->widget();
+    // Later: a click handler that changes the items runs inside a button's signal.
+    if (QWidget* W = I->widget()) {
+      W->hide();
+      W->deleteLater();
+    }
     delete I;
   }
   const int Cols = std::max(1, FColumns);
@@ -397,7 +401,12 @@ TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), FTimer(std::make_unique
   UpdateTimer();
 }
 
-TTimer::~TTimer() { FTimer->stop(); }
+TTimer::~TTimer() {
+  // An OnTimer handler may free the timer: the Qt timer goes once its signal is done.
+  FTimer->stop();
+  FTimer->disconnect();
+  FTimer.release()->deleteLater();
+}
 
 void TTimer::SetEnabled(bool Value) {
   FEnabled = Value;

@@ -29,12 +29,12 @@ TRegIniFile::~TRegIniFile() {
 }
 
 String TRegIniFile::Path(const String& Section, const String& Ident) const {
-  // Slashes would open groups of their own.
+  // A backslash in a section names a sub-key, as in the registry.
   String P = FGroup;
   auto Add = [&P](const String& Part) {
     if (Part.isEmpty()) return;
     if (!P.isEmpty()) P += QLatin1Char('/');
-    P += String(Part).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    P += Part;
   };
   Add(Section);
   Add(Ident);

@@ -1,8 +1,13 @@
 // With no designer the standard controls work as controls, with input sent
 // through the top-level window as a user's.
+#include <QCoreApplication>
+#include <QRadioButton>
+#include <QTest>
+
 #include "support/TestSupport.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/ExtCtrls.h"
+#include "toolkit/QtBridge.h"
 #include "toolkit/StdCtrls.h"
 
 using namespace testsupport;
@@ -242,6 +247,39 @@ TEST_F(StdBehaviour, ScrollBarAndComboBoxKeepTheirValuesInRange) {
   EXPECT_EQ(Combo->ItemIndex(), -1);
   Combo->SetText(QStringLiteral("one"));
   EXPECT_EQ(Combo->ItemIndex(), 0);
+}
+
+TEST_F(StdBehaviour, HandlersMayChangeOrFreeWhatCalledThem) {
+  // A radio group whose click handler replaces its items.
+  auto* Group = Add<TRadioGroup>(10, 10, 150, 100);
+  Group->Items()->Add(QStringLiteral("a"));
+  Group->Items()->Add(QStringLiteral("b"));
+  int Clicks = 0;
+  Group->OnClick = [&](TObject*) {
+    ++Clicks;
+    Group->Items()->Add(QStringLiteral("c"));
+  };
+  ProcessEvents();
+  QList<QRadioButton*> Buttons = Group->Widget()->findChildren<QRadioButton*>();
+  ASSERT_EQ(Buttons.size(), 2);
+  QRadioButton* Second = Buttons[1];
+  Click(tk::FromQPoint(Second->mapToGlobal(QPoint(6, Second->height() / 2))));
+  ProcessEvents();
+  EXPECT_EQ(Clicks, 1);
+  EXPECT_EQ(Group->ItemIndex(), 1);
+  EXPECT_EQ(Group->Widget()->findChildren<QRadioButton*>().size(), 3);
+
+  // A timer freed by its own handler.
+  auto* Timer = new TTimer(Form->Form());
+  Timer->SetInterval(1);
+  bool Fired = false;
+  Timer->OnTimer = [&](TObject*) {
+    Fired = true;
+    delete Timer;
+  };
+  for (int I = 0; I < 1000 && !Fired; ++I) QTest::qWait(2);
+  EXPECT_TRUE(Fired);
+  ProcessEvents();
 }
 
 }  // namespace
