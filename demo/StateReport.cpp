@@ -25,7 +25,7 @@ void DescribeControls(TPlanora* Designer, TWinControl* Container, int Depth, Str
                .arg(Control->Top())
                .arg(Control->Width())
                .arg(Control->Height())
-               .arg(Control->Caption());
+               .arg(Control->metaObject()->indexOfProperty("Caption") >= 0 ? Control->Caption() : String());
     if (auto* Win = qobject_cast<TWinControl*>(Control)) DescribeControls(Designer, Win, Depth + 1, Out);
   }
 }
