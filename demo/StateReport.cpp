@@ -69,6 +69,10 @@ String TStateReport::Describe() const {
   Out += QStringLiteral("editmodechecked=%1\n").arg(Flag(F->Editmode1->Checked()));
   Out += QStringLiteral("selection=%1\n").arg(Selection);
   Out += QStringLiteral("error=%1\n").arg(FLastError);
+  String Popup;
+  if (TPopupMenu* Menu = F->Planora1->DesignPopup)
+    for (int I = 0; I < Menu->Items()->Count(); ++I) Popup += (I ? "|" : "") + Menu->Items()->Items(I)->Caption();
+  Out += QStringLiteral("popup=%1\n").arg(Popup);
   TControl* Placed[] = {F->BasePanel, F->BNone, F->BLabel, F->BShape, F->NewTB,
                         F->OpenTB,    F->SaveTB, F->CutTB, F->CopyTB, F->PasteTB};
   for (TControl* Control : Placed) Out += QStringLiteral("rect.%1=%2\n").arg(Control->Name(), ScreenRect(Control));
