@@ -16,7 +16,7 @@ namespace TkControls {
 Q_NAMESPACE
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 Q_ENUM_NS(TAlign)
-enum TCursor : short {
+enum TCursor {
   crSizeWE = -9, crSizeNWSE = -8, crSizeNS = -7, crSizeNESW = -6, crSizeAll = -22, crUpArrow = -10,
   crIBeam = -4, crCross = -3, crArrow = -2, crNone = -1, crDefault = 0,
   crDrag = -12, crNoDrop = -13, crHSplit = -14, crVSplit = -15, crMultiDrag = -16, crSQLWait = -17,

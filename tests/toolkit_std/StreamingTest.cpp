@@ -2,6 +2,7 @@
 // creatable by name and comes back from the binary stream and the object
 // text with its published properties.
 #include <QImage>
+#include <QMetaProperty>
 
 #include "support/TestSupport.h"
 #include "toolkit/Buttons.h"
@@ -167,6 +168,76 @@ TEST_F(StdStreaming, EveryClassIsCreatableByNameAndRoundTrips) {
     EXPECT_TRUE(Binary2 == Binary1);
     EXPECT_EQ(ObjectBinaryToText(Binary2).toStdString(), Text1.toStdString());
     delete Second;
+  }
+}
+
+// The stored value of every simple published property, as text.
+std::map<std::string, std::string> StoredValues(QObject* O) {
+  std::map<std::string, std::string> Values;
+  const QMetaObject* MO = O->metaObject();
+  for (int I = QObject::staticMetaObject.propertyCount(); I < MO->propertyCount(); ++I) {
+    const QMetaProperty P = MO->property(I);
+    if (!P.isStored() || qstrcmp(P.name(), "Name") == 0) continue;
+    const QVariant V = P.read(O);
+    if (P.isEnumType()) Values[P.name()] = std::to_string(V.toInt());
+    else if (V.canConvert<QString>()) Values[P.name()] = V.toString().toStdString();
+  }
+  if (auto* C = qobject_cast<TControl*>(O); C && MO->indexOfProperty("Font") >= 0)
+    Values["Font.Height"] = std::to_string(C->Font()->Height());
+  return Values;
+}
+
+// Gives every simple published property another value than it has.
+void ChangeEveryProperty(QObject* O) {
+  const QMetaObject* MO = O->metaObject();
+  for (int I = QObject::staticMetaObject.propertyCount(); I < MO->propertyCount(); ++I) {
+    const QMetaProperty P = MO->property(I);
+    if (!P.isWritable() || !P.isStored()) continue;
+    const QByteArray Name = P.name();
+    // The bounds are set by the case; a hidden or aligned control is still a control.
+    if (Name == "Name" || Name == "Left" || Name == "Top" || Name == "Width" || Name == "Height" || Name == "Align") continue;
+    const QVariant V = P.read(O);
+    try {
+      if (P.isEnumType()) {
+        const QMetaEnum E = P.enumerator();
+        int K = 0;
+        while (K < E.keyCount() && E.value(K) != V.toInt()) ++K;
+        P.write(O, E.value((K + 1) % E.keyCount()));
+      } else if (V.userType() == QMetaType::Bool) {
+        P.write(O, !V.toBool());
+      } else if (V.userType() == QMetaType::Int) {
+        P.write(O, V.toInt() + 3);
+      } else if (V.userType() == QMetaType::QString) {
+        P.write(O, QStringLiteral("v") + QString::fromLatin1(Name));
+      } else if (V.userType() == qMetaTypeId<TColor>()) {
+        P.write(O, QVariant::fromValue(clTeal));
+      }
+    } catch (const Exception&) {
+      // A value the class refuses (out of range) stays as it was.
+    }
+  }
+  if (auto* C = qobject_cast<TControl*>(O); C && MO->indexOfProperty("Font") >= 0) C->Font()->SetHeight(-17);
+}
+
+TEST_F(StdStreaming, EveryPublishedPropertyComesBack) {
+  for (const TCase& Case : Cases) RegisterClass(Case.Class);
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(ClassNameOf(Case.Class).toStdString());
+    TComponent* A = CreateComponent(Case.Class, Host.get());
+    A->SetName(QStringLiteral("Subject1"));
+    if (auto* C = qobject_cast<TControl*>(A)) {
+      C->SetParent(Base);
+      C->SetBounds(5, 6, 120, 80);
+    }
+    ChangeEveryProperty(A);
+    const auto Before = StoredValues(A);
+    const QByteArray Binary = WriteBinary(A);
+    delete A;
+    TComponent* B = ReadText(ObjectBinaryToText(Binary));
+    ASSERT_TRUE(B);
+    const auto After = StoredValues(B);
+    for (const auto& [Name, Value] : Before) EXPECT_EQ(After.at(Name), Value) << Name;
+    delete B;
   }
 }
 
