@@ -28,12 +28,12 @@ TFileListBox::TFileListBox(TComponent* AOwner)
   FTabStop = true;
   FParentColor = false;
   FColor = clWindow;
-  Update();
+  UpdateFileList();
 }
 
 TFileListBox::~TFileListBox() = default;
 
-void TFileListBox::Update() {
+void TFileListBox::UpdateFileList() {
   QDir D(FDirectory);
   QStringList Patterns = FMask.split(QLatin1Char(';'), Qt::SkipEmptyParts);
   for (QString& P : Patterns) {
@@ -78,7 +78,7 @@ void TFileListBox::SetDirectory(const String& Value) {
   const String Dir = QDir(Value).absolutePath();
   if (Dir == FDirectory) return;
   FDirectory = Dir;
-  Update();
+  UpdateFileList();
   OnChange(this);
 }
 
@@ -99,7 +99,7 @@ void TFileListBox::SetFileName(const String& Value) {
 
 void TFileListBox::SetMask(const String& Value) {
   FMask = Value.isEmpty() ? QStringLiteral("*.*") : Value;
-  Update();
+  UpdateFileList();
 }
 
 void TFileListBox::SetMultiSelect(bool Value) {

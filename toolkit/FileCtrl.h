@@ -49,8 +49,8 @@ class TFileListBox : public TWinControl {
   TStrings* Items() const { return FItems.get(); }
   int ItemIndex() const { return FItemIndex; }
   void SetItemIndex(int Value);
-  // Reads the directory again.
-  void Update() override;
+  // Reads the directory again (Update keeps its meaning of painting now).
+  void UpdateFileList();
 
   TNotifyEvent OnChange;
   TK_EVENT_ACCESSORS(OnChange)

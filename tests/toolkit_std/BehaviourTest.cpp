@@ -1,12 +1,16 @@
 // With no designer the standard controls work as controls, with input sent
 // through the top-level window as a user's.
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QTest>
 
 #include "support/TestSupport.h"
 #include "toolkit/Buttons.h"
 #include "toolkit/ExtCtrls.h"
+#include "toolkit/FileCtrl.h"
 #include "toolkit/QtBridge.h"
 #include "toolkit/StdCtrls.h"
 
@@ -280,6 +284,38 @@ TEST_F(StdBehaviour, HandlersMayChangeOrFreeWhatCalledThem) {
   for (int I = 0; I < 1000 && !Fired; ++I) QTest::qWait(2);
   EXPECT_TRUE(Fired);
   ProcessEvents();
+}
+
+TEST_F(StdBehaviour, FileControlsSteerEachOther) {
+  QTemporaryDir Dir;
+  ASSERT_TRUE(Dir.isValid());
+  for (const char* Name : {"b.pnl", "a.pnl", "notes.txt"}) {
+    QFile F(Dir.filePath(QString::fromLatin1(Name)));
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+  }
+  ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("sub")));
+  auto* Files = Add<TFileListBox>(10, 10, 150, 100);
+  auto* Dirs = Add<TDirectoryListBox>(170, 10, 150, 100);
+  auto* Filter = Add<TFilterComboBox>(10, 120, 150, 22);
+  Filter->SetFilter(QStringLiteral("All files (*.*)|*.*|Panels (*.pnl)|*.pnl"));
+  Filter->SetFileList(Files);
+  Dirs->SetFileList(Files);
+  Dirs->SetDirectory(Dir.path());
+  EXPECT_EQ(Files->Directory(), QDir(Dir.path()).absolutePath());
+  EXPECT_EQ(Files->Items()->ToStringList(), (QStringList{"a.pnl", "b.pnl", "notes.txt"}));
+  Filter->SetItemIndex(1);
+  EXPECT_EQ(Files->Mask(), QStringLiteral("*.pnl"));
+  EXPECT_EQ(Files->Items()->ToStringList(), (QStringList{"a.pnl", "b.pnl"}));
+  Files->SetItemIndex(1);
+  EXPECT_EQ(Files->FileName(), QDir(Dir.path()).filePath(QStringLiteral("b.pnl")));
+  // The directory list shows the path down to the directory, then what is in it.
+  EXPECT_EQ(Dirs->Items()->Get(Dirs->Items()->Count() - 1), QStringLiteral("sub"));
+  Dirs->SetDirectory(Dir.filePath(QStringLiteral("sub")));
+  EXPECT_EQ(Files->Items()->Count(), 0);
+  // A freed file list is forgotten.
+  delete Files;
+  Dirs->SetDirectory(Dir.path());
+  Filter->SetItemIndex(0);
 }
 
 }  // namespace
