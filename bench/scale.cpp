@@ -1,0 +1,208 @@
+// Interaction at scale: with 100, 1,000 and 10,000 controls on the base
+// control, the cost of one routed mouse move, of one move while the whole
+// selection is dragged, of SelectAll, of a rubber-band frame, of copying,
+// pasting, taking an undo snapshot and undoing it, each against one repaint
+// of the base control measured in the same run. Then the peak memory of a
+// full undo history (256 entries of 100 controls), in a child process.
+#include <QCoreApplication>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "BenchSupport.h"
+#include "designer/Planora.h"
+
+using namespace bench;
+
+namespace {
+
+// Runs Body until Runs runs or about a second are spent; the median in us.
+double Measure(int Runs, const std::function<void(int)>& Body, const std::function<void(int)>& Setup = {}) {
+  std::vector<double> T;
+  double Spent = 0;
+  for (int I = 0; I < Runs && (I < 3 || Spent < 1e6); ++I) {
+    if (Setup) Setup(I);
+    const auto Start = Clock::now();
+    Body(I);
+    T.push_back(Micros(Start));
+    Spent += T.back();
+    if (Spent > 20e6) break;  // far too slow to repeat
+  }
+  return Median(T);
+}
+
+void SelectTopLevel(TPlanora* D) {
+  D->SelectNone();
+  for (TControl* C : std::vector<TControl*>(D->BaseControl()->ControlList()))
+    if (!TPlanora::IsGrabHandle(C)) D->AddToSelection(C);
+}
+
+const char* const Works[] = {"routed mouse move", "move while dragging", "SelectAll", "rubber-band frame",
+                             "CopyToClipboard", "PasteFromClipboard", "AddUndo", "Undo"};
+constexpr int WorkCount = int(sizeof Works / sizeof Works[0]);
+
+struct TFigures {
+  double Repaint = 0;
+  double Work[WorkCount] = {};
+};
+
+TFigures MeasureAt(int Count, const TFigures* Previous) {
+  TFigures F;
+  TBoard B;
+  BuildDesign(B.Form, B.Base, Count);
+  Settle();
+  TPlanora* D = B.Designer;
+  TWinControl* Base = B.Base;
+  const int Runs = Count >= 10000 ? 5 : Count >= 1000 ? 15 : 40;
+  // A step that took half a second with a tenth of the controls is left out
+  // at this size, rather than waiting for it for minutes.
+  auto Skip = [&](int Work) { return Previous && Previous->Work[Work] > 5e5; };
+
+  F.Repaint = Measure(Runs * 2, [&](int) { Base->Repaint(); });
+
+  // Hover moves over the whole base, alternating between points.
+  const TPoint Origin = Base->ClientToScreen(Point(0, 0));
+  F.Work[0] = Measure(Runs * 20, [&](int I) {
+    const TPoint P{Origin.X + 3 + (I * 37) % 990, Origin.Y + 3 + (I * 53) % 730};
+    MoveMouse(B.Form, P);
+  });
+
+  // The top-level controls selected (what a drag of all keeps), pressed on
+  // the first one's bare surface, then moves over whole grid steps.
+  if (!Skip(1)) {
+    SelectTopLevel(D);
+    Settle();
+    TControl* First = D->GetControl(0);
+    const TPoint Down = First->ClientToScreen(Point(1, 1));
+    PressMouse(B.Form, Down);
+    F.Work[1] = Measure(Runs * 4, [&](int I) {
+      const int Step = 8 * (1 + I % 4);
+      MoveMouse(B.Form, Point(Down.X + Step, Down.Y + Step), true);
+    });
+    MoveMouse(B.Form, Down, true);
+    ReleaseMouse(B.Form, Down);
+    Settle();
+  }
+
+  if (!Skip(2)) F.Work[2] = Measure(Runs, [&](int) { D->SelectAll(); }, [&](int) { D->SelectNone(); Settle(); });
+
+  // A frame from the free strip at the bottom right across every control.
+  if (!Skip(3)) {
+    const TPoint From = Base->ClientToScreen(Point(Base->ClientWidth() - 4, Base->ClientHeight() - 4));
+    const TPoint To = Base->ClientToScreen(Point(1, 1));
+    F.Work[3] = Measure(
+        Runs,
+        [&](int) {
+          PressMouse(B.Form, From);
+          MoveMouse(B.Form, Point((From.X + To.X) / 2, (From.Y + To.Y) / 2), true);
+          MoveMouse(B.Form, To, true);
+          ReleaseMouse(B.Form, To);
+        },
+        [&](int) {
+          D->SelectNone();
+          Settle();
+        });
+  }
+
+  // Copy and paste all top-level controls with what lies on them; each
+  // paste is taken away again before the next.
+  if (!Skip(4)) {
+    SelectTopLevel(D);
+    F.Work[4] = Measure(Runs, [&](int) { D->CopyToClipboard(); });
+  }
+  if (!Skip(5) && !Skip(4)) {
+    F.Work[5] = Measure(
+        Runs, [&](int) { D->PasteFromClipboard(); },
+        [&](int I) {
+          if (I == 0) return;
+          const std::vector<TControl*> Pasted = D->Selection;
+          D->SelectNone();
+          for (TControl* C : Pasted) delete C;
+          D->ResetUndo();
+          Settle();
+        });
+    const std::vector<TControl*> Pasted = D->Selection;
+    D->SelectNone();
+    for (TControl* C : Pasted) delete C;
+    D->ResetUndo();
+    Settle();
+  }
+
+  // A snapshot of the top-level controls and its undo.
+  if (!Skip(6) && !Skip(7)) {
+    SelectTopLevel(D);
+    std::vector<double> Snap, Back;
+    const int Rounds = Count >= 10000 ? 3 : Runs;
+    for (int I = 0; I < Rounds; ++I) {
+      auto Start = Clock::now();
+      D->AddUndo(ukMove);
+      Snap.push_back(Micros(Start));
+      Start = Clock::now();
+      D->Undo();
+      Back.push_back(Micros(Start));
+      Settle();
+      if (Snap.back() + Back.back() > 20e6) break;
+    }
+    F.Work[6] = Median(Snap);
+    F.Work[7] = Median(Back);
+  }
+  return F;
+}
+
+// Child: the peak memory that a full undo history of 256 snapshots of 100
+// controls adds.
+int UndoMemoryChild() {
+  TBoard B;
+  BuildDesign(B.Form, B.Base, 100);
+  Settle();
+  SelectTopLevel(B.Designer);
+  B.Designer->UndoLimit = 255;
+  const double Before = ResidentMiB();
+  for (int I = 0; I < 256; ++I) B.Designer->AddUndo(ukMove);
+  if (B.Designer->UndoList.size() != 256) return 1;
+  ChildValue(PeakMiB() - Before);
+  return 0;
+}
+
+std::string Growth(double A, double B, double C) {
+  char S[96];
+  auto F = [](double X, double Y) { return X > 0 && Y > 0 ? Y / X : 0.0; };
+  std::snprintf(S, sizeof S, "x%.1f, x%.1f per 10x controls", F(A, B), F(B, C));
+  return S;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  StartApplication(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], "--undo-memory") == 0) return UndoMemoryChild();
+
+  const int Counts[] = {100, 1000, 10000};
+  TFigures F[3];
+  for (int K = 0; K < 3; ++K) {
+    F[K] = MeasureAt(Counts[K], K ? &F[K - 1] : nullptr);
+    std::fprintf(stderr, "scale: %d controls done\n", Counts[K]);
+  }
+  for (int W = 0; W < WorkCount; ++W) {
+    for (int K = 0; K < 3; ++K) {
+      const double Ours = F[K].Work[W];
+      double Target = 0;
+      if (W == 0 && Counts[K] == 10000) Target = 0.05;
+      if (W > 0 && Counts[K] == 1000) Target = 1;
+      std::string Note;
+      if (Ours <= 0) Note = "left out: too slow at the smaller size";
+      if (K == 2) {
+        const std::string G = Growth(F[0].Work[W], F[1].Work[W], F[2].Work[W]);
+        Note = Note.empty() ? G : Note + "; " + G;
+      }
+      char Work[96];
+      std::snprintf(Work, sizeof Work, "%s, %d controls (peer: base repaint)", Works[W], Counts[K]);
+      Row(Work, Ours, F[K].Repaint, "us", Target, Note);
+    }
+  }
+  const double Undo = RunChild({"--undo-memory"});
+  Row("peak memory, undo history 256 x 100 controls", Undo, 0, "MiB", 0, Undo < 0 ? "child failed" : "");
+  return 0;
+}
