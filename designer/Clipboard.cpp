@@ -2,6 +2,7 @@
 // controls as object text, one block per top-level control.
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "designer/Planora.h"
@@ -17,10 +18,12 @@ bool AcceptsControls(TControl* Control) {
   return qobject_cast<TWinControl*>(Control) && Control->ControlStyle().Contains(csAcceptsControls);
 }
 
-// Where the search for a free name resumes, per class, while one paste
-// reads: names are only taken meanwhile, so the numbers below stay taken.
+// While one paste reads, the owner's names are only taken, never given up:
+// the names taken are kept at hand (case-folded, as the owner compares) and
+// the search for a free number resumes, per class, where it stopped.
 struct TNameSearch {
   bool Active = false;
+  std::set<String> Taken;
   std::map<String, int> Next;
 };
 TNameSearch PasteNames;
@@ -87,11 +90,14 @@ void TPlanora::PasteFromClipboard() {
   SelectNone();
   RenamedComponents = std::make_unique<std::vector<TComponent*>>();
   struct Search {
-    Search() { PasteNames = {true, {}}; }
+    explicit Search(TComponent* Owner) {
+      PasteNames = {true, {}, {}};
+      for (TComponent* C : Owner->ComponentList()) PasteNames.Taken.insert(C->Name().toCaseFolded());
+    }
     ~Search() { PasteNames = {}; }
   };
   try {
-    Search search;
+    Search search(Owner);
     TReader Reader(&Binary, 4096);
     Reader.OnSetName = [this](TReader* R, TComponent* C, String& N) { ReaderSetName(R, C, N); };
     Reader.ReadComponents(Owner, Target, [this](TComponent* C) { ReadComponentsProc(C); });
@@ -138,19 +144,24 @@ void TPlanora::DeleteSelection() {
 void TPlanora::ReaderSetName(TReader* Reader, TComponent* Component, String& Name) {
   TWinControl* Owner = AssumedOwner();
   if (!Owner) return;
+  // The component being read has no name yet, so it never holds Name.
+  auto Taken = [&](const String& N) {
+    if (PasteNames.Active) return !N.isEmpty() && PasteNames.Taken.count(N.toCaseFolded()) > 0;
+    TComponent* Found = Owner->FindComponent(N);
+    return Found && Found != Component;
+  };
   int Counter = 0;
   const String Stem = Component->ClassName().mid(1);
-  for (;;) {
-    TComponent* Found = Owner->FindComponent(Name);
-    if (!Found || Found == Component) break;
+  while (Taken(Name)) {
     if (Counter == 0 && PasteNames.Active) Counter = PasteNames.Next[Stem];
     ++Counter;
     Name = Stem + IntToStr(Counter);
   }
-  if (Counter > 0) {
-    if (PasteNames.Active) PasteNames.Next[Stem] = Counter;
-    if (RenamedComponents) RenamedComponents->push_back(Component);
+  if (PasteNames.Active) {
+    PasteNames.Taken.insert(Name.toCaseFolded());
+    if (Counter > 0) PasteNames.Next[Stem] = Counter;
   }
+  if (Counter > 0 && RenamedComponents) RenamedComponents->push_back(Component);
 }
 
 void TPlanora::ReadComponentsProc(TComponent* Component) {

@@ -57,6 +57,18 @@ TEST_F(Clipboard, CopyAndPasteOnTheSameFormRenamesAndShiftsOneGridStep) {
   EXPECT_EQ(ChildNames(P), QStringList{"Button1"});
 }
 
+TEST_F(Clipboard, PastedNamesTakeTheLowestFreeNumbers) {
+  AddLabel(Base, 10, 10, 40, 16);                            // Label1
+  AddLabel(Base, 10, 30, 40, 16)->SetName("Label3");
+  SetClipboardText(
+      "object Label1: TLabel\r\nend\r\nobject Label3: TLabel\r\nend\r\nobject OkLabel: TLabel\r\nend\r\n"
+      "object Label2: TLabel\r\nend\r\n");
+  Planora->PasteFromClipboard();
+  QStringList Names;
+  for (TControl* C : Selection()) Names << C->Name();
+  EXPECT_EQ(Names, (QStringList{"Label2", "Label4", "OkLabel", "Label5"}));
+}
+
 TEST_F(Clipboard, PastesIntoTheOneSelectedContainerElseIntoTheBase) {
   TPanel* P = AddPanel(Base, 16, 16, 160, 120);
   TButton* B = AddButton(Base, 200, 16, 60, 24);
