@@ -139,8 +139,19 @@ void TComponent::DestroyComponents() {
     TComponent* c = FComponents.back();
     FComponents.pop_back();
     c->FOwner = nullptr;
+    UnindexName(c);
     delete c;
   }
+}
+
+void TComponent::IndexName(TComponent* c) {
+  if (!c->FName.isEmpty()) FNameIndex.insert(c->FName.toCaseFolded(), c);
+}
+
+void TComponent::UnindexName(TComponent* c) {
+  if (c->FName.isEmpty()) return;
+  auto it = FNameIndex.find(c->FName.toCaseFolded());
+  if (it != FNameIndex.end() && it.value() == c) FNameIndex.erase(it);
 }
 
 int TComponent::ComponentIndex() const {
@@ -152,9 +163,7 @@ int TComponent::ComponentIndex() const {
 
 TComponent* TComponent::FindComponent(const String& AName) const {
   if (AName.isEmpty()) return nullptr;
-  for (TComponent* c : FComponents)
-    if (c->FName.compare(AName, Qt::CaseInsensitive) == 0) return c;
-  return nullptr;
+  return FNameIndex.value(AName.toCaseFolded(), nullptr);
 }
 
 void TComponent::InsertComponent(TComponent* AComponent) {
@@ -163,6 +172,7 @@ void TComponent::InsertComponent(TComponent* AComponent) {
     throw EComponentError(QStringLiteral("A component named %1 already exists").arg(AComponent->FName));
   if (AComponent->FOwner) AComponent->FOwner->RemoveComponent(AComponent);
   FComponents.push_back(AComponent);
+  IndexName(AComponent);
   AComponent->FOwner = this;
   if (FComponentState.Contains(csDesigning)) AComponent->SetDesigning(true);
   Notification(AComponent, opInsert);
@@ -171,7 +181,10 @@ void TComponent::InsertComponent(TComponent* AComponent) {
 void TComponent::RemoveComponent(TComponent* AComponent) {
   if (AComponent == nullptr || AComponent->FOwner != this) return;
   Notification(AComponent, opRemove);
-  FComponents.erase(std::remove(FComponents.begin(), FComponents.end(), AComponent), FComponents.end());
+  // From the end: components mostly go newest first.
+  auto it = std::find(FComponents.rbegin(), FComponents.rend(), AComponent);
+  if (it != FComponents.rend()) FComponents.erase(std::next(it).base());
+  UnindexName(AComponent);
   AComponent->FOwner = nullptr;
 }
 
@@ -181,7 +194,9 @@ void TComponent::SetName(const String& NewName) {
     throw EComponentError(QStringLiteral("'%1' is not a valid component name").arg(NewName));
   if (FOwner && !NewName.isEmpty() && FName.compare(NewName, Qt::CaseInsensitive) != 0 && FOwner->FindComponent(NewName))
     throw EComponentError(QStringLiteral("A component named %1 already exists").arg(NewName));
+  if (FOwner) FOwner->UnindexName(this);
   FName = NewName;
+  if (FOwner) FOwner->IndexName(this);
 }
 
 void TComponent::FreeNotification(TComponent* AComponent) {

@@ -8,6 +8,7 @@
 // name is bound to a Q_INVOKABLE method of the root component.
 #include <QObject>
 #include <QByteArray>
+#include <QHash>
 #include <QMetaEnum>
 #include <QMetaType>
 #include <functional>
@@ -180,11 +181,17 @@ class TComponent : public TPersistent {
   void ExcludeState(TComponentStateItem i) { FComponentState.Exclude(i); }
 
  private:
+  void IndexName(TComponent* c);
+  void UnindexName(TComponent* c);
+
   TComponent* FOwner = nullptr;
   String FName;
   int FTag = 0;
   TComponentState FComponentState;
   std::vector<TComponent*> FComponents;
+  // The named ones of FComponents by case-folded name: designs own
+  // thousands of components, and every new name is looked up.
+  QHash<String, TComponent*> FNameIndex;
   std::vector<TComponent*> FFreeNotifies;
 };
 

@@ -75,13 +75,16 @@ QRegion VisibleRegion(QWidget* w, bool clipChildren) {
     QWidget* p = a->parentWidget();
     const QPoint po = p->mapTo(top, QPoint(0, 0));
     rgn &= QRect(po, p->size());
+    // Only siblings that reach into the region cut it (a container may
+    // hold thousands).
+    const QRect within = rgn.boundingRect().translated(-po);
     const QObjectList& kids = p->children();
     int i = kids.indexOf(a);
     for (int k = i + 1; k < kids.size(); ++k) {
       QObject* o = kids.at(k);
       if (!o->isWidgetType()) continue;
       QWidget* s = static_cast<QWidget*>(o);
-      if (s->isWindow() || !s->isVisible()) continue;
+      if (s->isWindow() || !s->isVisible() || !s->geometry().intersects(within)) continue;
       rgn -= s->geometry().translated(po);
     }
   }
