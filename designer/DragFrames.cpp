@@ -1,6 +1,8 @@
 // Drag feedback: exclusive-or outlines drawn straight into the windows, and
 // the geometry of sizing with a grab handle.
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "designer/Planora.h"
 #include "toolkit/Graphics.h"
@@ -53,12 +55,26 @@ void TPlanora::DrawFrame(HWND Window, const TRect& R) {
 }
 
 void TPlanora::DrawMovingFrames() {
+  // One device context per parent window: exclusive-or frames come out the
+  // same in any order, and each context costs a flush of the window.
+  std::vector<std::pair<TWinControl*, std::vector<TRect>>> Frames;
+  std::unordered_map<TWinControl*, size_t> Index;
   for (TControl* Control : Selection) {
     TWinControl* Parent = Control->Parent();
     if (!Parent) continue;
     TRect R = Control->BoundsRect();
     OffsetRect(R, DragDelta.X, DragDelta.Y);
-    DrawFrame(Parent->Handle(), R);
+    const auto [It, New] = Index.try_emplace(Parent, Frames.size());
+    if (New) Frames.push_back({Parent, {}});
+    Frames[It->second].second.push_back(R);
+  }
+  for (const auto& [Parent, Rects] : Frames) {
+    HWND Window = Parent->Handle();
+    if (!Window) continue;
+    TFeedbackCanvas Canvas(Window);
+    if (!Canvas.Valid()) continue;
+    SetFramePen(Canvas.operator->());
+    for (const TRect& R : Rects) Canvas->Rectangle(R.Left, R.Top, R.Right, R.Bottom);
   }
 }
 

@@ -250,7 +250,7 @@ void TPlanora::HandleRightButtonUp(TDesignMessage& M) {
 }
 
 void TPlanora::HandlePaint(TDesignMessage& M) {
-  if (BaseControl()) PaintSelection();
+  if (BaseControl() && FRepainting == 0) PaintSelection();
 }
 
 void TPlanora::LimitCursorTo(TControl* Control) {
@@ -294,5 +294,6 @@ void TPlanora::SelectControlsInRect(const TRect& Frame, bool Deep) {
   TRect R = Frame;
   const TPoint O = Base->ClientToScreen(Point(0, 0));
   OffsetRect(R, O.X, O.Y);
+  TSelectBatch Batch(this);
   SelectChildrenInRect(this, Base, R, Deep);
 }

@@ -5,6 +5,7 @@
 // process sees every message of the application's loop and routes it.
 #include <array>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "toolkit/Classes.h"
@@ -339,9 +340,30 @@ class TPlanora : public TComponent {
   TK_EVENT_ACCESSORS(OnUndoChange)
 
  private:
+  friend class TSelectBatch;
   TWinControl* FBaseControl = nullptr;
   bool FEditMode = false;
   bool FConstructed = false;  // got past the one-designer rule
+  // Selection as a set, so that asking costs the same for any number of
+  // controls; rebuilt when the list was changed behind its back.
+  mutable std::unordered_set<TControl*> FSelectedSet;
+  int FSelectBatch = 0;        // see TSelectBatch
+  bool FBatchAdded = false;    // a batch added a control to a multiple selection
+  int FRepainting = 0;   // inside RepaintControl: its paints bring no marks back
+};
+
+// Adds many controls to the selection as one step: the marks of a multiple
+// selection are painted once when the outermost batch ends, not after each
+// control (they would be painted over and over, the same in the end).
+class TSelectBatch {
+ public:
+  explicit TSelectBatch(TPlanora* Designer) : FDesigner(Designer) { ++Designer->FSelectBatch; }
+  ~TSelectBatch();
+  TSelectBatch(const TSelectBatch&) = delete;
+  TSelectBatch& operator=(const TSelectBatch&) = delete;
+
+ private:
+  TPlanora* FDesigner;
 };
 
 // Routes the application's messages to the designers.

@@ -98,6 +98,7 @@ void TPlanora::Notification(TComponent* AComponent, TOperation Operation) {
   if (It == Selection.end()) return;
   TControl* Gone = *It;
   Selection.erase(It);
+  FSelectedSet.erase(Gone);
   RemoveFromSelection(Gone);
 }
 

@@ -55,14 +55,30 @@ void TPlanora::AddToSelection(TControl* Control) {
   else if (Selection.size() == 1)
     ShowSelection(false);
   Selection.push_back(Control);
-  if (Selection.size() >= 2) PaintSelection();
+  FSelectedSet.insert(Control);
+  if (Selection.size() >= 2) {
+    if (FSelectBatch > 0)
+      FBatchAdded = true;
+    else
+      PaintSelection();
+  }
+}
+
+TSelectBatch::~TSelectBatch() {
+  if (--FDesigner->FSelectBatch > 0) return;
+  const bool Paint = FDesigner->FBatchAdded;
+  FDesigner->FBatchAdded = false;
+  if (Paint && FDesigner->Selection.size() >= 2) FDesigner->PaintSelection();
 }
 
 void TPlanora::RemoveFromSelection(TControl* Control) {
   if (!IsDestroying(this))
     for (TControl* Member : std::vector<TControl*>(Selection)) RepaintControl(Member, false);
   auto It = std::find(Selection.begin(), Selection.end(), Control);
-  if (It != Selection.end()) Selection.erase(It);
+  if (It != Selection.end()) {
+    Selection.erase(It);
+    FSelectedSet.erase(Control);
+  }
   if (Selection.size() == 1) {
     SelectNewControl(Selection.front());
     ShowSelection(true);
@@ -76,10 +92,12 @@ void TPlanora::SelectNone() {
   if (Selection.size() >= 2)
     for (TControl* Member : std::vector<TControl*>(Selection)) RepaintControl(Member, false);
   Selection.clear();
+  FSelectedSet.clear();
   ShowSelection(false);
 }
 
 void TPlanora::SelectAll() {
+  TSelectBatch Batch(this);
   if (FBaseControl) SelectChildren(this, FBaseControl);
 }
 
@@ -94,14 +112,32 @@ void TPlanora::SelectNewControl(TControl* Control) {
 }
 
 bool TPlanora::Selected(TControl* Control) const {
-  return std::find(Selection.begin(), Selection.end(), Control) != Selection.end();
+  if (FSelectedSet.size() != Selection.size()) FSelectedSet = std::unordered_set<TControl*>(Selection.begin(), Selection.end());
+  return FSelectedSet.count(Control) > 0;
 }
 
 void TPlanora::RemoveUnnecceceryControlsFromSelection() {
-  for (int Index = int(Selection.size()) - 1; Index >= 0; --Index) {
-    if (Index >= int(Selection.size())) continue;
-    TControl* Member = Selection[size_t(Index)];
-    if (Member->Parent() && Selected(Member->Parent())) RemoveFromSelection(Member);
+  // Removing the members one by one from the end, each whose parent is
+  // still selected at its turn goes. Done at once: every member is repainted
+  // once instead of once per removal, and the list is filtered in one pass.
+  std::unordered_set<TControl*> Kept(Selection.begin(), Selection.end());
+  bool Any = false;
+  for (size_t I = Selection.size(); I-- > 0;) {
+    TControl* Member = Selection[I];
+    if (Member->Parent() && Kept.count(Member->Parent())) {
+      Kept.erase(Member);
+      Any = true;
+    }
+  }
+  if (!Any) return;
+  if (!IsDestroying(this))
+    for (TControl* Member : std::vector<TControl*>(Selection)) RepaintControl(Member, false);
+  Selection.erase(std::remove_if(Selection.begin(), Selection.end(), [&](TControl* M) { return !Kept.count(M); }),
+                  Selection.end());
+  FSelectedSet = std::move(Kept);
+  if (Selection.size() == 1) {
+    SelectNewControl(Selection.front());
+    ShowSelection(true);
   }
 }
 
@@ -128,6 +164,13 @@ void TPlanora::ShowSelection(bool Show) {
 
 void TPlanora::RepaintControl(TControl* Control, bool Full) {
   if (!Control) return;
+  // The repaint wipes marks; the paint messages it causes must not bring
+  // back those of members about to leave (callers paint the marks anew).
+  struct TRepainting {
+    int& Depth;
+    explicit TRepainting(int& D) : Depth(D) { ++Depth; }
+    ~TRepainting() { --Depth; }
+  } Repainting(FRepainting);
   if (auto* W = dynamic_cast<TWinControl*>(Control)) {
     W->Repaint();
     if (Full && W->Parent()) {

@@ -122,7 +122,10 @@ void TPlanora::Undo() {
         for (const auto& [Control, ParentName] : Restored)
           if (!Control->Parent())
             if (auto* Parent = qobject_cast<TWinControl*>(FindControlByName(ParentName))) Control->SetParent(Parent);
-        for (const auto& Item : Restored) AddToSelection(Item.first);
+        {
+          TSelectBatch Batch(this);
+          for (const auto& Item : Restored) AddToSelection(Item.first);
+        }
         RefreshHandlesPos();
         ShowSelection(GetControlCount() == 1);
         break;
