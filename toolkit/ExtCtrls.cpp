@@ -425,17 +425,123 @@ void TTimer::UpdateTimer() {
 
 // ---------------------------------------------------------------- notebook
 
+namespace {
+// Pages come back from streams by their class name.
+const bool PageRegistered = (RegisterClass(ClassOf<TPage>()), true);
+}  // namespace
+
+TPage::TPage(TComponent* AOwner) : TCustomControl(AOwner) {
+  FControlStyle.Include(csAcceptsControls);
+  FAlign = alClient;
+  FWidth = 150;
+  FHeight = 150;
+}
+
+TPage::~TPage() {
+  if (TNotebook* N = Notebook()) N->PageGone(this);
+}
+
+TNotebook* TPage::Notebook() const { return qobject_cast<TNotebook*>(FParent); }
+
+void TPage::SetText(const String& Value) {
+  if (Value == FText) return;
+  FText = Value;
+  if (TNotebook* N = Notebook()) N->SyncStrings();
+}
+
+void TPage::SetParentComponent(TComponent* Value) {
+  if (auto* N = qobject_cast<TNotebook*>(Value)) N->AdoptPage(this);
+  else TCustomControl::SetParentComponent(Value);
+}
+
+void TPage::Paint() {
+  Canvas()->Brush()->SetColor(FColor);
+  Canvas()->FillRect(ClientRect());
+}
+
 TNotebook::TNotebook(TComponent* AOwner) : TCustomControl(AOwner), FPages(std::make_unique<TStringList>()) {
   FControlStyle.Include(csAcceptsControls);
   FWidth = 150;
   FHeight = 150;
-  FPages->Add(QStringLiteral("Default"));
-  FPages->OnChange = [this](TObject*) {
-    if (!IsReading(this) && FPageIndex >= FPages->Count()) SetPageIndex(std::max(0, FPages->Count() - 1));
-  };
+  FPages->OnChange = [this](TObject*) { PagesChanged(); };
+  FDefaultPage = new TPage(this);
+  FDefaultPage->SetText(QStringLiteral("Default"));
+  AdoptPage(FDefaultPage);
 }
 
-TNotebook::~TNotebook() { FPages->OnChange = nullptr; }
+TNotebook::~TNotebook() {
+  FPages->OnChange = nullptr;
+  // The pages go with the notebook (as children), and tell it nothing then.
+  std::vector<TPage*> Pages;
+  Pages.swap(FPageList);
+  for (TPage* P : Pages) {
+    P->SetParent(nullptr);
+    delete P;
+  }
+}
+
+void TNotebook::AdoptPage(TPage* Page) {
+  if (FDefaultPage && Page != FDefaultPage && IsReading(this)) {
+    // The stored pages replace the one a new notebook has.
+    TPage* D = FDefaultPage;
+    FDefaultPage = nullptr;
+    delete D;
+  }
+  if (Page->Parent() != this) Page->SetParent(this);
+  if (std::find(FPageList.begin(), FPageList.end(), Page) == FPageList.end()) FPageList.push_back(Page);
+  SyncStrings();
+  ShowPage();
+}
+
+void TNotebook::PageGone(TPage* Page) {
+  if (Page == FDefaultPage) FDefaultPage = nullptr;
+  FPageList.erase(std::remove(FPageList.begin(), FPageList.end(), Page), FPageList.end());
+  SyncStrings();
+  // While reading, the stored page index waits for the stored pages.
+  if (!IsReading(this) && FPageIndex >= int(FPageList.size())) FPageIndex = std::max(0, int(FPageList.size()) - 1);
+  ShowPage();
+}
+
+void TNotebook::SyncStrings() {
+  if (FSyncing) return;
+  FSyncing = true;
+  FPages->BeginUpdate();
+  FPages->Clear();
+  for (TPage* P : FPageList) FPages->Add(P->Caption());
+  FPages->EndUpdate();
+  FSyncing = false;
+}
+
+void TNotebook::PagesChanged() {
+  if (FSyncing) return;
+  FSyncing = true;
+  // The strings lead: rename, add or delete pages to match them.
+  const int N = FPages->Count();
+  for (int I = 0; I < N; ++I) {
+    if (I < int(FPageList.size())) {
+      FPageList[size_t(I)]->SetText(FPages->Get(I));
+    } else {
+      auto* P = new TPage(this);
+      P->SetText(FPages->Get(I));
+      P->SetParent(this);
+      FPageList.push_back(P);
+    }
+  }
+  while (int(FPageList.size()) > N) {
+    TPage* P = FPageList.back();
+    FPageList.pop_back();
+    if (P == FDefaultPage) FDefaultPage = nullptr;
+    P->SetParent(nullptr);
+    delete P;
+  }
+  FSyncing = false;
+  if (FPageIndex >= N) FPageIndex = std::max(0, N - 1);
+  ShowPage();
+}
+
+void TNotebook::ShowPage() {
+  for (size_t I = 0; I < FPageList.size(); ++I) FPageList[I]->SetVisible(int(I) == FPageIndex);
+}
 
 String TNotebook::ActivePage() const {
   return FPageIndex >= 0 && FPageIndex < FPages->Count() ? FPages->Get(FPageIndex) : String();
@@ -452,15 +558,23 @@ void TNotebook::SetPageIndex(int Value) {
     FPageIndex = Value;
     return;
   }
-  if (Value < 0 || Value >= FPages->Count() || Value == FPageIndex) return;
+  if (Value < 0 || Value >= PageCount() || Value == FPageIndex) return;
   FPageIndex = Value;
-  Invalidate();
+  ShowPage();
   OnPageChanged(this);
 }
 
 void TNotebook::Loaded() {
   TCustomControl::Loaded();
-  if (FPageIndex < 0 || FPageIndex >= FPages->Count()) FPageIndex = 0;
+  if (FPageIndex < 0 || FPageIndex >= PageCount()) FPageIndex = 0;
+  ShowPage();
+}
+
+void TNotebook::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  for (TPage* P : FPageList) Proc(P);
+  // Controls put straight on the notebook, as on any container.
+  for (TControl* C : FControls)
+    if (!qobject_cast<TPage*>(C) && C->Owner() == Root) Proc(C);
 }
 
 // ---------------------------------------------------------------- header

@@ -323,8 +323,28 @@ class TTimer : public TComponent {
 
 // ---------------------------------------------------------------- notebook
 
-// Pages named by Pages, one shown at a time; the controls on it are the
-// notebook's children.
+class TNotebook;
+
+// One page of a notebook: a container that fills the notebook and shows
+// while the notebook shows it. Stored as a nameless child of the notebook.
+class TPage : public TCustomControl {
+  Q_OBJECT
+  Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
+ public:
+  Q_INVOKABLE explicit TPage(TComponent* AOwner);
+  ~TPage() override;
+  void SetText(const String& Value) override;
+  void SetParentComponent(TComponent* Value) override;
+
+ protected:
+  void Paint() override;
+
+ private:
+  TNotebook* Notebook() const;
+};
+
+// Pages, one shown at a time (PageIndex); the controls lie on the pages.
+// Pages names them: adding, renaming or deleting a string does so to a page.
 class TNotebook : public TCustomControl {
   Q_OBJECT
   Q_PROPERTY(String ActivePage READ ActivePage WRITE SetActivePage STORED false)
@@ -333,7 +353,7 @@ class TNotebook : public TCustomControl {
   Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
   Q_PROPERTY(TFont* Font READ Font WRITE SetFont)
   Q_PROPERTY(int PageIndex READ PageIndex WRITE SetPageIndex)
-  Q_PROPERTY(TStrings* Pages READ Pages WRITE SetPages)
+  Q_PROPERTY(TStrings* Pages READ Pages WRITE SetPages STORED false)
   Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
   Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
   Q_PROPERTY(TPopupMenu* PopupMenu READ PopupMenu WRITE SetPopupMenu)
@@ -354,7 +374,11 @@ class TNotebook : public TCustomControl {
   void SetPageIndex(int Value);
   TStrings* Pages() const { return FPages.get(); }
   void SetPages(TStrings* Value) { FPages->Assign(Value); }
+  int PageCount() const { return int(FPageList.size()); }
+  TPage* Page(int Index) const { return FPageList.at(size_t(Index)); }
   void Loaded() override;
+  // The pages, whoever owns them.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
   TNotifyEvent OnPageChanged;
   TK_EVENT_ACCESSORS(OnClick)
@@ -364,8 +388,18 @@ class TNotebook : public TCustomControl {
   TK_EVENT_ACCESSORS(OnPageChanged)
 
  private:
+  friend class TPage;
+  // A page read from a stream joins; the page made by the constructor goes.
+  void AdoptPage(TPage* Page);
+  void PageGone(TPage* Page);
+  void PagesChanged();
+  void ShowPage();
+  void SyncStrings();
   std::unique_ptr<TStringList> FPages;
+  std::vector<TPage*> FPageList;
+  TPage* FDefaultPage = nullptr;
   int FPageIndex = 0;
+  bool FSyncing = false;
 };
 
 // ---------------------------------------------------------------- header

@@ -286,6 +286,39 @@ TEST_F(StdBehaviour, HandlersMayChangeOrFreeWhatCalledThem) {
   ProcessEvents();
 }
 
+TEST_F(StdBehaviour, ANotebookShowsOnePageAtATime) {
+  auto* Book = Add<TNotebook>(10, 10, 200, 150);
+  ASSERT_EQ(Book->PageCount(), 1);
+  EXPECT_EQ(Book->ActivePage(), QStringLiteral("Default"));
+  Book->Pages()->Add(QStringLiteral("Second"));
+  ASSERT_EQ(Book->PageCount(), 2);
+  auto* OnSecond = new TButton(Form->Form());
+  OnSecond->SetParent(Book->Page(1));
+  OnSecond->SetBounds(5, 5, 60, 25);
+  ProcessEvents();
+  // Pages fill the notebook; only the active one shows.
+  EXPECT_EQ(Book->Page(1)->BoundsRect(), Rect(0, 0, 200, 150));
+  EXPECT_TRUE(Book->Page(0)->Showing());
+  EXPECT_FALSE(OnSecond->Showing());
+  int Changes = 0;
+  Book->OnPageChanged = [&](TObject*) { ++Changes; };
+  Book->SetActivePage(QStringLiteral("Second"));
+  ProcessEvents();
+  EXPECT_EQ(Book->PageIndex(), 1);
+  EXPECT_TRUE(OnSecond->Showing());
+  EXPECT_FALSE(Book->Page(0)->Showing());
+  EXPECT_EQ(Changes, 1);
+  EXPECT_THROW(Book->SetActivePage(QStringLiteral("Nowhere")), EInvalidOperation);
+  // Renaming and deleting strings rename and delete pages, with what lies on them.
+  Book->Pages()->Put(0, QStringLiteral("First"));
+  EXPECT_EQ(Book->Page(0)->Caption(), QStringLiteral("First"));
+  OnSecond->SetName(QStringLiteral("OnSecond"));
+  Book->Pages()->Delete(1);
+  EXPECT_EQ(Book->PageCount(), 1);
+  EXPECT_EQ(Book->PageIndex(), 0);
+  EXPECT_EQ(Form->Form()->FindComponent(QStringLiteral("OnSecond")), nullptr);
+}
+
 TEST_F(StdBehaviour, FileControlsSteerEachOther) {
   QTemporaryDir Dir;
   ASSERT_TRUE(Dir.isValid());

@@ -51,7 +51,7 @@ const TCase Cases[] = {
     {ClassOf<TBitBtn>(), true, "Kind = bkOK\nLayout = blGlyphTop\nNumGlyphs = 2\nSpacing = 2\n"},
     {ClassOf<TSpeedButton>(), true, "AllowAllUp = True\nGroupIndex = 3\nDown = True\nCaption = 'Go'\nFlat = True\nLayout = blGlyphRight\nOnClick = Clicked\n"},
     {ClassOf<TTabSet>(), true, "TabIndex = 1\nTabs.Strings = ('One' 'Two')\n"},
-    {ClassOf<TNotebook>(), true, "PageIndex = 1\nPages.Strings = ('A' 'B')\nobject Inner3: TButton\nLeft = 5\nTop = 6\nWidth = 7\nHeight = 8\nCaption = 'B'\nend\n"},
+    {ClassOf<TNotebook>(), true, "PageIndex = 1\nobject TPage\nCaption = 'A'\nend\nobject TPage\nCaption = 'B'\nobject Inner3: TButton\nLeft = 5\nTop = 6\nWidth = 7\nHeight = 8\nCaption = 'B'\nend\nend\n"},
     {ClassOf<TMaskEdit>(), true, "EditMask = '000;1;_'\nText = '123'\n"},
     {ClassOf<TOutline>(), true, "Lines.Strings = ('Top' #9'Child')\n"},
     {ClassOf<TStringGrid>(), true, "ColCount = 3\nFixedCols = 0\nOptions = [goFixedVertLine, goEditing]\nRowCount = 4\nCells = (1 1 'x' 2 3 'y')\n"},
