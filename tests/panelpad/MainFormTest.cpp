@@ -1,0 +1,316 @@
+// panelpad's main window: what its stored description builds, the component
+// bar's answer to the designer, and the file commands with their questions.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "support/TestSupport.h"
+#include "demo/MainUnit.h"
+#include "toolkit/Pictures.h"
+
+using namespace testsupport;
+
+namespace {
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplication();
+    ASSERT_TRUE(Dir.isValid());
+    Form = new TMainForm(Application);
+    Form->SetWindowState(wsNormal);
+    Form->Show();
+    // The designer works only on the active form.
+    for (int I = 0; I < 50 && Screen->ActiveForm() != Form; ++I) {
+      Form->Widget()->activateWindow();
+      ProcessEvents();
+    }
+    ASSERT_EQ(Screen->ActiveForm(), Form);
+  }
+  void TearDown() override {
+    SetDialogHook(nullptr);
+    SetMessageBoxHook(nullptr);
+    delete Form;
+  }
+  String Path(const char* Name) const { return Dir.filePath(QLatin1String(Name)); }
+  // Dialogs answer with this name (an empty one cancels); each use is counted.
+  void AnswerDialogs(const String& Name) {
+    SetDialogHook([this, Name](TCommonDialog* D) {
+      ++DialogCount;
+      if (Name.isEmpty()) return false;
+      static_cast<TOpenDialog*>(D)->SetFileName(Name);
+      return true;
+    });
+  }
+  TControl* Insert(TSpeedButton* Tool, int X, int Y) {
+    Click(ScreenCenter(Tool));
+    Click(ScreenPoint(Form->BasePanel, X, Y));
+    ProcessEvents();
+    return Form->BasePanel->ControlCount() ? Form->Planora1->GetControl(0) : nullptr;
+  }
+  std::vector<String> Design() const {
+    std::vector<String> Names;
+    for (TControl* C : Form->BasePanel->ControlList())
+      if (!TPlanora::IsGrabHandle(C))
+        Names.push_back(QStringLiteral("%1:%2@%3,%4").arg(C->Name(), C->ClassName()).arg(C->Left()).arg(C->Top()));
+    return Names;
+  }
+
+  QTemporaryDir Dir;
+  TMainForm* Form = nullptr;
+  int DialogCount = 0;
+};
+
+TEST_F(MainFormTest, StoredDescriptionBuildsTheWindow) {
+  EXPECT_EQ(Form->Caption(), "Panelpad");
+  EXPECT_EQ(Form->Menu(), Form->MainMenu2);
+  EXPECT_EQ(Form->Color(), clAppWorkSpace);
+  EXPECT_EQ(Form->FormStyle(), fsNormal);
+
+  struct Item {
+    TMenuItem* Item;
+    const char* Caption;
+    const char* ShortCut;
+    bool Enabled, Checked;
+    const char* Handler;
+  };
+  const Item Items[] = {
+      {Form->File1, "&File", "", true, false, ""},
+      {Form->New1, "&New", "", true, false, "New1Click"},
+      {Form->Open1, "&Open...", "", true, false, "Open1Click"},
+      {Form->Save1, "&Save", "", true, false, "Save1Click"},
+      {Form->SaveAs1, "Save &As...", "", true, false, "Save1Click"},
+      {Form->N2, "-", "", true, false, ""},
+      {Form->Exit1, "E&xit", "", true, false, "Exit1Click"},
+      {Form->Edit1, "&Edit", "", true, false, ""},
+      {Form->Undo1, "&Undo", "Ctrl+Z", false, false, "Undo1Click"},
+      {Form->N4, "-", "", true, false, ""},
+      {Form->Cut1, "Cu&t", "Ctrl+X", true, false, "Cut1Click"},
+      {Form->Copy1, "&Copy", "Ctrl+C", true, false, "Copy1Click"},
+      {Form->Paste1, "&Paste", "Ctrl+V", true, false, "Paste1Click"},
+      {Form->N1, "-", "", true, false, ""},
+      {Form->Aligntogrid1, "Align to &grid", "", true, false, "Aligntogrid1Click"},
+      {Form->Sendtoback1, "&Send to back", "", true, false, ""},
+      {Form->BringtoFront1, "&Bring to Front", "", true, false, ""},
+      {Form->N3, "-", "", true, false, ""},
+      {Form->Editmode1, "&Edit mode", "", true, true, "Editmode1Click"},
+  };
+  for (const Item& I : Items) {
+    SCOPED_TRACE(I.Item->Name().toStdString());
+    EXPECT_EQ(I.Item->Caption(), I.Caption);
+    EXPECT_EQ(ShortCutToText(I.Item->ShortCut()), I.ShortCut);
+    EXPECT_EQ(I.Item->Enabled(), I.Enabled);
+    EXPECT_EQ(I.Item->Checked(), I.Checked);
+    EXPECT_EQ(I.Item->OnClick.Method().Name, QByteArray(I.Handler));
+  }
+  EXPECT_EQ(Form->File1->Count(), 6);
+  EXPECT_EQ(Form->Edit1->Count(), 11);
+
+  struct Button {
+    TSpeedButton* Button;
+    int Left, Top, Width, Height, Group;
+    bool Down;
+    const char* Handler;
+  };
+  const Button Buttons[] = {
+      {Form->BNone, 4, 4, 28, 28, 1, true, ""},          {Form->BLabel, 4, 44, 28, 28, 1, false, ""},
+      {Form->BShape, 4, 72, 28, 28, 1, false, ""},       {Form->NewTB, 8, 4, 23, 22, 0, false, "New1Click"},
+      {Form->OpenTB, 32, 4, 23, 22, 0, false, "Open1Click"}, {Form->SaveTB, 56, 4, 23, 22, 0, false, "Save1Click"},
+      {Form->CutTB, 84, 4, 23, 22, 0, false, "Cut1Click"}, {Form->CopyTB, 108, 4, 23, 22, 0, false, "Copy1Click"},
+      {Form->PasteTB, 132, 4, 23, 22, 0, false, "Paste1Click"},
+  };
+  for (const Button& B : Buttons) {
+    SCOPED_TRACE(B.Button->Name().toStdString());
+    EXPECT_EQ(B.Button->BoundsRect(), Bounds(B.Left, B.Top, B.Width, B.Height));
+    EXPECT_EQ(B.Button->GroupIndex(), B.Group);
+    EXPECT_EQ(B.Button->Down(), B.Down);
+    EXPECT_EQ(B.Button->OnClick.Method().Name, QByteArray(B.Handler));
+    // Drawn glyphs on olive, the colour shown as transparent.
+    ASSERT_FALSE(B.Button->Glyph()->Empty());
+    EXPECT_EQ(B.Button->Glyph()->TransparentColor(), clOlive);
+  }
+
+  EXPECT_EQ(Form->ComponentBar->Align(), alLeft);
+  EXPECT_EQ(Form->ComponentBar->Width(), 37);
+  EXPECT_EQ(Form->Toolbar->Align(), alTop);
+  EXPECT_EQ(Form->Toolbar->Height(), 29);
+  EXPECT_EQ(Form->BasePanel->BoundsRect(), Bounds(37, 29, 340, 252));
+  EXPECT_EQ(Form->BasePanel->Color(), clWhite);
+  EXPECT_EQ(Form->BasePanel->BevelOuter(), bvNone);
+  EXPECT_EQ(Form->BasePanel->Font()->Name(), "Times New Roman");
+  EXPECT_FALSE(Form->BasePanel->ParentFont());
+
+  for (TOpenDialog* D : {static_cast<TOpenDialog*>(Form->OpenDialog), static_cast<TOpenDialog*>(Form->SaveDialog)}) {
+    EXPECT_EQ(D->DefaultExt(), "pnl");
+    EXPECT_EQ(D->Filter(), "Panels (*.pnl)|*.pnl");
+  }
+
+  TPlanora* P = Form->Planora1;
+  EXPECT_EQ(P->BaseControl(), Form->BasePanel);
+  EXPECT_TRUE(P->EditMode());
+  EXPECT_EQ(P->GridX, 8);
+  EXPECT_EQ(P->GridY, 8);
+  EXPECT_EQ(P->UndoLimit, 255);
+  EXPECT_EQ(P->Options, (TPlanoraOptions{planoraProportionalSizing, planoraSnapToGrid}));
+  EXPECT_EQ(P->OnInsertQuery.Method().Name, "Planora1InsertQuery");
+  EXPECT_EQ(P->OnUndoChange.Method().Name, "Planora1UndoChange");
+  EXPECT_EQ(P->OnPopulateDesignerMenu.Method().Name, "Planora1PopulateDesignerMenu");
+  EXPECT_FALSE(Form->Modified());
+}
+
+// A tool serves one insertion; a press on a control still inserts beside it.
+TEST_F(MainFormTest, ComponentBarChoosesTheClassOfOneInsertion) {
+  TControl* Label = Insert(Form->BLabel, 50, 40);
+  ASSERT_NE(Label, nullptr);
+  EXPECT_EQ(Label->ClassName(), "TLabel");
+  EXPECT_EQ(Label->BoundsRect().TopLeft(), Point(50, 40));
+  EXPECT_TRUE(Form->BNone->Down());
+  EXPECT_FALSE(Form->BLabel->Down());
+  EXPECT_EQ(Form->Undo1->Caption(), "Undo Insert");
+  EXPECT_TRUE(Form->Undo1->Enabled());
+  EXPECT_TRUE(Form->Modified());
+
+  Click(ScreenPoint(Form->BasePanel, 200, 150));  // no tool: nothing new
+  ProcessEvents();
+  EXPECT_EQ(Design().size(), 1u);
+
+  Click(ScreenCenter(Form->BShape));
+  Click(ScreenPoint(Label, 1, 1));
+  ProcessEvents();
+  ASSERT_EQ(Design().size(), 2u);
+  EXPECT_EQ(Design()[1], "Shape1:TShape@51,41");
+
+  // Undo through the menu item, which names what it takes back.
+  Form->Undo1->Click();
+  EXPECT_EQ(Design().size(), 1u);
+  Form->Undo1->Click();
+  EXPECT_TRUE(Design().empty());
+  EXPECT_EQ(Form->Undo1->Caption(), "Undo ");
+  EXPECT_FALSE(Form->Undo1->Enabled());
+}
+
+TEST_F(MainFormTest, EditModeCheckMarkFollowsTheMode) {
+  Form->Editmode1->Click();
+  EXPECT_FALSE(Form->Planora1->EditMode());
+  EXPECT_FALSE(Form->Editmode1->Checked());
+  Form->Editmode1->Click();
+  EXPECT_TRUE(Form->Planora1->EditMode());
+  EXPECT_TRUE(Form->Editmode1->Checked());
+}
+
+TEST_F(MainFormTest, SaveRemembersTheNameAndNewForgetsIt) {
+  Insert(Form->BLabel, 24, 24);
+  AnswerDialogs(Path("a.pnl"));
+  Form->SaveTB->Click();  // nothing remembered: asks
+  EXPECT_EQ(DialogCount, 1);
+  EXPECT_EQ(Form->FileName(), Path("a.pnl"));
+  EXPECT_TRUE(QFile::exists(Path("a.pnl")));
+  EXPECT_FALSE(Form->Modified());
+
+  Form->Save1->Click();  // remembered: writes without asking
+  EXPECT_EQ(DialogCount, 1);
+
+  AnswerDialogs(QString());  // Save As always asks; cancelled, it keeps the name
+  Form->SaveAs1->Click();
+  EXPECT_EQ(DialogCount, 2);
+  EXPECT_EQ(Form->FileName(), Path("a.pnl"));
+
+  Form->New1->Click();
+  EXPECT_TRUE(Design().empty());
+  EXPECT_TRUE(Form->FileName().isEmpty());
+  AnswerDialogs(QString());
+  Form->Save1->Click();  // after New, Save asks again instead of overwriting a.pnl
+  EXPECT_EQ(DialogCount, 3);
+}
+
+TEST_F(MainFormTest, FailedOpenKeepsTheDesignAndTheName) {
+  Insert(Form->BLabel, 32, 32);
+  AnswerDialogs(Path("good.pnl"));
+  Form->Save1->Click();
+  const auto Before = Design();
+
+  struct Case {
+    const char* Name;
+    QByteArray Content;  // empty: no such file
+  };
+  QByteArray Truncated;
+  {
+    QFile F(Path("good.pnl"));
+    ASSERT_TRUE(F.open(QIODevice::ReadOnly));
+    Truncated = F.readAll().left(30);
+  }
+  const Case Cases[] = {{"missing.pnl", {}}, {"text.pnl", "not a panel"}, {"short.pnl", Truncated}};
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    if (!C.Content.isEmpty()) {
+      QFile F(Path(C.Name));
+      ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+      F.write(C.Content);
+    }
+    AnswerDialogs(Path(C.Name));
+    EXPECT_THROW(Form->Open1->Click(), Exception);
+    EXPECT_EQ(Design(), Before);
+    EXPECT_EQ(Form->FileName(), Path("good.pnl"));
+    EXPECT_EQ(Form->BasePanel->Name(), "BasePanel");
+  }
+
+  AnswerDialogs(QString());  // cancelled: nothing changes
+  Form->Open1->Click();
+  EXPECT_EQ(Design(), Before);
+
+  Form->New1->Click();
+  AnswerDialogs(Path("good.pnl"));
+  Form->Open1->Click();
+  EXPECT_EQ(Design(), Before);
+  EXPECT_EQ(Form->FileName(), Path("good.pnl"));
+  EXPECT_FALSE(Form->Modified());
+}
+
+// "Save changes?" before New, Open and closing, only when something changed.
+TEST_F(MainFormTest, UnsavedChangesAreNotLostWithoutAQuestion) {
+  int Questions = 0;
+  int Answer = IDCANCEL;
+  SetMessageBoxHook([&](const String& Text) {
+    EXPECT_EQ(Text, "Save changes?");
+    ++Questions;
+    return Answer;
+  });
+  Form->New1->Click();  // nothing changed yet
+  EXPECT_EQ(Questions, 0);
+
+  Insert(Form->BLabel, 16, 16);
+  Answer = IDCANCEL;
+  Form->New1->Click();
+  EXPECT_EQ(Questions, 1);
+  EXPECT_EQ(Design().size(), 1u);
+
+  bool CanClose = true;
+  Form->OnCloseQuery(Form, CanClose);
+  EXPECT_EQ(Questions, 2);
+  EXPECT_FALSE(CanClose);
+
+  Answer = IDYES;  // saves (asking for a name), then clears
+  AnswerDialogs(Path("kept.pnl"));
+  Form->New1->Click();
+  EXPECT_EQ(Questions, 3);
+  EXPECT_TRUE(QFile::exists(Path("kept.pnl")));
+  EXPECT_TRUE(Design().empty());
+
+  Insert(Form->BShape, 100, 100);  // elsewhere: a press where the last one was is a double click
+  Answer = IDYES;  // the save dialog cancelled: New does not go on
+  AnswerDialogs(QString());
+  Form->New1->Click();
+  EXPECT_EQ(Design().size(), 1u);
+
+  Answer = IDNO;
+  AnswerDialogs(Path("kept.pnl"));
+  Form->Open1->Click();
+  EXPECT_EQ(Questions, 5);
+  EXPECT_EQ(Design(), std::vector<String>{"Label1:TLabel@16,16"});
+  EXPECT_FALSE(Form->Modified());
+  Form->OnCloseQuery(Form, CanClose);
+  EXPECT_EQ(Questions, 5);
+  EXPECT_TRUE(CanClose);
+}
+
+}  // namespace
