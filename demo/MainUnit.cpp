@@ -84,8 +84,6 @@ void TMainForm::TrackChanges() {
   auto Changed = [this](TObject*) { FModified = true; };
   Planora1->AfterMove = Changed;
   Planora1->AfterSized = Changed;
-  Planora1->AfterInsert = [this](TObject*, TControl*) { FModified = true; };
-  Planora1->OnAfterDeleteControl = Changed;
 }
 
 bool TMainForm::SaveDesign(bool AskName) {
