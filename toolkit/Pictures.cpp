@@ -21,8 +21,10 @@ void TBitmap::ClosePainter() const {
   FPainter.reset();
 }
 
-int TBitmap::Width() const { return FImage->width(); }
-int TBitmap::Height() const { return FImage->height(); }
+// An empty bitmap still remembers a width or height set on its own, so that
+// SetWidth followed by SetHeight makes the image.
+int TBitmap::Width() const { return FImage->isNull() ? FWidth : FImage->width(); }
+int TBitmap::Height() const { return FImage->isNull() ? FHeight : FImage->height(); }
 bool TBitmap::Empty() const { return FImage->isNull(); }
 
 void TBitmap::SetWidth(int Value) { SetSize(Value, Height()); }
@@ -32,6 +34,8 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
   AWidth = std::max(0, AWidth);
   AHeight = std::max(0, AHeight);
   if (AWidth == Width() && AHeight == Height()) return;
+  FWidth = AWidth;
+  FHeight = AHeight;
   ClosePainter();
   QImage Next;
   if (AWidth > 0 && AHeight > 0) {
@@ -69,6 +73,8 @@ const QImage& TBitmap::Image() const {
 void TBitmap::SetImage(const QImage& Image) {
   ClosePainter();
   *FImage = Image.isNull() ? QImage() : Image.convertToFormat(QImage::Format_RGB32);
+  FWidth = FImage->width();
+  FHeight = FImage->height();
   Changed();
 }
 

@@ -44,6 +44,7 @@ class TBitmap : public TPersistent {
   void ClosePainter() const;
   void Changed();
   std::unique_ptr<QImage> FImage;
+  int FWidth = 0, FHeight = 0;
   std::unique_ptr<TCanvas> FCanvas;
   mutable std::unique_ptr<QPainter> FPainter;
 };

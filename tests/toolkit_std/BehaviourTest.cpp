@@ -11,6 +11,7 @@
 #include "toolkit/Buttons.h"
 #include "toolkit/ExtCtrls.h"
 #include "toolkit/FileCtrl.h"
+#include "toolkit/Pictures.h"
 #include "toolkit/QtBridge.h"
 #include "toolkit/StdCtrls.h"
 
@@ -352,3 +353,21 @@ TEST_F(StdBehaviour, FileControlsSteerEachOther) {
 }
 
 }  // namespace
+
+// Width and height set one after the other on an empty bitmap make the image,
+// in either order.
+TEST(BitmapSize, SetOneAfterTheOther) {
+  for (bool WidthFirst : {true, false}) {
+    TBitmap B;
+    if (WidthFirst) {
+      B.SetWidth(12);
+      B.SetHeight(7);
+    } else {
+      B.SetHeight(7);
+      B.SetWidth(12);
+    }
+    EXPECT_EQ(B.Width(), 12);
+    EXPECT_EQ(B.Height(), 7);
+    EXPECT_FALSE(B.Empty());
+  }
+}
