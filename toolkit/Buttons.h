@@ -120,11 +120,7 @@ class TSpeedButton : public TGraphicControl {
   // as its group says, then fires OnClick.
   void Click() override;
 
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnDblClick)
-  TK_EVENT_ACCESSORS(OnMouseDown)
-  TK_EVENT_ACCESSORS(OnMouseMove)
-  TK_EVENT_ACCESSORS(OnMouseUp)
+  TK_CONTROL_EVENT_ACCESSORS
 
  protected:
   void Paint() override;

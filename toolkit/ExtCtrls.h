@@ -69,13 +69,7 @@ class TPanel : public TCustomControl {
   void SetBorderWidth(int Value);
   void SetText(const String& Value) override;
 
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnDblClick)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
-  TK_EVENT_ACCESSORS(OnMouseDown)
-  TK_EVENT_ACCESSORS(OnMouseMove)
-  TK_EVENT_ACCESSORS(OnMouseUp)
+  TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
   void Paint() override;
@@ -121,9 +115,7 @@ class TRadioGroup : public TWinControl {
   void SetText(const String& Value) override;
   void Loaded() override;
 
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
+  TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
   QWidget* CreateWidget(QWidget* ParentWidget) override;
@@ -172,11 +164,7 @@ class TImage : public TGraphicControl {
   bool Transparent() const { return FTransparent; }
   void SetTransparent(bool Value);
 
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnDblClick)
-  TK_EVENT_ACCESSORS(OnMouseDown)
-  TK_EVENT_ACCESSORS(OnMouseMove)
-  TK_EVENT_ACCESSORS(OnMouseUp)
+  TK_CONTROL_EVENT_ACCESSORS
 
  protected:
   void Paint() override;
@@ -217,9 +205,7 @@ class TShape : public TGraphicControl {
   bool ParentShowHint() const { return FParentShowHint; }
   void SetParentShowHint(bool Value) { FParentShowHint = Value; }
 
-  TK_EVENT_ACCESSORS(OnMouseDown)
-  TK_EVENT_ACCESSORS(OnMouseMove)
-  TK_EVENT_ACCESSORS(OnMouseUp)
+  TK_CONTROL_EVENT_ACCESSORS
 
  protected:
   void Paint() override;
@@ -283,11 +269,7 @@ class TPaintBox : public TGraphicControl {
   Q_INVOKABLE explicit TPaintBox(TComponent* AOwner);
 
   TNotifyEvent OnPaint;
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnDblClick)
-  TK_EVENT_ACCESSORS(OnMouseDown)
-  TK_EVENT_ACCESSORS(OnMouseMove)
-  TK_EVENT_ACCESSORS(OnMouseUp)
+  TK_CONTROL_EVENT_ACCESSORS
   TK_EVENT_ACCESSORS(OnPaint)
 
  protected:
@@ -381,10 +363,7 @@ class TNotebook : public TCustomControl {
   void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
   TNotifyEvent OnPageChanged;
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnDblClick)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
+  TK_WINCONTROL_EVENT_ACCESSORS
   TK_EVENT_ACCESSORS(OnPageChanged)
 
  private:
@@ -475,10 +454,7 @@ class TScrollBox : public TCustomControl {
   TBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle Value);
 
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnDblClick)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
+  TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
   void Paint() override;

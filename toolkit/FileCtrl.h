@@ -54,10 +54,7 @@ class TFileListBox : public TWinControl {
 
   TNotifyEvent OnChange;
   TK_EVENT_ACCESSORS(OnChange)
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnDblClick)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
+  TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
   QWidget* CreateWidget(QWidget* ParentWidget) override;
@@ -110,10 +107,7 @@ class TDirectoryListBox : public TWinControl {
 
   TNotifyEvent OnChange;
   TK_EVENT_ACCESSORS(OnChange)
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnDblClick)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
+  TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
   QWidget* CreateWidget(QWidget* ParentWidget) override;
@@ -159,8 +153,7 @@ class TDriveComboBox : public TWinControl {
 
   TNotifyEvent OnChange;
   TK_EVENT_ACCESSORS(OnChange)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
+  TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
   QWidget* CreateWidget(QWidget* ParentWidget) override;
@@ -207,8 +200,7 @@ class TFilterComboBox : public TWinControl {
 
   TNotifyEvent OnChange;
   TK_EVENT_ACCESSORS(OnChange)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
+  TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
   QWidget* CreateWidget(QWidget* ParentWidget) override;

@@ -93,14 +93,8 @@ class TDrawGrid : public TWinControl {
   TDrawCellEvent OnDrawCell;
   TSelectCellEvent OnSelectCell;
   TCanvas* Canvas() const { return FCanvas.get(); }
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnDblClick)
+  TK_WINCONTROL_EVENT_ACCESSORS
   TK_EVENT_ACCESSORS(OnDrawCell)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
-  TK_EVENT_ACCESSORS(OnKeyDown)
-  TK_EVENT_ACCESSORS(OnKeyPress)
-  TK_EVENT_ACCESSORS(OnKeyUp)
   TK_EVENT_ACCESSORS(OnSelectCell)
 
   // Toolkit-internal: paints one cell (the default fills fixed cells and

@@ -77,8 +77,7 @@ class TMediaPlayer : public TCustomControl {
   TMPBtnEvent OnButtonClick;
   TNotifyEvent OnNotify;
   TK_EVENT_ACCESSORS(OnButtonClick)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
+  TK_WINCONTROL_EVENT_ACCESSORS
   TK_EVENT_ACCESSORS(OnNotify)
 
  protected:

@@ -46,10 +46,7 @@ class TOutline : public TWinControl {
   int ItemCount() const { return FLines->Count(); }
   int Level(int Index) const;
 
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnDblClick)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
+  TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
   QWidget* CreateWidget(QWidget* ParentWidget) override;

@@ -30,6 +30,22 @@ Q_ENUM_NS(TScrollBarKind)
 }  // namespace TkStdCtrls
 using namespace TkStdCtrls;
 
+// Accessors of the events a control has (and a windowed one adds), for the
+// event properties a class publishes; the rest are unused, not published.
+#define TK_CONTROL_EVENT_ACCESSORS                                                          \
+  TK_EVENT_ACCESSORS(OnClick)                                                               \
+  TK_EVENT_ACCESSORS(OnDblClick)                                                            \
+  TK_EVENT_ACCESSORS(OnMouseDown)                                                           \
+  TK_EVENT_ACCESSORS(OnMouseMove)                                                           \
+  TK_EVENT_ACCESSORS(OnMouseUp)
+#define TK_WINCONTROL_EVENT_ACCESSORS                                                       \
+  TK_CONTROL_EVENT_ACCESSORS                                                                \
+  TK_EVENT_ACCESSORS(OnEnter)                                                               \
+  TK_EVENT_ACCESSORS(OnExit)                                                                \
+  TK_EVENT_ACCESSORS(OnKeyDown)                                                             \
+  TK_EVENT_ACCESSORS(OnKeyPress)                                                            \
+  TK_EVENT_ACCESSORS(OnKeyUp)
+
 // Modal results of buttons and dialogs (the message box answers IDOK...).
 using TModalResult = int;
 constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6,
@@ -78,11 +94,7 @@ class TLabel : public TGraphicControl {
   void SetText(const String& Value) override;
   void Loaded() override;
 
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnDblClick)
-  TK_EVENT_ACCESSORS(OnMouseDown)
-  TK_EVENT_ACCESSORS(OnMouseMove)
-  TK_EVENT_ACCESSORS(OnMouseUp)
+  TK_CONTROL_EVENT_ACCESSORS
 
  protected:
   void Paint() override;
@@ -151,16 +163,7 @@ class TEdit : public TWinControl {
 
   TNotifyEvent OnChange;
   TK_EVENT_ACCESSORS(OnChange)
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnDblClick)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
-  TK_EVENT_ACCESSORS(OnKeyDown)
-  TK_EVENT_ACCESSORS(OnKeyPress)
-  TK_EVENT_ACCESSORS(OnKeyUp)
-  TK_EVENT_ACCESSORS(OnMouseDown)
-  TK_EVENT_ACCESSORS(OnMouseMove)
-  TK_EVENT_ACCESSORS(OnMouseUp)
+  TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
   void ColorChanged() override;
@@ -237,13 +240,7 @@ class TMemo : public TWinControl {
 
   TNotifyEvent OnChange;
   TK_EVENT_ACCESSORS(OnChange)
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnDblClick)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
-  TK_EVENT_ACCESSORS(OnKeyDown)
-  TK_EVENT_ACCESSORS(OnKeyPress)
-  TK_EVENT_ACCESSORS(OnKeyUp)
+  TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
   void ColorChanged() override;
@@ -297,15 +294,7 @@ class TButton : public TWinControl {
   void SetModalResult(TModalResult Value) { FModalResult = Value; }
   void SetText(const String& Value) override;
 
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
-  TK_EVENT_ACCESSORS(OnKeyDown)
-  TK_EVENT_ACCESSORS(OnKeyPress)
-  TK_EVENT_ACCESSORS(OnKeyUp)
-  TK_EVENT_ACCESSORS(OnMouseDown)
-  TK_EVENT_ACCESSORS(OnMouseMove)
-  TK_EVENT_ACCESSORS(OnMouseUp)
+  TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
   QWidget* CreateWidget(QWidget* ParentWidget) override;
@@ -329,6 +318,8 @@ class TButtonControl : public TWinControl {
   TAlignment Alignment() const { return FAlignment; }
   void SetAlignment(TAlignment Value);
   void SetText(const String& Value) override;
+
+  TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
   void ColorChanged() override;
@@ -376,16 +367,6 @@ class TCheckBox : public TButtonControl {
   void SetState(TCheckBoxState Value);
   void SetChecked(bool Value) override { SetState(Value ? cbChecked : cbUnchecked); }
 
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
-  TK_EVENT_ACCESSORS(OnKeyDown)
-  TK_EVENT_ACCESSORS(OnKeyPress)
-  TK_EVENT_ACCESSORS(OnKeyUp)
-  TK_EVENT_ACCESSORS(OnMouseDown)
-  TK_EVENT_ACCESSORS(OnMouseMove)
-  TK_EVENT_ACCESSORS(OnMouseUp)
-
  protected:
   QWidget* CreateWidget(QWidget* ParentWidget) override;
   void SyncWidget() override;
@@ -422,17 +403,6 @@ class TRadioButton : public TButtonControl {
  public:
   Q_INVOKABLE explicit TRadioButton(TComponent* AOwner);
   void SetChecked(bool Value) override;
-
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnDblClick)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
-  TK_EVENT_ACCESSORS(OnKeyDown)
-  TK_EVENT_ACCESSORS(OnKeyPress)
-  TK_EVENT_ACCESSORS(OnKeyUp)
-  TK_EVENT_ACCESSORS(OnMouseDown)
-  TK_EVENT_ACCESSORS(OnMouseMove)
-  TK_EVENT_ACCESSORS(OnMouseUp)
 
  protected:
   QWidget* CreateWidget(QWidget* ParentWidget) override;
@@ -508,16 +478,7 @@ class TListBox : public TWinControl {
   int SelCount() const;
   void Clear() { FItems->Clear(); }
 
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnDblClick)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
-  TK_EVENT_ACCESSORS(OnKeyDown)
-  TK_EVENT_ACCESSORS(OnKeyPress)
-  TK_EVENT_ACCESSORS(OnKeyUp)
-  TK_EVENT_ACCESSORS(OnMouseDown)
-  TK_EVENT_ACCESSORS(OnMouseMove)
-  TK_EVENT_ACCESSORS(OnMouseUp)
+  TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
   void ColorChanged() override;
@@ -590,14 +551,8 @@ class TComboBox : public TWinControl {
   TNotifyEvent OnChange;
   TNotifyEvent OnDropDown;
   TK_EVENT_ACCESSORS(OnChange)
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnDblClick)
+  TK_WINCONTROL_EVENT_ACCESSORS
   TK_EVENT_ACCESSORS(OnDropDown)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
-  TK_EVENT_ACCESSORS(OnKeyDown)
-  TK_EVENT_ACCESSORS(OnKeyPress)
-  TK_EVENT_ACCESSORS(OnKeyUp)
 
  protected:
   void ColorChanged() override;
@@ -658,11 +613,7 @@ class TScrollBar : public TWinControl {
 
   TNotifyEvent OnChange;
   TK_EVENT_ACCESSORS(OnChange)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
-  TK_EVENT_ACCESSORS(OnKeyDown)
-  TK_EVENT_ACCESSORS(OnKeyPress)
-  TK_EVENT_ACCESSORS(OnKeyUp)
+  TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
   QWidget* CreateWidget(QWidget* ParentWidget) override;
@@ -700,13 +651,7 @@ class TGroupBox : public TCustomControl {
   Q_INVOKABLE explicit TGroupBox(TComponent* AOwner);
   void SetText(const String& Value) override;
 
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnDblClick)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
-  TK_EVENT_ACCESSORS(OnMouseDown)
-  TK_EVENT_ACCESSORS(OnMouseMove)
-  TK_EVENT_ACCESSORS(OnMouseUp)
+  TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
   void Paint() override;

@@ -39,9 +39,7 @@ class TTabSet : public TWinControl {
   // (Sender, new tab index, in-out permission)
   TTabChangeEvent OnChange;
   TK_EVENT_ACCESSORS(OnChange)
-  TK_EVENT_ACCESSORS(OnClick)
-  TK_EVENT_ACCESSORS(OnEnter)
-  TK_EVENT_ACCESSORS(OnExit)
+  TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
   QWidget* CreateWidget(QWidget* ParentWidget) override;
