@@ -159,6 +159,67 @@ TEST_F(DragTest, PressOnSelectedParentDropsItsChildren) {
   EXPECT_EQ(X->BoundsRect(), Rect(10, 10, 50, 30));
 }
 
+TEST_F(DragTest, CursorKeptOnTheParentWithinTheBase) {
+  // The panel sticks out of the base control at the right and the bottom.
+  TPanel* Inner = AddPanel(Base, 20, 20, 150, 100);
+  TPanel* Out = AddPanel(Base, 300, 200, 200, 200);
+  TLabel* InInner = AddLabel(Inner, 10, 10, 40, 20);
+  TLabel* InOut = AddLabel(Out, 10, 10, 40, 20);
+  const struct {
+    TLabel* Pressed;
+    TRect Clip;
+  } Cases[] = {{InInner, ScreenClient(Inner)},
+               {InOut, Rect(At(Out, 0, 0).X, At(Out, 0, 0).Y, At(Base, 400, 0).X, At(Base, 0, 300).Y)}};
+  for (const auto& C : Cases) {
+    MouseDown(At(C.Pressed, 5, 5));
+    TRect Clip;
+    ASSERT_TRUE(GetClipCursor(Clip));
+    EXPECT_EQ(Clip, C.Clip);
+    EXPECT_EQ(Planora->CursorClipControl, C.Pressed);
+    MouseUp(At(C.Pressed, 5, 5));
+    EXPECT_FALSE(GetClipCursor(Clip));
+  }
+}
+
+TEST_F(DragTest, PressOnTheBaseAsksTheHost) {
+  TLabel* Label = AddLabel(Base, 20, 20, 40, 20);
+  Planora->AddToSelection(Label);
+  std::vector<TPoint> Reported;
+  Planora->OnMouseDown = [&](TObject*, TControl* C, TMouseButton, TShiftState, int X, int Y) {
+    EXPECT_EQ(C, Base);
+    Reported.push_back(Point(X, Y));
+  };
+  Planora->OnBaseControlClick = [&](TObject*, bool& Clear, bool& Frame, TShiftState S, int X, int Y) {
+    EXPECT_TRUE(Clear);
+    EXPECT_TRUE(Frame);
+    EXPECT_TRUE(S.Contains(ssCtrl));
+    Reported.push_back(Point(X, Y));
+    Clear = false;
+    Frame = false;
+  };
+  MouseDown(At(Base, 200, 150), mbLeft, {ssCtrl});
+  EXPECT_EQ(Reported, (std::vector<TPoint>{{200, 150}, {200, 150}}));
+  EXPECT_EQ(Planora->Selection, std::vector<TControl*>{Label});
+  EXPECT_EQ(Planora->MouseStatus, msNone);
+  TRect Clip;
+  EXPECT_FALSE(GetClipCursor(Clip));
+  MouseUp(At(Base, 200, 150), mbLeft, {ssCtrl});
+}
+
+TEST_F(DragTest, ControlsOutsideDesignableControlsKeepTheirPress) {
+  TLabel* A = AddLabel(Base, 20, 20, 40, 20);
+  TLabel* B = AddLabel(Base, 100, 20, 40, 20);
+  Planora->DesignableControls = {A};
+  int BSaw = 0;
+  B->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++BSaw; };
+  Click(Center(B));
+  EXPECT_EQ(BSaw, 1);
+  EXPECT_TRUE(Planora->Selection.empty());
+  EXPECT_EQ(Planora->MouseStatus, msNone);
+  Click(Center(A));
+  EXPECT_EQ(Planora->Selection, std::vector<TControl*>{A});
+}
+
 TEST_F(DragTest, FramesCrossWindowsWithoutTrace) {
   TLabel* Label = AddLabel(Base, 20, 100, 60, 30);
   TButton* Button = AddButton(Base, 120, 90, 100, 50);
