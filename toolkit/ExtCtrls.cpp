@@ -171,16 +171,13 @@ void TRadioGroup::SetItemIndex(int Value) {
     return;
   }
   if (Value < -1 || Value >= FItems->Count()) Value = -1;
-  if (Value == FItemIndex) return;
-  FItemIndex = Value;
+  if (!SetField(FItemIndex, Value)) return;
   SyncWidget();
   Click();
 }
 
 void TRadioGroup::SetText(const String& Value) {
-  if (Value == FText) return;
-  FText = Value;
-  SyncWidget();
+  if (SetField(FText, Value)) SyncWidget();
 }
 
 void TRadioGroup::Loaded() {
@@ -272,9 +269,7 @@ TShape::~TShape() {
 }
 
 void TShape::SetShape(TShapeType Value) {
-  if (Value == FShape) return;
-  FShape = Value;
-  Invalidate();
+  if (SetField(FShape, Value)) Invalidate();
 }
 
 void TShape::Paint() {
@@ -444,8 +439,7 @@ TPage::~TPage() {
 TNotebook* TPage::Notebook() const { return qobject_cast<TNotebook*>(FParent); }
 
 void TPage::SetText(const String& Value) {
-  if (Value == FText) return;
-  FText = Value;
+  if (!SetField(FText, Value)) return;
   if (TNotebook* N = Notebook()) N->SyncStrings();
 }
 

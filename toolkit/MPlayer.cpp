@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "toolkit/Compat.h"
+#include "toolkit/ControlSupport.h"
 #include "toolkit/ControlWidget.h"
 #include "toolkit/QtBridge.h"
 
@@ -53,8 +54,7 @@ void TMediaPlayer::Loaded() {
 }
 
 void TMediaPlayer::SetMode(TMPModes Value) {
-  if (Value == FMode) return;
-  FMode = Value;
+  if (!SetField(FMode, Value)) return;
   Invalidate();
   OnNotify(this);
 }

@@ -27,39 +27,29 @@ TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
 }
 
 void TLabel::SetAlignment(TAlignment Value) {
-  if (Value == FAlignment) return;
-  FAlignment = Value;
-  Invalidate();
+  if (SetField(FAlignment, Value)) Invalidate();
 }
 
 void TLabel::SetAutoSize(bool Value) {
-  if (Value == FAutoSize) return;
-  FAutoSize = Value;
-  AdjustBounds();
+  if (SetField(FAutoSize, Value)) AdjustBounds();
 }
 
 void TLabel::SetLayout(TTextLayout Value) {
-  if (Value == FLayout) return;
-  FLayout = Value;
-  Invalidate();
+  if (SetField(FLayout, Value)) Invalidate();
 }
 
 void TLabel::SetShowAccelChar(bool Value) {
-  if (Value == FShowAccelChar) return;
-  FShowAccelChar = Value;
+  if (!SetField(FShowAccelChar, Value)) return;
   AdjustBounds();
   Invalidate();
 }
 
 void TLabel::SetTransparent(bool Value) {
-  if (Value == FTransparent) return;
-  FTransparent = Value;
-  Invalidate();
+  if (SetField(FTransparent, Value)) Invalidate();
 }
 
 void TLabel::SetWordWrap(bool Value) {
-  if (Value == FWordWrap) return;
-  FWordWrap = Value;
+  if (!SetField(FWordWrap, Value)) return;
   AdjustBounds();
   Invalidate();
 }
@@ -334,9 +324,7 @@ void TButton::SetDefault(bool Value) {
 }
 
 void TButton::SetText(const String& Value) {
-  if (Value == FText) return;
-  FText = Value;
-  SyncWidget();
+  if (SetField(FText, Value)) SyncWidget();
 }
 
 // ---------------------------------------------------------------- check box and radio button
@@ -363,8 +351,7 @@ void TButtonControl::SetAlignment(TAlignment Value) {
 }
 
 void TButtonControl::SetText(const String& Value) {
-  if (Value == FText) return;
-  FText = Value;
+  if (!SetField(FText, Value)) return;
   if (auto* B = static_cast<QAbstractButton*>(FWidget)) B->setText(Value);
 }
 
@@ -416,8 +403,7 @@ void TCheckBox::SetAllowGrayed(bool Value) {
 
 void TCheckBox::SetState(TCheckBoxState Value) {
   if (Value == cbGrayed && !FAllowGrayed && !IsReading(this)) Value = cbUnchecked;
-  if (Value == FState) return;
-  FState = Value;
+  if (!SetField(FState, Value)) return;
   SyncWidget();
   StateChanged();
 }
@@ -828,8 +814,7 @@ void TScrollBar::SyncWidget() {
 }
 
 void TScrollBar::SetKind(TScrollBarKind Value) {
-  if (Value == FKind) return;
-  FKind = Value;
+  if (!SetField(FKind, Value)) return;
   if (!IsReading(this)) SetBounds(FLeft, FTop, FHeight, FWidth);
   SyncWidget();
 }
