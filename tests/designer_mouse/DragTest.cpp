@@ -220,6 +220,23 @@ TEST_F(DragTest, ControlsOutsideDesignableControlsKeepTheirPress) {
   EXPECT_EQ(Planora->Selection, std::vector<TControl*>{A});
 }
 
+// The host refuses the pressed control: the drag has nothing to move and
+// records nothing.
+TEST_F(DragTest, RefusedControlMovesNothing) {
+  TLabel* Label = AddLabel(Base, 20, 20, 40, 20);
+  Planora->BeforeSelectControl = [](TObject*, TControl*, bool& DoSelect) { DoSelect = false; };
+  int Moves = 0;
+  Planora->AfterMove = [&](TObject*) { ++Moves; };
+  const TPoint Down = Center(Label);
+  MouseDown(Down);
+  MouseMove(Offset(Down, 16, 16));
+  MouseUp(Offset(Down, 16, 16));
+  EXPECT_EQ(Label->Left(), 20);
+  EXPECT_EQ(Moves, 0);
+  EXPECT_EQ(Planora->GetUndoKind(), ukNone);
+  EXPECT_TRUE(NoTraceLeft(Base));
+}
+
 TEST_F(DragTest, FramesCrossWindowsWithoutTrace) {
   TLabel* Label = AddLabel(Base, 20, 100, 60, 30);
   TButton* Button = AddButton(Base, 120, 90, 100, 50);

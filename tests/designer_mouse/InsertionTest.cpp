@@ -123,6 +123,8 @@ TEST_F(InsertionTest, AddControlPlacesOnlyTheGivenAxes) {
   const int Count = Form->ComponentCount();
   EXPECT_THROW(Planora->AddControl(ClassOf<TLabel>(), Base, 0, 0, New->Name(), true), EComponentError);
   EXPECT_EQ(Form->ComponentCount(), Count);
+  EXPECT_THROW(Planora->AddControl(ClassOf<TComponent>(), Base, 0, 0, String(), true), EInvalidOperation);
+  EXPECT_EQ(Form->ComponentCount(), Count);
 }
 
 }  // namespace
