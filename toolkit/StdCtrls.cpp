@@ -510,13 +510,8 @@ void TListBox::SyncWidget() {
   L->setSelectionMode(!FMultiSelect ? QAbstractItemView::SingleSelection
                       : FExtendedSelect ? QAbstractItemView::ExtendedSelection
                                         : QAbstractItemView::MultiSelection);
-  if (FColumns > 0) {
-    L->setFlow(QListView::TopToBottom);
-    L->setWrapping(true);
-  } else {
-    L->setFlow(QListView::TopToBottom);
-    L->setWrapping(false);
-  }
+  L->setFlow(QListView::TopToBottom);
+  L->setWrapping(FColumns > 0);
   L->setFrameShape(FBorderStyle == bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
   L->setCurrentRow(FItemIndex);
   if (FMultiSelect)
