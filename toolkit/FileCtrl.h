@@ -162,7 +162,6 @@ class TDriveComboBox : public TWinControl {
   std::unique_ptr<TStringList> FItems;
   String FDrive;
   TDirectoryListBox* FDirList = nullptr;
-  bool FSyncing = false;
 };
 
 // The filters of Filter ("Panels (*.pnl)|*.pnl|All files (*.*)|*.*"), one
@@ -211,5 +210,4 @@ class TFilterComboBox : public TWinControl {
   String FFilter;
   TFileListBox* FFileList = nullptr;
   int FItemIndex = -1;
-  bool FSyncing = false;
 };
