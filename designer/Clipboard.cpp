@@ -100,6 +100,7 @@ void TPlanora::PasteFromClipboard() {
     Search search(Owner);
     TReader Reader(&Binary, 4096);
     Reader.OnSetName = [this](TReader* R, TComponent* C, String& N) { ReaderSetName(R, C, N); };
+    TSelectBatch Batch(this);
     Reader.ReadComponents(Owner, Target, [this](TComponent* C) { ReadComponentsProc(C); });
   } catch (...) {
     // A paste that fails part-way takes back what it created, newest first

@@ -111,6 +111,7 @@ void TDesignServer::DeactivateApp(TObject* Sender) {
 }
 
 void TDesignServer::ApplicationMessage(TMsg& Msg, bool& Handled) {
+  if (Msg.message == WM_PAINT) ++PaintCount;
   if (OnMessage) {
     OnMessage(Msg, Handled);
     if (Handled) return;

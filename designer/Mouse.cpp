@@ -250,7 +250,17 @@ void TPlanora::HandleRightButtonUp(TDesignMessage& M) {
 }
 
 void TPlanora::HandlePaint(TDesignMessage& M) {
-  if (BaseControl() && FRepainting == 0) PaintSelection();
+  if (!BaseControl() || FRepainting != 0) return;
+  // With every mark on screen up to the last paint, this paint can only
+  // have covered those over its own window: the others stay as they are.
+  TWinControl* Painted = FindControl(M.Msg.hwnd);
+  const unsigned Now = DesignServer ? DesignServer->PaintCount : 0;
+  if (FMarksComplete && Painted && FMarksPaint + 1 == Now && Selection.size() >= 2 && MouseStatus == msNone) {
+    PaintSelectionOver(Painted);
+    FMarksPaint = Now;
+  } else {
+    PaintSelection();
+  }
 }
 
 void TPlanora::LimitCursorTo(TControl* Control) {

@@ -350,6 +350,11 @@ class TPlanora : public TComponent {
   int FSelectBatch = 0;        // see TSelectBatch
   bool FBatchAdded = false;    // a batch added a control to a multiple selection
   int FRepainting = 0;   // inside RepaintControl: its paints bring no marks back
+  // Every mark is on screen as of the server's paint message FMarksPaint:
+  // the next paint then wipes only marks over its own window.
+  bool FMarksComplete = false;
+  unsigned FMarksPaint = 0;
+  void PaintSelectionOver(TWinControl* Painted);
 };
 
 // Adds many controls to the selection as one step: the marks of a multiple
@@ -377,6 +382,8 @@ class TDesignServer : public TComponent {
   ~TDesignServer() override;
 
   std::vector<TPlanora*> DesignerList;
+  // Paint messages seen so far, whether routed or not.
+  unsigned PaintCount = 0;
   TNotifyEvent OnActivate;
   TNotifyEvent OnDeactivate;
   TMessageEvent OnMessage;

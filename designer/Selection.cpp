@@ -171,6 +171,7 @@ void TPlanora::RepaintControl(TControl* Control, bool Full) {
     explicit TRepainting(int& D) : Depth(D) { ++Depth; }
     ~TRepainting() { --Depth; }
   } Repainting(FRepainting);
+  FMarksComplete = false;
   if (auto* W = dynamic_cast<TWinControl*>(Control)) {
     W->Repaint();
     if (Full && W->Parent()) {

@@ -65,6 +65,33 @@ TEST_F(ManySelectedTest, SelectAllAndAFrameMarkEveryMember) {
   EXPECT_NE(Framed.PixelAt(At(B, 0, 0)), Before.PixelAt(At(B, 0, 0)));
 }
 
+// A paint brings back the marks over its window; a paint the designer did
+// not see (the cursor away from the design) leaves the next one to bring
+// back every mark.
+TEST_F(ManySelectedTest, PaintsBringBackEveryWipedMark) {
+  TLabel* A = AddLabel(Base, 20, 20, 40, 20);
+  TLabel* B = AddLabel(Base, 100, 20, 40, 20);
+  // A window inside a window: its repaint reaches no further than its parent.
+  TPanel* P = AddPanel(Base, 200, 150, 150, 100);
+  TPanel* Inner = AddPanel(P, 20, 20, 60, 40);
+  const TPoint Over = At(Base, 100, 250);
+  MouseMove(Over);
+  ProcessEvents();
+  for (TControl* K : {(TControl*)A, (TControl*)B, (TControl*)Inner}) Planora->AddToSelection(K);
+  const TWindowPixels Marked = Pixels();
+  Inner->Repaint();
+  EXPECT_EQ(Pixels().DiffCount(Marked), 0);
+  Base->Repaint();
+  EXPECT_EQ(Pixels().DiffCount(Marked), 0);
+
+  MouseMove(Point(2000, 2000));
+  Base->Repaint();
+  EXPECT_NE(Pixels().DiffCount(Marked), 0);
+  MouseMove(Over);
+  Inner->Repaint();
+  EXPECT_EQ(Pixels().DiffCount(Marked), 0);
+}
+
 // Members are dropped from the end: one whose parent is still selected at
 // its turn goes, so the order of the selection decides.
 TEST_F(ManySelectedTest, PruningKeepsTheOutermostMembersInSelectionOrder) {
