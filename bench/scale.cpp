@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -130,9 +131,10 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
     Settle();
   }
 
-  // A snapshot of the top-level controls and its undo.
+  // A snapshot of every control and its undo.
   if (!Skip(6) && !Skip(7)) {
-    SelectTopLevel(D);
+    D->SelectNone();
+    D->SelectAll();
     std::vector<double> Snap, Back;
     const int Rounds = Count >= 10000 ? 3 : Runs;
     for (int I = 0; I < Rounds; ++I) {
@@ -157,7 +159,8 @@ int UndoMemoryChild() {
   TBoard B;
   BuildDesign(B.Form, B.Base, 100);
   Settle();
-  SelectTopLevel(B.Designer);
+  B.Designer->SelectAll();
+  if (B.Designer->GetControlCount() != 100) return 1;
   B.Designer->UndoLimit = 255;
   const double Before = ResidentMiB();
   for (int I = 0; I < 256; ++I) B.Designer->AddUndo(ukMove);
@@ -179,6 +182,13 @@ int main(int argc, char** argv) {
   StartApplication(argc, argv);
   if (argc > 1 && std::strcmp(argv[1], "--undo-memory") == 0) return UndoMemoryChild();
 
+  // --count N: figures at one size only (for profiling), not as rows.
+  if (argc > 2 && std::strcmp(argv[1], "--count") == 0) {
+    const TFigures F = MeasureAt(std::atoi(argv[2]), nullptr);
+    std::printf("repaint %.0f us\n", F.Repaint);
+    for (int W = 0; W < WorkCount; ++W) std::printf("%s %.0f us\n", Works[W], F.Work[W]);
+    return 0;
+  }
   const int Counts[] = {100, 1000, 10000};
   TFigures F[3];
   for (int K = 0; K < 3; ++K) {
