@@ -1,6 +1,5 @@
 #include "toolkit/ExtCtrls.h"
 
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QImage>
