@@ -54,7 +54,8 @@ static void DrawDragFeedback(TPlanora* D) {
 }
 
 static void ApplyMove(TPlanora* D) {
-  for (TControl* Control : D->Selection) {
+  const std::vector<TControl*> Moving = D->Selection;
+  for (TControl* Control : Moving) {
     Control->SetLeft(Control->Left() + D->DragDelta.X);
     Control->SetTop(Control->Top() + D->DragDelta.Y);
     D->RepaintControl(Control, false);
