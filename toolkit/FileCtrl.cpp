@@ -17,6 +17,15 @@ void FillList(QListWidget* L, const TStrings* Items, int Current) {
   L->addItems(Items->ToStringList());
   L->setCurrentRow(Current);
 }
+
+// Points Field at Value and asks to hear when Value goes, so that
+// Notification clears the field.
+template <class T>
+void SetLink(TComponent* Self, T*& Field, T* Value) {
+  if (Field) Field->RemoveFreeNotification(Self);
+  Field = Value;
+  if (Value) Value->FreeNotification(Self);
+}
 }  // namespace
 
 // ---------------------------------------------------------------- file list
@@ -195,12 +204,8 @@ void TDirectoryListBox::SetDirectory(const String& Value) {
 }
 
 void TDirectoryListBox::SetFileList(TFileListBox* Value) {
-  if (FFileList) FFileList->RemoveFreeNotification(this);
-  FFileList = Value;
-  if (Value) {
-    Value->FreeNotification(this);
-    if (!IsReading(this)) Value->SetDirectory(FDirectory);
-  }
+  SetLink(this, FFileList, Value);
+  if (Value && !IsReading(this)) Value->SetDirectory(FDirectory);
 }
 
 void TDirectoryListBox::Notification(TComponent* AComponent, TOperation Operation) {
@@ -247,11 +252,7 @@ void TDriveComboBox::SetDrive(const String& Value) {
   OnChange(this);
 }
 
-void TDriveComboBox::SetDirList(TDirectoryListBox* Value) {
-  if (FDirList) FDirList->RemoveFreeNotification(this);
-  FDirList = Value;
-  if (Value) Value->FreeNotification(this);
-}
+void TDriveComboBox::SetDirList(TDirectoryListBox* Value) { SetLink(this, FDirList, Value); }
 
 void TDriveComboBox::Notification(TComponent* AComponent, TOperation Operation) {
   TWinControl::Notification(AComponent, Operation);
@@ -315,12 +316,8 @@ void TFilterComboBox::SetItemIndex(int Value) {
 }
 
 void TFilterComboBox::SetFileList(TFileListBox* Value) {
-  if (FFileList) FFileList->RemoveFreeNotification(this);
-  FFileList = Value;
-  if (Value) {
-    Value->FreeNotification(this);
-    if (!IsReading(this)) Value->SetMask(Mask());
-  }
+  SetLink(this, FFileList, Value);
+  if (Value && !IsReading(this)) Value->SetMask(Mask());
 }
 
 void TFilterComboBox::Notification(TComponent* AComponent, TOperation Operation) {
