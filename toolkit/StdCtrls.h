@@ -30,8 +30,9 @@ Q_ENUM_NS(TScrollBarKind)
 }  // namespace TkStdCtrls
 using namespace TkStdCtrls;
 
-// Accessors of the events a control has (and a windowed one adds), for the
-// event properties a class publishes; the rest are unused, not published.
+// The accessors of the events every control has, and of those a windowed
+// control adds, for the event properties a class publishes; a class gets
+// all of them whether it publishes an event or not.
 #define TK_CONTROL_EVENT_ACCESSORS                                                          \
   TK_EVENT_ACCESSORS(OnClick)                                                               \
   TK_EVENT_ACCESSORS(OnDblClick)                                                            \
