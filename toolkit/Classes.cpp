@@ -225,7 +225,8 @@ void TComponent::SetDesigning(bool Value, bool SetChildren) {
 void TComponent::Loaded() { FComponentState.Exclude(csLoading); }
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
-  if (Operation == opRemove && AComponent) RemoveFreeNotification(AComponent);
+  // Links are kept on both sides: without any of ours there is none to undo.
+  if (Operation == opRemove && AComponent && !FFreeNotifies.empty()) RemoveFreeNotification(AComponent);
   // Passed on to every owned component; the list may shrink meanwhile.
   for (size_t i = FComponents.size(); i-- > 0;) {
     if (i >= FComponents.size()) {

@@ -41,7 +41,22 @@ bool isIntegerType(int id) {
   }
 }
 
+PropInfo classifyUncached(const QMetaProperty& p);
+
+// What a property is depends on its declaring class alone; designs write the
+// same few classes thousands of times.
 PropInfo classify(const QMetaProperty& p) {
+  const QMetaObject* mo = p.enclosingMetaObject();
+  const std::pair<const QMetaObject*, int> key{mo, p.propertyIndex() - (mo ? mo->propertyOffset() : 0)};
+  thread_local std::map<std::pair<const QMetaObject*, int>, PropInfo> known;
+  if (auto it = known.find(key); it != known.end()) return it->second;
+  const PropInfo r = classifyUncached(p);
+  // A class pointer may be registered later (Qt 5): not remembered.
+  if (mo && r.kind != Kind::Unsupported && r.kind != Kind::Pointer) known.emplace(key, r);
+  return r;
+}
+
+PropInfo classifyUncached(const QMetaProperty& p) {
   PropInfo r;
   r.typeId = tkcompat::metaTypeId(p);
   if (r.typeId == QMetaType::Bool) r.kind = Kind::Bool;
@@ -116,7 +131,19 @@ QVariant intVariant(int typeId, std::int64_t value) {
   return tkcompat::makeVariant(typeId, buf);
 }
 
+bool storedAlwaysUncached(const QMetaObject* mo, const char* name);
+
 bool storedAlways(const QMetaObject* mo, const char* name) {
+  thread_local std::map<std::pair<const QMetaObject*, QByteArray>, bool> known;
+  std::pair<const QMetaObject*, QByteArray> key{mo, QByteArray::fromRawData(name, int(std::strlen(name)))};
+  if (auto it = known.find(key); it != known.end()) return it->second;
+  const bool r = storedAlwaysUncached(mo, name);
+  key.second = QByteArray(name);
+  known.emplace(std::move(key), r);
+  return r;
+}
+
+bool storedAlwaysUncached(const QMetaObject* mo, const char* name) {
   const int i = mo->indexOfClassInfo("StoredAlways");
   if (i < 0) return false;
   const QByteArray list = mo->classInfo(i).value();
