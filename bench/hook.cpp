@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "toolkit/Forms.h"
 
 QT_BEGIN_NAMESPACE
@@ -77,6 +78,6 @@ int main(int argc, char** argv) {
     with.push_back(run());
   }
   const double w = Median(with), wo = Median(without);
-  std::printf("mouse move, 1000 controls: %.0f ns with the hook, %.0f ns without; ratio %.3f (target < 1.10)\n", w, wo, w / wo);
+  bench::Row("mouse move through the message hook, 1000 controls (peer: loop without hook)", w / 1000, wo / 1000, "us", 1.1);
   return 0;
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "BenchSupport.h"
 #include "toolkit/ObjectText.h"
 
 namespace {
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
   build.waitForFinished(600000);
   const QString ref = QString::fromLocal8Bit(build.readAllStandardOutput()).trimmed();
   if (build.exitCode() != 0 || !QFile::exists(ref)) {
-    std::printf("objecttext: reference converter not available (needs fpc); nothing compared\n");
+    bench::Note("objecttext: reference converter not available (needs fpc); nothing compared");
     return 0;
   }
   const QString text = dir.filePath(QStringLiteral("big.txt"));
@@ -103,7 +104,8 @@ int main(int argc, char** argv) {
   const bool same = readFile(refBin) == readFile(ourBin);
   std::printf("objecttext: %lld bytes of text, %lld bytes of binary (binary %s the reference's)\n",
               (long long)QFile(text).size(), (long long)QFile(refBin).size(), same ? "equals" : "DIFFERS from");
-  std::printf("text->binary: ours %.1f ms, reference %.1f ms, ratio %.2f\n", ours[0], theirs[0], ours[0] / theirs[0]);
-  std::printf("binary->text: ours %.1f ms, reference %.1f ms, ratio %.2f\n", ours[1], theirs[1], ours[1] / theirs[1]);
+  const std::string Note = same ? "files in and out; binary equals the reference's" : "binary DIFFERS from the reference's";
+  bench::Row("ObjectTextToBinary, 10 MB of text (peer: reference converter)", ours[0], theirs[0], "ms", 0.5, Note);
+  bench::Row("ObjectBinaryToText, back to 10 MB (peer: reference converter)", ours[1], theirs[1], "ms", 0.5, Note);
   return same ? 0 : 1;
 }
