@@ -183,6 +183,9 @@ TControl* FindDeepestControl(TWinControl* W, const TPoint& P) {
   const auto& Children = W->ControlList();
   for (size_t I = Children.size(); I-- > 0;) {
     TControl* K = Children[I];
+    // A hidden grab handle keeps its last place; it must not catch a press
+    // meant for the base control or a control below it.
+    if (!K->Visible() && TPlanora::IsGrabHandle(K)) continue;
     if (!PtInRect(ControlScreenRect(K), P)) continue;
     if (auto* KW = dynamic_cast<TWinControl*>(K)) return FindDeepestControl(KW, P);
     return K;

@@ -102,3 +102,19 @@ TEST_F(FramingTest, RubberBandShowsWhileDrawnAndLeavesNoTrace) {
 }
 
 }  // namespace
+
+// After the selection is cleared the handles are hidden but keep their place:
+// a press where one stood frames on the base control instead of sizing.
+TEST_F(DesignFixture, PressWhereAHiddenHandleStoodFrames) {
+  TLabel* L = AddLabel(Base, 60, 60, 80, 20);
+  Click(Center(L));
+  ASSERT_EQ(Planora->GetControlCount(), 1);
+  Planora->SelectNone();
+  const TPoint NW = At(Base, 60 - 1, 60 - 1);  // inside the former hkNW square
+  MouseDown(NW);
+  EXPECT_EQ(Planora->MouseStatus, msFraming);
+  MouseMove(At(Base, 200, 200));
+  MouseUp(At(Base, 200, 200));
+  EXPECT_EQ(L->BoundsRect(), Bounds(60, 60, 80, 20));
+  EXPECT_TRUE(Planora->Selected(L));
+}
