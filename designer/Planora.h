@@ -341,6 +341,7 @@ class TPlanora : public TComponent {
 
  private:
   friend class TSelectBatch;
+  friend class TRepaintBatch;
   TWinControl* FBaseControl = nullptr;
   bool FEditMode = false;
   bool FConstructed = false;  // got past the one-designer rule
@@ -350,6 +351,8 @@ class TPlanora : public TComponent {
   int FSelectBatch = 0;        // see TSelectBatch
   bool FBatchAdded = false;    // a batch added a control to a multiple selection
   int FRepainting = 0;   // inside RepaintControl: its paints bring no marks back
+  // While members are repainted in a row: the windows to repaint, each once.
+  class TRepaintBatch* FRepaintQueue = nullptr;
   // Every mark is on screen as of the server's paint message FMarksPaint:
   // the next paint then wipes only marks over its own window.
   bool FMarksComplete = false;

@@ -3,6 +3,7 @@
 #include "designer/Planora.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -39,6 +40,32 @@ void SelectChildren(TPlanora* Designer, TWinControl* Container) {
 
 }  // namespace
 
+// Repaints the windows that RepaintControl asks for in a row once each, at
+// the end: a window repaints whole, so a second repaint draws the same.
+class TRepaintBatch {
+ public:
+  explicit TRepaintBatch(TPlanora* Designer) : FDesigner(Designer) {
+    if (!Designer->FRepaintQueue) Designer->FRepaintQueue = this;
+  }
+  void Add(TWinControl* W) {
+    if (FQueued.insert(W).second) FQueue.push_back(W);
+  }
+  ~TRepaintBatch() {
+    if (FDesigner->FRepaintQueue != this) return;
+    FDesigner->FRepaintQueue = nullptr;
+    ++FDesigner->FRepainting;
+    for (TWinControl* W : FQueue) W->Repaint();
+    --FDesigner->FRepainting;
+  }
+  TRepaintBatch(const TRepaintBatch&) = delete;
+  TRepaintBatch& operator=(const TRepaintBatch&) = delete;
+
+ private:
+  TPlanora* FDesigner;
+  std::vector<TWinControl*> FQueue;
+  std::unordered_set<TWinControl*> FQueued;
+};
+
 void TPlanora::AddToSelection(TControl* Control) {
   if (Selected(Control)) return;
   if (Control == FBaseControl) return;
@@ -72,8 +99,10 @@ TSelectBatch::~TSelectBatch() {
 }
 
 void TPlanora::RemoveFromSelection(TControl* Control) {
-  if (!IsDestroying(this))
+  if (!IsDestroying(this)) {
+    TRepaintBatch Batch(this);
     for (TControl* Member : std::vector<TControl*>(Selection)) RepaintControl(Member, false);
+  }
   auto It = std::find(Selection.begin(), Selection.end(), Control);
   if (It != Selection.end()) {
     Selection.erase(It);
@@ -89,8 +118,10 @@ void TPlanora::RemoveFromSelection(TControl* Control) {
 }
 
 void TPlanora::SelectNone() {
-  if (Selection.size() >= 2)
+  if (Selection.size() >= 2) {
+    TRepaintBatch Batch(this);
     for (TControl* Member : std::vector<TControl*>(Selection)) RepaintControl(Member, false);
+  }
   Selection.clear();
   FSelectedSet.clear();
   ShowSelection(false);
@@ -130,8 +161,10 @@ void TPlanora::RemoveUnnecceceryControlsFromSelection() {
     }
   }
   if (!Any) return;
-  if (!IsDestroying(this))
+  if (!IsDestroying(this)) {
+    TRepaintBatch Batch(this);
     for (TControl* Member : std::vector<TControl*>(Selection)) RepaintControl(Member, false);
+  }
   Selection.erase(std::remove_if(Selection.begin(), Selection.end(), [&](TControl* M) { return !Kept.count(M); }),
                   Selection.end());
   FSelectedSet = std::move(Kept);
@@ -172,13 +205,23 @@ void TPlanora::RepaintControl(TControl* Control, bool Full) {
     ~TRepainting() { --Depth; }
   } Repainting(FRepainting);
   FMarksComplete = false;
+  auto Repaint = [this](TWinControl* W) {
+    if (!FRepaintQueue) {
+      SendMessage(W->Handle(), WM_PAINT, 0, 0);
+      return;
+    }
+    FRepaintQueue->Add(W);
+  };
   if (auto* W = dynamic_cast<TWinControl*>(Control)) {
-    W->Repaint();
+    if (FRepaintQueue)
+      Repaint(W);
+    else
+      W->Repaint();
     if (Full && W->Parent()) {
       HWND ParentWnd = W->Parent()->Handle();
       const TRect B = W->BoundsRect();
       InvalidateRect(ParentWnd, &B, true);
-      SendMessage(ParentWnd, WM_PAINT, 0, 0);
+      Repaint(W->Parent());
     }
     return;
   }
@@ -198,5 +241,5 @@ void TPlanora::RepaintControl(TControl* Control, bool Full) {
       const TRect Square = HandleSquareRect(B, K);
       InvalidateRect(ParentWnd, &Square, true);
     }
-  SendMessage(ParentWnd, WM_PAINT, 0, 0);
+  Repaint(Control->Parent());
 }
