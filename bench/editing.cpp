@@ -2,7 +2,8 @@
 // panels), an undo snapshot of 1,000 selected controls and its undo, and a
 // paste of 5 MB of object text. Each is set against a peer measured in the
 // same run: the toolkit's own writer, reader and text converter doing the
-// bare work on the same data. Peak memory is the process's peak resident
+// bare work on the same data (for the load: emptying the base and reading
+// straight into it, which a damaged file would leave half done). Peak memory is the process's peak resident
 // set during the step.
 #include <chrono>
 #include <cstdio>
@@ -161,14 +162,16 @@ int main(int argc, char** argv) {
     const double Load = Seconds(T0);
     const double LoadPeak = PeakMiB();
     if (CountControls(B.Base) != 10000) std::printf("load lost controls: %d\n", CountControls(B.Base));
-    // Peer: the reader alone into a fresh board.
-    TBoard Other;
+    // Peer: the same load without its safety net, freeing the controls on
+    // the base and reading the design straight into it.
     Design.SetPosition(0);
     T0 = Clock::now();
+    for (TControl* C : std::vector<TControl*>(B.Base->ControlList()))
+      if (!TPlanora::IsGrabHandle(C)) delete C;
     {
       TReader R(&Design, 4096);
-      R.ReadRootComponent(Other.Base);
-      R.ReadComponents(Other.Form, Other.Base, nullptr);
+      R.ReadRootComponent(B.Base);
+      R.ReadComponents(B.Form, B.Base, nullptr);
     }
     Print({"load 10,000 controls", Load, Seconds(T0), LoadPeak});
 
@@ -199,8 +202,14 @@ int main(int argc, char** argv) {
     Records.SetPosition(0);
     T0 = Clock::now();
     {
+      // Reading the records back and selecting the controls again.
+      const std::vector<TControl*> Selected = B.Designer->Selection;
       TReader R(&Records, 4096);
-      for (TControl* C : B.Designer->Selection) R.ReadRootComponent(C);
+      B.Designer->SelectNone();
+      for (TControl* C : Selected) {
+        R.ReadRootComponent(C);
+        B.Designer->AddToSelection(C);
+      }
     }
     const double PeerRead = Seconds(T0);
     Print({"undo snapshot of 1,000 controls", Snap, PeerWrite, UndoPeak});
