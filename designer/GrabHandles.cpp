@@ -153,6 +153,7 @@ void TPlanora::PaintHandlesOnCanvas(TControl* Control) {
   }
   HDC DC = GetDCEx(Wnd, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS | DCX_LOCKWINDOWUPDATE);
   if (!DC) return;
+  FMarksOnScreen = true;
   {
     TCanvas Canvas;
     Canvas.SetHandle(DC);

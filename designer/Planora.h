@@ -353,11 +353,16 @@ class TPlanora : public TComponent {
   int FRepainting = 0;   // inside RepaintControl: its paints bring no marks back
   // While members are repainted in a row: the windows to repaint, each once.
   class TRepaintBatch* FRepaintQueue = nullptr;
+  // Marks were painted since the members were last repainted: only then
+  // has a repaint of every member anything to wipe.
+  bool FMarksOnScreen = false;
   // Every mark is on screen as of the server's paint message FMarksPaint:
   // the next paint then wipes only marks over its own window.
   bool FMarksComplete = false;
   unsigned FMarksPaint = 0;
   void PaintSelectionOver(TWinControl* Painted);
+  // Repaints every member, which takes every mark off the screen.
+  void WipeMarks();
 };
 
 // Adds many controls to the selection as one step: the marks of a multiple

@@ -99,10 +99,7 @@ TSelectBatch::~TSelectBatch() {
 }
 
 void TPlanora::RemoveFromSelection(TControl* Control) {
-  if (!IsDestroying(this)) {
-    TRepaintBatch Batch(this);
-    for (TControl* Member : std::vector<TControl*>(Selection)) RepaintControl(Member, false);
-  }
+  if (!IsDestroying(this) && FMarksOnScreen) WipeMarks();
   auto It = std::find(Selection.begin(), Selection.end(), Control);
   if (It != Selection.end()) {
     Selection.erase(It);
@@ -118,13 +115,18 @@ void TPlanora::RemoveFromSelection(TControl* Control) {
 }
 
 void TPlanora::SelectNone() {
-  if (Selection.size() >= 2) {
-    TRepaintBatch Batch(this);
-    for (TControl* Member : std::vector<TControl*>(Selection)) RepaintControl(Member, false);
-  }
+  if (Selection.size() >= 2 && FMarksOnScreen) WipeMarks();
   Selection.clear();
   FSelectedSet.clear();
   ShowSelection(false);
+}
+
+void TPlanora::WipeMarks() {
+  {
+    TRepaintBatch Batch(this);
+    for (TControl* Member : std::vector<TControl*>(Selection)) RepaintControl(Member, false);
+  }
+  FMarksOnScreen = false;
 }
 
 void TPlanora::SelectAll() {
@@ -161,10 +163,7 @@ void TPlanora::RemoveUnnecceceryControlsFromSelection() {
     }
   }
   if (!Any) return;
-  if (!IsDestroying(this)) {
-    TRepaintBatch Batch(this);
-    for (TControl* Member : std::vector<TControl*>(Selection)) RepaintControl(Member, false);
-  }
+  if (!IsDestroying(this) && FMarksOnScreen) WipeMarks();
   Selection.erase(std::remove_if(Selection.begin(), Selection.end(), [&](TControl* M) { return !Kept.count(M); }),
                   Selection.end());
   FSelectedSet = std::move(Kept);
