@@ -206,6 +206,7 @@ int main(int argc, char** argv) {
       const std::vector<TControl*> Selected = B.Designer->Selection;
       TReader R(&Records, 4096);
       B.Designer->SelectNone();
+      TSelectBatch Batch(B.Designer);
       for (TControl* C : Selected) {
         R.ReadRootComponent(C);
         B.Designer->AddToSelection(C);
