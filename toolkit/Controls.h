@@ -242,6 +242,15 @@ class TWinControl : public TControl {
   // Creates the Qt widget of the window. Standard controls return their own
   // widget class; the default paints the colour and the non-windowed children.
   virtual QWidget* CreateWidget(QWidget* ParentWidget);
+  // Defaults of an edit-like control: its own size, a tab stop and its own
+  // window-coloured face instead of the parent's colour.
+  void SetEditDefaults(int AWidth, int AHeight) {
+    FWidth = AWidth;
+    FHeight = AHeight;
+    FTabStop = true;
+    FParentColor = false;
+    FColor = clWindow;
+  }
   // Paints the window's own face (before its non-windowed children).
   virtual void PaintWindow(TCanvas* Canvas);
   void BoundsChanged() override;

@@ -32,11 +32,7 @@ void SetLink(TComponent* Self, T*& Field, T* Value) {
 
 TFileListBox::TFileListBox(TComponent* AOwner)
     : TWinControl(AOwner), FItems(std::make_unique<TStringList>()), FDirectory(QDir::currentPath()) {
-  FWidth = 145;
-  FHeight = 97;
-  FTabStop = true;
-  FParentColor = false;
-  FColor = clWindow;
+  SetEditDefaults(145, 97);
   UpdateFileList();
 }
 
@@ -126,11 +122,7 @@ void TFileListBox::SetItemIndex(int Value) {
 
 TDirectoryListBox::TDirectoryListBox(TComponent* AOwner)
     : TWinControl(AOwner), FItems(std::make_unique<TStringList>()), FDirectory(QDir::currentPath()) {
-  FWidth = 145;
-  FHeight = 97;
-  FTabStop = true;
-  FParentColor = false;
-  FColor = clWindow;
+  SetEditDefaults(145, 97);
   ReadDirectory();
 }
 
@@ -216,11 +208,7 @@ void TDirectoryListBox::Notification(TComponent* AComponent, TOperation Operatio
 // ---------------------------------------------------------------- drives
 
 TDriveComboBox::TDriveComboBox(TComponent* AOwner) : TWinControl(AOwner), FItems(std::make_unique<TStringList>()) {
-  FWidth = 145;
-  FHeight = 21;
-  FTabStop = true;
-  FParentColor = false;
-  FColor = clWindow;
+  SetEditDefaults(145, 21);
   for (const QFileInfo& D : QDir::drives()) FItems->Add(D.absolutePath());
   FDrive = FItems->Count() > 0 ? FItems->Get(0) : QStringLiteral("/");
   const String Current = QDir::currentPath();
@@ -262,11 +250,7 @@ void TDriveComboBox::Notification(TComponent* AComponent, TOperation Operation) 
 // ---------------------------------------------------------------- filters
 
 TFilterComboBox::TFilterComboBox(TComponent* AOwner) : TWinControl(AOwner), FItems(std::make_unique<TStringList>()) {
-  FWidth = 145;
-  FHeight = 21;
-  FTabStop = true;
-  FParentColor = false;
-  FColor = clWindow;
+  SetEditDefaults(145, 21);
   SetFilter(QStringLiteral("All files (*.*)|*.*"));
 }
 

@@ -35,11 +35,7 @@ class TGridDelegate : public QStyledItemDelegate {
 };
 
 TDrawGrid::TDrawGrid(TComponent* AOwner) : TWinControl(AOwner), FCanvas(std::make_unique<TCanvas>()) {
-  FWidth = 320;
-  FHeight = 120;
-  FTabStop = true;
-  FParentColor = false;
-  FColor = clWindow;
+  SetEditDefaults(320, 120);
   FOptions = {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect};
 }
 

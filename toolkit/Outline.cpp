@@ -16,11 +16,7 @@ int Depth(const String& Line) {
 }  // namespace
 
 TOutline::TOutline(TComponent* AOwner) : TWinControl(AOwner), FLines(std::make_unique<TStringList>()) {
-  FWidth = 121;
-  FHeight = 97;
-  FTabStop = true;
-  FParentColor = false;
-  FColor = clWindow;
+  SetEditDefaults(121, 97);
   FLines->OnChange = [this](TObject*) { SyncWidget(); };
 }
 

@@ -109,11 +109,7 @@ void TLabel::Paint() {
 // ---------------------------------------------------------------- edit
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
-  FWidth = 121;
-  FHeight = 21;
-  FTabStop = true;
-  FParentColor = false;
-  FColor = clWindow;
+  SetEditDefaults(121, 21);
 }
 
 TEdit::~TEdit() = default;
@@ -204,11 +200,7 @@ void TEdit::ColorChanged() {
 // ---------------------------------------------------------------- memo
 
 TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), FLines(std::make_unique<TStringList>()) {
-  FWidth = 185;
-  FHeight = 89;
-  FTabStop = true;
-  FParentColor = false;
-  FColor = clWindow;
+  SetEditDefaults(185, 89);
   FLines->OnChange = [this](TObject*) { LinesChanged(); };
 }
 
@@ -464,11 +456,7 @@ void TRadioButton::Toggled(TCheckBoxState NewState) {
 // ---------------------------------------------------------------- list box
 
 TListBox::TListBox(TComponent* AOwner) : TWinControl(AOwner), FItems(std::make_unique<TStringList>()) {
-  FWidth = 121;
-  FHeight = 97;
-  FTabStop = true;
-  FParentColor = false;
-  FColor = clWindow;
+  SetEditDefaults(121, 97);
   FItems->OnChange = [this](TObject*) { ItemsChanged(); };
 }
 
@@ -626,11 +614,7 @@ void TListBox::ColorChanged() {
 // ---------------------------------------------------------------- combo box
 
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), FItems(std::make_unique<TStringList>()) {
-  FWidth = 145;
-  FHeight = 21;
-  FTabStop = true;
-  FParentColor = false;
-  FColor = clWindow;
+  SetEditDefaults(145, 21);
   FItems->OnChange = [this](TObject*) { ItemsChanged(); };
 }
 
