@@ -30,7 +30,7 @@ bool IsDesignerItem(TMenuItem* Item, TPlanora* Designer) {
   const TMethod& M = Item->OnClick.Method();
   if (M.Data != Designer) return false;
   for (const TPopupItem& P : PopupItems)
-    if (Item->Name() == QLatin1String(P.Name) && M.Name == P.Method) return true;
+    if (Item->Name() == String(P.Name) && M.Name == P.Method) return true;
   return false;
 }
 

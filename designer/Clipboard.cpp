@@ -15,7 +15,7 @@ namespace {
 constexpr int PasteBufferSize = 10 * 1024 * 1024;
 
 bool AcceptsControls(TControl* Control) {
-  return qobject_cast<TWinControl*>(Control) && Control->ControlStyle().Contains(csAcceptsControls);
+  return dynamic_cast<TWinControl*>(Control) && Control->ControlStyle().Contains(csAcceptsControls);
 }
 
 // While one paste reads, the owner's names are only taken, never given up:
@@ -64,7 +64,7 @@ void TPlanora::PasteFromClipboard() {
   TWinControl* Owner = AssumedOwner();
   if (!BaseControl() || !Owner) return;
   TWinControl* Target = BaseControl();
-  if (GetControlCount() == 1 && AcceptsControls(GetControl(0))) Target = qobject_cast<TWinControl*>(GetControl(0));
+  if (GetControlCount() == 1 && AcceptsControls(GetControl(0))) Target = dynamic_cast<TWinControl*>(GetControl(0));
 
   // Text to binary first: text that is not object blocks changes nothing.
   TMemoryStream Text;
@@ -115,7 +115,7 @@ void TPlanora::PasteFromClipboard() {
     throw;
   }
   for (TComponent* C : *RenamedComponents)
-    if (auto* Control = qobject_cast<TControl*>(C)) {
+    if (auto* Control = dynamic_cast<TControl*>(C)) {
       Control->SetLeft(Control->Left() + GridX);
       Control->SetTop(Control->Top() + GridY);
     }
@@ -167,5 +167,5 @@ void TPlanora::ReaderSetName(TReader* Reader, TComponent* Component, String& Nam
 
 void TPlanora::ReadComponentsProc(TComponent* Component) {
   if (DesignerState.Contains(dsLoading)) return;
-  if (auto* Control = qobject_cast<TControl*>(Component)) AddToSelection(Control);
+  if (auto* Control = dynamic_cast<TControl*>(Component)) AddToSelection(Control);
 }

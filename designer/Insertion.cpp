@@ -34,11 +34,11 @@ String TPlanora::GenerateControlName(TControlClass AClass) const {
 TControl* TPlanora::AddControl(TControlClass AClass, TWinControl* AParent, int ALeft, int ATop, const String& AName,
                                bool AVisible) {
   TWinControl* Owner = AssumedOwner();
-  if (!Owner) throw EInvalidOperation(QStringLiteral("Cannot add a control: the base control has no owner"));
+  if (!Owner) throw EInvalidOperation(String("Cannot add a control: the base control has no owner"));
   if (!AClass || !InheritsFrom(AClass, ClassOf<TControl>()))
-    throw EInvalidOperation(QStringLiteral("Cannot add %1: it is not a control class")
-                                .arg(AClass ? ClassNameOf(AClass) : QStringLiteral("nil")));
-  auto* Control = qobject_cast<TControl*>(CreateComponent(AClass, Owner));
+    throw EInvalidOperation(String("Cannot add %1: it is not a control class")
+                                .arg(AClass ? ClassNameOf(AClass) : String("nil")));
+  auto* Control = dynamic_cast<TControl*>(CreateComponent(AClass, Owner));
   try {
     Control->SetName(AName.isEmpty() ? GenerateControlName(AClass) : AName);
   } catch (...) {
@@ -55,7 +55,7 @@ TControl* TPlanora::AddControl(TControlClass AClass, TWinControl* AParent, int A
 
 bool TPlanora::DoInsertEvent(TControl* Control, int X, int Y) {
   if (!Control || !AssumedOwner()) return false;
-  TWinControl* Target = qobject_cast<TWinControl*>(Control);
+  TWinControl* Target = dynamic_cast<TWinControl*>(Control);
   TPoint P = Point(X, Y);
   if (!Target || !Target->ControlStyle().Contains(csAcceptsControls)) {
     Target = Control->Parent();

@@ -4,7 +4,7 @@
 #include "designer/Planora.h"
 
 void TKeySupportObject::Assign(TPersistent* Source) {
-  if (auto* S = qobject_cast<TKeySupportObject*>(Source)) {
+  if (auto* S = dynamic_cast<TKeySupportObject*>(Source)) {
     FCopy = S->FCopy;
     FCut = S->FCut;
     FDelete = S->FDelete;
@@ -57,7 +57,7 @@ void TPlanora::HandleKeyDown(TMsg& Message, bool& Handled) {
       if (Selection.size() == 1) {
         TControl* Control = Selection.front();
         TWinControl* Parent = Control->Parent();
-        if (qobject_cast<TForm*>(Parent)) {
+        if (dynamic_cast<TForm*>(Parent)) {
           SelectNone();
           return;
         }
@@ -118,7 +118,7 @@ void TPlanora::HandleKeyDown(TMsg& Message, bool& Handled) {
 
   Message.wParam = Key;
   // A designed control that has the focus never sees a key.
-  if (auto* Form = qobject_cast<TCustomForm*>(BaseControlParentForm()))
+  if (auto* Form = dynamic_cast<TCustomForm*>(BaseControlParentForm()))
     if (ControlOnBaseControl(Form->ActiveControl())) Handled = true;
 }
 

@@ -84,7 +84,7 @@ void TPlanora::HandleLeftButtonDown(TDesignMessage& M) {
   if (!Under) return;
   const TPoint L = ClientPoint(Under, M.P);
 
-  auto* Handle = qobject_cast<TGrabHandle*>(Under);
+  auto* Handle = dynamic_cast<TGrabHandle*>(Under);
   if (Handle && Handle->Designer == this) {
     SizingHandle = Handle->Kind;
     MouseStatus = msSizing;
@@ -295,7 +295,7 @@ static void SelectChildrenInRect(TPlanora* D, TWinControl* Container, const TRec
   for (TControl* K : Children) {
     if (!TPlanora::IsGrabHandle(K) && RectsOverlap(ControlScreenRect(K), R)) D->AddToSelection(K);
     if (Deep)
-      if (auto* W = qobject_cast<TWinControl*>(K)) SelectChildrenInRect(D, W, R, Deep);
+      if (auto* W = dynamic_cast<TWinControl*>(K)) SelectChildrenInRect(D, W, R, Deep);
   }
 }
 

@@ -13,19 +13,19 @@
 
 namespace {
 
-bool IsForm(TControl* Control) { return qobject_cast<TForm*>(Control) != nullptr; }
+bool IsForm(TControl* Control) { return dynamic_cast<TForm*>(Control) != nullptr; }
 
 TWinControl* RequireBase(TPlanora* Designer, const char* What) {
   TWinControl* Base = Designer->BaseControl();
-  if (!Base) throw EInvalidOperation(QStringLiteral("Cannot %1 the design: there is no base control").arg(What));
+  if (!Base) throw EInvalidOperation(String("Cannot %1 the design: there is no base control").arg(What));
   if (!Designer->AssumedOwner())
-    throw EInvalidOperation(QStringLiteral("Cannot %1 the design: the base control has no owner").arg(What));
+    throw EInvalidOperation(String("Cannot %1 the design: the base control has no owner").arg(What));
   return Base;
 }
 
 // Whether ClearBaseControl frees the component: a control lying on Base.
 bool ClearedWith(TComponent* Component, TWinControl* Base) {
-  auto* Control = qobject_cast<TControl*>(Component);
+  auto* Control = dynamic_cast<TControl*>(Component);
   if (!Control || TPlanora::IsGrabHandle(Control)) return false;
   for (TControl* P = Control->Parent(); P; P = P->Parent())
     if (P == Base) return true;
@@ -75,8 +75,8 @@ void FilterFormRecord(TStream* Stream, TMemoryStream& Out, F Keep) {
     while (!Reader.EndOfList()) {
       const auto From = Reader.Position();
       Reader.ReadPrefix(Flags, Pos);
-      const String ClassName = QString::fromUtf8(Reader.ReadStr());
-      const String Name = QString::fromUtf8(Reader.ReadStr());
+      const String ClassName = String::fromUtf8(Reader.ReadStr());
+      const String Name = String::fromUtf8(Reader.ReadStr());
       SkipRecordBody(Reader);
       if (!Keep(ClassName, Name)) Ranges.emplace_back(From, Reader.Position());
     }
@@ -143,7 +143,7 @@ void TPlanora::SaveBCToFile(const String& FileName) {
     Temp = Target;
     Temp += ".~" + std::to_string(Random() % 1000000u);
   } while (fs::exists(Temp, Ec));
-  const String TempName = QString::fromStdString(Temp.string());
+  const String TempName = String::fromStdString(Temp.string());
   try {
     {
       std::unique_ptr<TFileStream> File;
@@ -157,8 +157,8 @@ void TPlanora::SaveBCToFile(const String& FileName) {
     if (fs::exists(Target, Ec)) fs::permissions(Temp, fs::status(Target, Ec).permissions(), Ec);
     fs::rename(Temp, Target, Ec);
     if (Ec)
-      throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2")
-                              .arg(FileName, QString::fromStdString(Ec.message())));
+      throw EFCreateError(String("Cannot create file \"%1\". %2")
+                              .arg(FileName, String::fromStdString(Ec.message())));
   } catch (...) {
     fs::remove(Temp, Ec);
     throw;
@@ -197,10 +197,10 @@ void TPlanora::LoadBCFromStream(TStream* Stream) {
   ReadScratch(this, Source, Base, Form, Names, RootName);
   for (const String& Name : Names)
     if (!Name.isEmpty() && (Staying.count(Key(Name)) || (!Form && SameText(Name, RootName))))
-      throw EComponentError(QStringLiteral("A component named %1 already exists").arg(Name));
+      throw EComponentError(String("A component named %1 already exists").arg(Name));
   if (TComponent* BaseOwner = Base->Owner())
     if (TComponent* Other = BaseOwner->FindComponent(RootName); Other && Other != Base && !ClearedWith(Other, Base))
-      throw EComponentError(QStringLiteral("A component named %1 already exists").arg(RootName));
+      throw EComponentError(String("A component named %1 already exists").arg(RootName));
   const auto End = Source->Position();
 
   ClearBaseControl();

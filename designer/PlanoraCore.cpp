@@ -27,7 +27,7 @@ TPlanora::TPlanora(TComponent* AOwner) : TComponent(AOwner) {
     for (TComponent* C : OwnerForm->ComponentList()) {
       if (C != this && dynamic_cast<TPlanora*>(C)) {
         OwnerForm = nullptr;
-        throw Exception(QString::fromLatin1(KOneDesignerMessage));
+        throw Exception(String(KOneDesignerMessage));
       }
     }
   }
@@ -167,7 +167,7 @@ bool TPlanora::ControlOnBaseControl(TControl* Control) const {
 
 // ---------------------------------------------------------------- version
 
-String PlanoraVersionStr() { return QString::asprintf("%d.%d.%d.%d", 2, 0, 10, 26); }
+String PlanoraVersionStr() { return String::asprintf("%d.%d.%d.%d", 2, 0, 10, 26); }
 String TPlanora::GetVer() const { return PlanoraVersionStr(); }
 void TPlanora::SetVer(const String&) {}
 

@@ -32,13 +32,13 @@ void ClassRegistration() {
 }
 
 void Register() {
-  RegisterComponents(QStringLiteral("Additional"), {ClassOf<TPlanora>()});
+  RegisterComponents(String("Additional"), {ClassOf<TPlanora>()});
   bool FirstTime = false;
   {
     // Closed on every way out, also when reading or writing fails.
-    TRegIniFile Reg(QString::fromLatin1(PlanoraRegistryKey));
-    const String Section = QString::fromLatin1(PlanoraRegistrySection);
-    const String Ident = QString::fromLatin1(PlanoraRegistryInstalled);
+    TRegIniFile Reg{String(PlanoraRegistryKey)};
+    const String Section = String(PlanoraRegistrySection);
+    const String Ident = String(PlanoraRegistryInstalled);
     FirstTime = !Reg.ReadBool(Section, Ident, false);
     Reg.WriteBool(Section, Ident, true);
   }

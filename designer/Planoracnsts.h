@@ -11,6 +11,6 @@ inline const char* const PlanoraRegistrySection = "2.0";
 inline const char* const PlanoraRegistryInstalled = "Installed";
 
 inline String PlanoraInstalledMessage() {
-  return QStringLiteral("Congratulations! You have just installed Planora.\r\nVisit %1 for updates and information.")
-      .arg(QString::fromLatin1(PlanoraWebAddress));
+  return String("Congratulations! You have just installed Planora.\r\nVisit %1 for updates and information.")
+      .arg(String(PlanoraWebAddress));
 }

@@ -32,14 +32,14 @@ void WriteNested(TPlanora* Designer, TWriter& Writer, TWinControl* Container, TC
   for (TControl* Child : std::vector<TControl*>(Container->ControlList())) {
     if (TPlanora::IsGrabHandle(Child) || Child->Owner() != Owner || Designer->Selected(Child)) continue;
     WriteRecord(Writer, Child);
-    if (auto* W = qobject_cast<TWinControl*>(Child)) WriteNested(Designer, Writer, W, Owner);
+    if (auto* W = dynamic_cast<TWinControl*>(Child)) WriteNested(Designer, Writer, W, Owner);
   }
 }
 
 bool LiesWithin(TComponent* Component, TControl* Control) {
   for (TComponent* C = Component; C; C = C->Owner())
     if (C == Control) return true;
-  for (auto* C = qobject_cast<TControl*>(Component); C; C = C->Parent())
+  for (auto* C = dynamic_cast<TControl*>(Component); C; C = C->Parent())
     if (C == Control) return true;
   return false;
 }
@@ -49,7 +49,7 @@ bool LiesWithin(TComponent* Component, TControl* Control) {
 TControl* Restore(TPlanora* Designer, TReader* Reader, const String& Name, String& ParentName) {
   TControl* Control = Designer->FindControlByName(Name);
   ParentName = Reader->ReadString();
-  auto* Parent = qobject_cast<TWinControl*>(Designer->FindControlByName(ParentName));
+  auto* Parent = dynamic_cast<TWinControl*>(Designer->FindControlByName(ParentName));
   const String ClassName = Reader->ReadString();
   if (!Control) Control = Designer->AddControl(FindClass(ClassName), Parent, 0, 0, Name, true);
   Reader->ReadRootComponent(Control);
@@ -72,7 +72,7 @@ void TPlanora::AddUndo(TUndoKind Kind) {
     }
     if (Kind == ukDelete && AssumedOwner())
       for (int I = 0; I < GetControlCount(); ++I)
-        if (auto* W = qobject_cast<TWinControl*>(GetControl(I))) WriteNested(this, Writer, W, AssumedOwner());
+        if (auto* W = dynamic_cast<TWinControl*>(GetControl(I))) WriteNested(this, Writer, W, AssumedOwner());
     Writer.WriteListEnd();
     Writer.FlushBuffer();
   }
@@ -113,7 +113,7 @@ void TPlanora::Undo() {
         while (!Reader.EndOfList()) {
           const String ParentName = Reader.ReadString();
           const String ClassName = Reader.ReadString();
-          auto* Parent = qobject_cast<TWinControl*>(FindControlByName(ParentName));
+          auto* Parent = dynamic_cast<TWinControl*>(FindControlByName(ParentName));
           TControl* Control = AddControl(FindClass(ClassName), Parent, 0, 0, String(), true);
           Reader.ReadRootComponent(Control);
           Control->SetParent(Parent);
@@ -121,7 +121,7 @@ void TPlanora::Undo() {
         // A control restored before its deleted container gets its place now.
         for (const auto& [Control, ParentName] : Restored)
           if (!Control->Parent())
-            if (auto* Parent = qobject_cast<TWinControl*>(FindControlByName(ParentName))) Control->SetParent(Parent);
+            if (auto* Parent = dynamic_cast<TWinControl*>(FindControlByName(ParentName))) Control->SetParent(Parent);
         {
           TSelectBatch Batch(this);
           for (const auto& Item : Restored) AddToSelection(Item.first);
@@ -148,7 +148,7 @@ void TPlanora::Undo() {
     }
   }
   for (TComponent* C : *RenamedComponents)
-    if (auto* Control = qobject_cast<TControl*>(C)) {
+    if (auto* Control = dynamic_cast<TControl*>(C)) {
       Control->SetLeft(Control->Left() + GridX);
       Control->SetTop(Control->Top() + GridY);
     }
@@ -171,5 +171,5 @@ TControl* TPlanora::RestoreSnapshotControl(TReader* Reader, const String& Name) 
 TControl* TPlanora::FindControlByName(const String& Name) const {
   if (BaseControl() && Name == BaseControl()->Name()) return BaseControl();
   TWinControl* Owner = AssumedOwner();
-  return Owner ? qobject_cast<TControl*>(Owner->FindComponent(Name)) : nullptr;
+  return Owner ? dynamic_cast<TControl*>(Owner->FindComponent(Name)) : nullptr;
 }
