@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <vector>
 
 #include "toolkit/Colors.h"
 #include "toolkit/Compat.h"
@@ -220,6 +221,93 @@ TComponent* pristine(const QMetaObject* mo) {
   }
   cache[mo] = c;
   return c;
+}
+
+// What the writer needs of one property of one class, worked out once:
+// designs write the same few classes thousands of times.
+struct WriteEntry {
+  QMetaProperty prop;
+  bool candidate = false;  // readable and stored
+  bool writable = false;
+  bool storedAlways = false;
+  bool infoKnown = false;  // info holds for good (see classify)
+  PropInfo info;
+  QString name;
+  QByteArray utf8Name;
+};
+
+struct WritePlan {
+  QByteArray className;
+  std::vector<WriteEntry> props;
+};
+
+const WritePlan& writePlan(const QMetaObject* mo) {
+  thread_local std::map<const QMetaObject*, WritePlan> known;
+  thread_local const QMetaObject* lastClass = nullptr;
+  thread_local const WritePlan* last = nullptr;
+  if (mo == lastClass) return *last;
+  auto it = known.find(mo);
+  if (it != known.end()) {
+    lastClass = mo;
+    last = &it->second;
+    return *last;
+  }
+  WritePlan plan;
+  plan.className = ClassNameOf(mo).toUtf8();
+  for (int i = QObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
+    WriteEntry e;
+    e.prop = mo->property(i);
+    e.candidate = e.prop.isReadable() && e.prop.isStored();
+    e.writable = e.prop.isWritable();
+    e.storedAlways = storedAlways(mo, e.prop.name());
+    e.info = classify(e.prop);
+    e.infoKnown = e.info.kind != Kind::Unsupported && e.info.kind != Kind::Pointer;
+    e.name = QString::fromLatin1(e.prop.name());
+    e.utf8Name = e.name.toUtf8();
+    plan.props.push_back(std::move(e));
+  }
+  lastClass = mo;
+  last = &known.emplace(mo, std::move(plan)).first->second;
+  return *last;
+}
+
+// Integers, enumerations, colours and booleans read straight into their raw
+// bits, without a QVariant; false when the size is not a plain one.
+bool readRawInt(QObject* obj, const QMetaProperty& p, int typeId, std::int64_t& out) {
+  const int size = tkcompat::typeSize(typeId);
+  if (size <= 0 || size > 8) return false;
+  alignas(8) char buf[16] = {};
+  int status = -1, flags = 0;
+  void* argv[] = {buf, nullptr, &status, &flags};
+  QMetaObject::metacall(obj, QMetaObject::ReadProperty, p.propertyIndex(), argv);
+  const bool isUnsigned = typeId == QMetaType::UInt || typeId == QMetaType::UShort ||
+                          typeId == QMetaType::UChar || typeId == QMetaType::ULong || typeId == QMetaType::ULongLong;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, argv[0], size_t(size));
+  if (size < 8 && !isUnsigned && (bits >> (size * 8 - 1)) & 1) bits |= ~std::uint64_t(0) << (size * 8);
+  out = std::int64_t(bits);
+  return true;
+}
+
+// The values of a pristine instance (or of an object nested in one) never
+// change: each is read once.
+struct PristineValue {
+  bool known = false;
+  std::int64_t raw = 0;
+  QVariant value;
+};
+
+std::vector<PristineValue>& pristineValues(const QObject* ancestor, size_t count) {
+  thread_local std::map<const QObject*, std::vector<PristineValue>> known;
+  thread_local const QObject* lastAncestor = nullptr;
+  thread_local std::vector<PristineValue>* last = nullptr;
+  if (ancestor != lastAncestor) {
+    last = &known[ancestor];
+    lastAncestor = ancestor;
+  }
+  std::vector<PristineValue>& v = *last;
+  if (v.size() < count) v.resize(count);
+  return v;
 }
 
 }  // namespace
@@ -459,7 +547,7 @@ void TWriter::WriteData(TComponent* Instance) {
   TFilerFlags flags;
   if (Instance->ComponentState().Contains(csInline)) flags.Include(ffInline);
   WritePrefix(flags, 0);
-  WriteStr(Instance->ClassName().toUtf8());
+  WriteStr(writePlan(Instance->metaObject()).className);
   WriteStr(Instance->Name().toUtf8());
   WriteProperties(Instance);
   WriteListEnd();
@@ -470,9 +558,7 @@ void TWriter::WriteData(TComponent* Instance) {
 void TWriter::WriteProperties(TPersistent* Instance) {
   QObject* ancestor = nullptr;
   if (auto* c = qobject_cast<TComponent*>(Instance)) ancestor = pristine(c->metaObject());
-  const QMetaObject* mo = Instance->metaObject();
-  for (int i = QObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i)
-    WriteProperty(Instance, mo->property(i), ancestor);
+  WritePublished(Instance, ancestor);
   TPersistent* saved = FAncestor;
   FAncestor = qobject_cast<TPersistent*>(ancestor);
   try {
@@ -482,6 +568,11 @@ void TWriter::WriteProperties(TPersistent* Instance) {
     throw;
   }
   FAncestor = saved;
+}
+
+void TWriter::WritePublished(TPersistent* Instance, QObject* Ancestor) {
+  const size_t n = writePlan(Instance->metaObject()).props.size();
+  for (size_t i = 0; i < n; ++i) WriteProperty(Instance, int(i), Ancestor);
 }
 
 void TWriter::WritePropName(const String& Name) { WriteStr((FPropPath + Name).toUtf8()); }
@@ -495,11 +586,14 @@ String TWriter::ComponentRefName(TComponent* Component) const {
   return String();
 }
 
-void TWriter::WriteProperty(TPersistent* Instance, const QMetaProperty& Prop, QObject* Ancestor) {
-  if (!Prop.isReadable() || !Prop.isStored() || !Instance->IsPropertyStored(Prop.name())) return;
-  PropInfo info = classify(Prop);
+void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor) {
+  const WritePlan& plan = writePlan(Instance->metaObject());
+  const WriteEntry& entry = plan.props[size_t(Index)];
+  const QMetaProperty& Prop = entry.prop;
+  if (!entry.candidate || !Instance->IsPropertyStored(Prop.name())) return;
+  PropInfo info = entry.infoKnown ? entry.info : classify(Prop);
   if (info.kind == Kind::Unsupported) return;
-  if (Ancestor && storedAlways(Instance->metaObject(), Prop.name())) Ancestor = nullptr;
+  if (Ancestor && entry.storedAlways) Ancestor = nullptr;
   QObject* pointer = nullptr;
   QObject* oldPointer = nullptr;
   if (info.kind == Kind::Pointer || info.kind == Kind::Reference || info.kind == Kind::Nested) {
@@ -510,12 +604,46 @@ void TWriter::WriteProperty(TPersistent* Instance, const QMetaProperty& Prop, QO
       if (info.kind == Kind::Unsupported) return;
     }
   }
-  if (!Prop.isWritable() && info.kind != Kind::Nested) return;
-  const QString name = QString::fromLatin1(Prop.name());
+  if (!entry.writable && info.kind != Kind::Nested) return;
+  const auto writeName = [&] {
+    if (FPropPath.isEmpty()) WriteStr(entry.utf8Name);
+    else WritePropName(entry.name);
+  };
+
+  const bool plainInt = info.kind == Kind::Bool || info.kind == Kind::Integer || info.kind == Kind::Enum ||
+                        info.kind == Kind::Color;
+  std::int64_t v = 0, w = 0;
+  bool haveRaw = false;
   QVariant value, old;
-  if (!pointer && !oldPointer && info.kind != Kind::Reference && info.kind != Kind::Nested) {
+  if (plainInt && !pointer && !oldPointer) {
+    // Same bits as a QVariant read gives (see rawInt), without making one.
+    haveRaw = readRawInt(Instance, Prop, info.typeId, v);
+    if (haveRaw && info.kind == Kind::Bool) v = v != 0;
+    if (haveRaw && Ancestor) {
+      PristineValue& pv = pristineValues(Ancestor, plan.props.size())[size_t(Index)];
+      if (!pv.known) {
+        std::int64_t raw = 0;
+        readRawInt(Ancestor, Prop, info.typeId, raw);
+        pv.raw = info.kind == Kind::Bool ? std::int64_t(raw != 0) : raw;
+        pv.known = true;
+      }
+      w = pv.raw;
+    }
+  }
+  if (!haveRaw && !pointer && !oldPointer && info.kind != Kind::Reference && info.kind != Kind::Nested) {
     value = Prop.read(Instance);
-    if (Ancestor) old = Prop.read(Ancestor);
+    if (Ancestor) {
+      PristineValue& pv = pristineValues(Ancestor, plan.props.size())[size_t(Index)];
+      if (!pv.known) {
+        pv.value = Prop.read(Ancestor);
+        pv.known = true;
+      }
+      old = pv.value;
+    }
+    if (plainInt) {
+      v = info.kind == Kind::Bool ? std::int64_t(value.toBool()) : rawInt(value, info.typeId);
+      if (Ancestor) w = info.kind == Kind::Bool ? std::int64_t(old.toBool()) : rawInt(old, info.typeId);
+    }
   }
 
   switch (info.kind) {
@@ -526,11 +654,9 @@ void TWriter::WriteProperty(TPersistent* Instance, const QMetaProperty& Prop, QO
       if (subAncestor && subAncestor->metaObject() != sub->metaObject()) subAncestor = nullptr;
       const String savedPath = FPropPath;
       TPersistent* savedAncestor = FAncestor;
-      FPropPath += name + QLatin1Char('.');
+      FPropPath += entry.name + QLatin1Char('.');
       try {
-        const QMetaObject* smo = sub->metaObject();
-        for (int i = QObject::staticMetaObject.propertyCount(); i < smo->propertyCount(); ++i)
-          WriteProperty(sub, smo->property(i), subAncestor);
+        WritePublished(sub, subAncestor);
         FAncestor = qobject_cast<TPersistent*>(subAncestor);
         sub->DefineProperties(this);
       } catch (...) {
@@ -546,7 +672,7 @@ void TWriter::WriteProperty(TPersistent* Instance, const QMetaProperty& Prop, QO
       auto* c = qobject_cast<TComponent*>(pointer);
       QObject* was = Ancestor ? oldPointer : nullptr;
       if (c == was) return;
-      WritePropName(name);
+      writeName();
       const String ref = c ? ComponentRefName(c) : String();
       if (ref.isEmpty()) WriteValue(vaNil);
       else WriteIdent(ref);
@@ -557,7 +683,7 @@ void TWriter::WriteProperty(TPersistent* Instance, const QMetaProperty& Prop, QO
       const QByteArray was = Ancestor ? old.value<TMethod>().Name : QByteArray();
       if (m.IsNull() && was.isEmpty()) return;
       if (!m.IsNull() && m.Name == was) return;
-      WritePropName(name);
+      writeName();
       if (m.IsNull()) WriteValue(vaNil);
       else WriteIdent(QString::fromUtf8(m.Name));
       return;
@@ -565,7 +691,7 @@ void TWriter::WriteProperty(TPersistent* Instance, const QMetaProperty& Prop, QO
     case Kind::Set: {
       const std::uint32_t bits = info.set->toBits(value.constData());
       if (Ancestor && info.set->toBits(old.constData()) == bits) return;
-      WritePropName(name);
+      writeName();
       WriteValue(vaSet);
       const QMetaEnum me = setEnum(info.set);
       for (int b = 0; b < 32; ++b)
@@ -580,12 +706,8 @@ void TWriter::WriteProperty(TPersistent* Instance, const QMetaProperty& Prop, QO
     case Kind::Integer:
     case Kind::Enum:
     case Kind::Color: {
-      const std::int64_t v = info.kind == Kind::Bool ? std::int64_t(value.toBool()) : rawInt(value, info.typeId);
-      if (Ancestor) {
-        const std::int64_t w = info.kind == Kind::Bool ? std::int64_t(old.toBool()) : rawInt(old, info.typeId);
-        if (v == w) return;
-      }
-      WritePropName(name);
+      if (Ancestor && v == w) return;
+      writeName();
       if (info.kind == Kind::Bool) {
         WriteBoolean(v != 0);
       } else if (info.kind == Kind::Enum) {
@@ -606,24 +728,24 @@ void TWriter::WriteProperty(TPersistent* Instance, const QMetaProperty& Prop, QO
       return;
     }
     case Kind::Float: {
-      const double v = value.toDouble();
-      if (Ancestor && old.toDouble() == v) return;
-      WritePropName(name);
-      WriteFloat(v);
+      const double d = value.toDouble();
+      if (Ancestor && old.toDouble() == d) return;
+      writeName();
+      WriteFloat(d);
       return;
     }
     case Kind::String: {
-      const String v = value.toString();
-      if (Ancestor && old.toString() == v) return;
-      WritePropName(name);
-      WriteString(v);
+      const String str = value.toString();
+      if (Ancestor && old.toString() == str) return;
+      writeName();
+      WriteString(str);
       return;
     }
     case Kind::Bytes: {
-      const QByteArray v = value.toByteArray();
-      if (Ancestor && old.toByteArray() == v) return;
-      WritePropName(name);
-      WriteBinary(v.constData(), std::int32_t(v.size()));
+      const QByteArray bytes = value.toByteArray();
+      if (Ancestor && old.toByteArray() == bytes) return;
+      writeName();
+      WriteBinary(bytes.constData(), std::int32_t(bytes.size()));
       return;
     }
     case Kind::Pointer:

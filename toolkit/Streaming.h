@@ -125,7 +125,10 @@ class TWriter : public TFiler {
 
  private:
   void WriteData(TComponent* Instance);
-  void WriteProperty(TPersistent* Instance, const QMetaProperty& Prop, QObject* Ancestor);
+  // The published properties, each against Ancestor's value.
+  void WritePublished(TPersistent* Instance, QObject* Ancestor);
+  // Index counts from the first property after QObject's.
+  void WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor);
   void WritePropName(const String& Name);
   String ComponentRefName(TComponent* Component) const;
 
