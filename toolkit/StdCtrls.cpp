@@ -18,6 +18,22 @@
 
 using namespace tk;
 
+// Puts a sorted list's items in order (case-insensitive), marking the
+// change as the control's own so that it is not taken for a user's edit.
+static void SortItems(TStrings* Items, bool& Syncing) {
+  const QStringList S = Items->ToStringList();
+  QStringList Sorted = S;
+  std::sort(Sorted.begin(), Sorted.end(),
+            [](const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) < 0; });
+  if (Sorted == S) return;
+  Syncing = true;
+  Items->BeginUpdate();
+  Items->Clear();
+  for (const QString& T : Sorted) Items->Add(T);
+  Items->EndUpdate();
+  Syncing = false;
+}
+
 // ---------------------------------------------------------------- label
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
@@ -511,21 +527,7 @@ void TListBox::SyncWidget() {
 }
 
 void TListBox::ItemsChanged() {
-  if (FSorted && !FSyncing) {
-    QStringList S = FItems->ToStringList();
-    QStringList Sorted = S;
-    std::sort(Sorted.begin(), Sorted.end(), [](const QString& A, const QString& B) {
-      return A.compare(B, Qt::CaseInsensitive) < 0;
-    });
-    if (Sorted != S) {
-      FSyncing = true;
-      FItems->BeginUpdate();
-      FItems->Clear();
-      for (const QString& T : Sorted) FItems->Add(T);
-      FItems->EndUpdate();
-      FSyncing = false;
-    }
-  }
+  if (FSorted && !FSyncing) SortItems(FItems.get(), FSyncing);
   if (FItemIndex >= FItems->Count()) FItemIndex = -1;
   FSelected.resize(size_t(FItems->Count()), false);
   if (!FSyncing) SyncWidget();
@@ -666,21 +668,7 @@ void TComboBox::SyncWidget() {
 }
 
 void TComboBox::ItemsChanged() {
-  if (FSorted && !FSyncing) {
-    QStringList S = FItems->ToStringList();
-    QStringList Sorted = S;
-    std::sort(Sorted.begin(), Sorted.end(), [](const QString& A, const QString& B) {
-      return A.compare(B, Qt::CaseInsensitive) < 0;
-    });
-    if (Sorted != S) {
-      FSyncing = true;
-      FItems->BeginUpdate();
-      FItems->Clear();
-      for (const QString& T : Sorted) FItems->Add(T);
-      FItems->EndUpdate();
-      FSyncing = false;
-    }
-  }
+  if (FSorted && !FSyncing) SortItems(FItems.get(), FSyncing);
   if (FItemIndex >= FItems->Count() && !IsReading(this)) FItemIndex = -1;
   if (!FSyncing) SyncWidget();
 }
