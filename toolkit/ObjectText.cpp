@@ -753,6 +753,10 @@ class TextToBinary {
     if (flags) {
       Byte(std::uint8_t(0xF0 | flags));
       if (flags & 2) Integer(pos);
+    } else if (cls.size() >= 0xF0) {
+      // Its length byte would read back as the prefix of an inherited or
+      // inline object.
+      Error(QStringLiteral("Identifier too long"));
     }
     ShortStr(cls);
     ShortStr(name);

@@ -91,6 +91,22 @@ TEST(BadInput, AbsurdNestingIsRefusedWithoutExhaustingTheStack) {
   EXPECT_THROW(readAll(records), EReadError);
 }
 
+TEST(BadInput, AClassNameWhoseLengthReadsAsAPrefixIsRefused) {
+  // A length byte of 0xF0 or more at the start of an object would read back
+  // as the flags of an inherited or inline object.
+  for (const int n : {239, 240, 255}) {
+    const QByteArray text = "object A: T" + QByteArray(n - 1, 'x') + "\r\nend\r\n";
+    if (n < 0xF0) {
+      EXPECT_EQ(ObjectBinaryToText(ObjectTextToBinary(text)), text) << n;
+    } else {
+      EXPECT_THROW(ObjectTextToBinary(text), EParserError) << n;
+    }
+  }
+  // With a prefix the length byte is unambiguous.
+  const QByteArray inherited = "inherited A: T" + QByteArray(249, 'x') + "\r\nend\r\n";
+  EXPECT_EQ(ObjectBinaryToText(ObjectTextToBinary(inherited)), inherited);
+}
+
 TEST(BadInput, TenMebibytesOfGarbageTextIsAParserError) {
   QRandomGenerator rng(11);
   QByteArray garbage(10 * 1024 * 1024, Qt::Uninitialized);
