@@ -135,13 +135,31 @@ void TComponent::Destroying() {
 
 void TComponent::DestroyComponents() {
   // The owner's other components are not told: they all go together.
+  const bool Owned = !FComponents.empty();
   while (!FComponents.empty()) {
     TComponent* c = FComponents.back();
     FComponents.pop_back();
+    Unlisten(c);
     c->FOwner = nullptr;
     UnindexName(c);
     delete c;
   }
+  if (Owned && !FOwnerNotifications && FOwner) FOwner->Unlisten(this);
+}
+
+void TComponent::Unlisten(TComponent* c) {
+  // From the end: components mostly go newest first.
+  auto it = std::find(FListeners.rbegin(), FListeners.rend(), c);
+  if (it != FListeners.rend()) FListeners.erase(std::next(it).base());
+}
+
+void TComponent::SetOwnerNotifications(bool Value) {
+  if (Value == FOwnerNotifications) return;
+  const bool Before = Listens();
+  FOwnerNotifications = Value;
+  if (!FOwner || Before == Listens()) return;
+  if (Before) FOwner->Unlisten(this);
+  else FOwner->FListeners.push_back(this);
 }
 
 void TComponent::IndexName(TComponent* c) {
@@ -171,7 +189,10 @@ void TComponent::InsertComponent(TComponent* AComponent) {
   if (!AComponent->FName.isEmpty() && FindComponent(AComponent->FName))
     throw EComponentError(QStringLiteral("A component named %1 already exists").arg(AComponent->FName));
   if (AComponent->FOwner) AComponent->FOwner->RemoveComponent(AComponent);
+  // The first component owned makes this one pass its owner's on.
+  if (FComponents.empty() && !FOwnerNotifications && FOwner) FOwner->FListeners.push_back(this);
   FComponents.push_back(AComponent);
+  if (AComponent->Listens()) FListeners.push_back(AComponent);
   IndexName(AComponent);
   AComponent->FOwner = this;
   if (FComponentState.Contains(csDesigning)) AComponent->SetDesigning(true);
@@ -184,6 +205,8 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
   // From the end: components mostly go newest first.
   auto it = std::find(FComponents.rbegin(), FComponents.rend(), AComponent);
   if (it != FComponents.rend()) FComponents.erase(std::next(it).base());
+  if (AComponent->Listens()) Unlisten(AComponent);
+  if (FComponents.empty() && !FOwnerNotifications && FOwner) FOwner->Unlisten(this);
   UnindexName(AComponent);
   AComponent->FOwner = nullptr;
 }
@@ -227,13 +250,14 @@ void TComponent::Loaded() { FComponentState.Exclude(csLoading); }
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
   // Links are kept on both sides: without any of ours there is none to undo.
   if (Operation == opRemove && AComponent && !FFreeNotifies.empty()) RemoveFreeNotification(AComponent);
-  // Passed on to every owned component; the list may shrink meanwhile.
-  for (size_t i = FComponents.size(); i-- > 0;) {
-    if (i >= FComponents.size()) {
-      if (FComponents.empty()) break;
-      i = FComponents.size() - 1;
+  // Passed on to the owned components that hear it; the list may shrink
+  // meanwhile.
+  for (size_t i = FListeners.size(); i-- > 0;) {
+    if (i >= FListeners.size()) {
+      if (FListeners.empty()) break;
+      i = FListeners.size() - 1;
     }
-    FComponents[i]->Notification(AComponent, Operation);
+    FListeners[i]->Notification(AComponent, Operation);
   }
 }
 

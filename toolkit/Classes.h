@@ -166,6 +166,8 @@ class TComponent : public TPersistent {
 
   // Called by the reader once the component and all it holds have been read.
   virtual void Loaded();
+  // The owner passes each insertion and removal on to the components it owns
+  // that hear it (see SetOwnerNotifications) and to those that own others.
   virtual void Notification(TComponent* AComponent, TOperation Operation);
 
   // Streaming: the components written as children of this one's record when
@@ -180,15 +182,29 @@ class TComponent : public TPersistent {
   void IncludeState(TComponentStateItem i) { FComponentState.Include(i); }
   void ExcludeState(TComponentStateItem i) { FComponentState.Exclude(i); }
 
+ protected:
+  // Whether the owner's notifications reach this component. Every component
+  // hears them unless it says otherwise; controls do not, as they learn of
+  // removals through FreeNotification links. Telling thousands of controls
+  // of each insertion and removal made loading a design quadratic. A
+  // control subclass that relies on its owner's notifications sets it again.
+  void SetOwnerNotifications(bool Value);
+
  private:
   void IndexName(TComponent* c);
   void UnindexName(TComponent* c);
+  // Whether the owner must pass its notifications on to this component.
+  bool Listens() const { return FOwnerNotifications || !FComponents.empty(); }
+  void Unlisten(TComponent* c);
 
   TComponent* FOwner = nullptr;
   String FName;
   int FTag = 0;
   TComponentState FComponentState;
   std::vector<TComponent*> FComponents;
+  // Those of FComponents that Listen(), in the order they began to.
+  std::vector<TComponent*> FListeners;
+  bool FOwnerNotifications = true;
   // The named ones of FComponents by case-folded name: designs own
   // thousands of components, and every new name is looked up.
   QHash<String, TComponent*> FNameIndex;

@@ -208,6 +208,9 @@ void TWinControlWidget::focusOutEvent(QFocusEvent*) {
 // ---------------------------------------------------------------- TControl
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
+  // What a control refers to (its popup menu, a form's menu, a linked file
+  // control) tells it of its removal through a FreeNotification link.
+  SetOwnerNotifications(false);
   FControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   FFont->OnChange = [this](TObject*) {
     if (!FSyncingFont) FParentFont = false;

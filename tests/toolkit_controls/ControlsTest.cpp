@@ -2,6 +2,8 @@
 // bounds, alignment, inherited colours, errors shown in a message box.
 #include <QTemporaryFile>
 
+#include "toolkit/Menus.h"
+
 #include "Probes.h"
 
 using namespace testsupport;
@@ -174,6 +176,48 @@ TEST_F(Controls, DestroyingAContainerDestroysItsChildren) {
   EXPECT_TRUE(block.isNull());
   EXPECT_TRUE(probe.isNull());
   EXPECT_EQ(Form->Form()->ControlCount(), 0);
+}
+
+// Records the owner's notifications that reach it.
+template <class Base>
+class TRecording : public Base {
+ public:
+  explicit TRecording(TComponent* AOwner, bool Listen = false) : Base(AOwner) {
+    if (Listen) this->SetOwnerNotifications(true);
+  }
+  std::vector<std::pair<TComponent*, TOperation>> Seen;
+  void Notification(TComponent* AComponent, TOperation Operation) override {
+    Base::Notification(AComponent, Operation);
+    Seen.emplace_back(AComponent, Operation);
+  }
+};
+
+TEST_F(Controls, OwnerNotificationsReachComponentsAndControlsThatAskOrOwn) {
+  TComponent* Owner = Form->Form();
+  auto* Plain = new TRecording<TComponent>(Owner);
+  auto* Quiet = new TRecording<TWinControl>(Owner);
+  auto* Asking = new TRecording<TWinControl>(Owner, true);
+  auto* Holder = new TWinControl(Owner);
+  auto* Held = new TRecording<TComponent>(Holder);
+  for (auto* Seen : {&Plain->Seen, &Quiet->Seen, &Asking->Seen, &Held->Seen}) Seen->clear();
+  auto* Label = new TWinControl(Owner);
+  delete Label;
+  const std::vector<std::pair<TComponent*, TOperation>> Both = {{Label, opInsert}, {Label, opRemove}};
+  EXPECT_EQ(Plain->Seen, Both);
+  EXPECT_EQ(Asking->Seen, Both);
+  EXPECT_EQ(Held->Seen, Both);  // passed on by the control that owns it
+  EXPECT_TRUE(Quiet->Seen.empty());
+  // A control still hears of what it refers to going.
+  auto* Menu = new TPopupMenu(Owner);
+  Quiet->SetPopupMenu(Menu);
+  delete Menu;
+  EXPECT_EQ(Quiet->PopupMenu(), nullptr);
+  EXPECT_EQ(Quiet->Seen, (std::vector<std::pair<TComponent*, TOperation>>{{Menu, opRemove}}));
+  // With nothing left to pass on, the holder is out of the owner's way.
+  delete Held;
+  Plain->Seen.clear();
+  delete new TWinControl(Owner);
+  EXPECT_EQ(Plain->Seen.size(), 2u);
 }
 
 }  // namespace
