@@ -494,6 +494,11 @@ QWidget* TWinControl::Widget() {
   return FWidget;
 }
 
+void TWinControl::Loaded() {
+  TControl::Loaded();
+  if (!FWidget && FParent && FParent->HandleAllocated()) Widget();
+}
+
 void TWinControl::RestackWidgets() {
   for (TControl* c : FControls)
     if (auto* wc = qobject_cast<TWinControl*>(c); wc && wc->FWidget) wc->FWidget->raise();
@@ -516,7 +521,7 @@ void TWinControl::InsertControl(TControl* Control) {
         wc->FWidget->setParent(ClientSurface());
         wc->FWidget->setGeometry(wc->FLeft, wc->FTop, wc->FWidth, wc->FHeight);
         wc->FWidget->setVisible(wc->FVisible);
-      } else {
+      } else if (!wc->ComponentState().Contains(csLoading)) {
         wc->Widget();
       }
     } else if (wc->FWidget) {

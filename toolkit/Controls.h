@@ -188,6 +188,9 @@ class TWinControl : public TControl {
  public:
   Q_INVOKABLE explicit TWinControl(TComponent* AOwner);
   ~TWinControl() override;
+  // A control read from a stream gets its window here, once its properties
+  // are all in, when its parent has one.
+  void Loaded() override;
 
   // Child controls in z-order, bottom first: non-windowed ones, then windowed.
   int ControlCount() const { return int(FControls.size()); }
