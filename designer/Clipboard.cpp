@@ -2,6 +2,7 @@
 // controls as object text, one block per top-level control.
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -69,10 +70,10 @@ void TPlanora::PasteFromClipboard() {
   // Text to binary first: text that is not object blocks changes nothing.
   TMemoryStream Text;
   {
-    std::vector<char> Buffer(PasteBufferSize);
-    const int Length = Clipboard()->GetTextBuf(Buffer.data(), PasteBufferSize);
+    const std::unique_ptr<char[]> Buffer(new char[PasteBufferSize]);
+    const int Length = Clipboard()->GetTextBuf(Buffer.get(), PasteBufferSize);
     TStringList Lines;
-    Lines.SetText(String::fromUtf8(Buffer.data(), Length));
+    Lines.SetText(String::fromUtf8(Buffer.get(), Length));
     Lines.SaveToStream(&Text);
   }
   Text.SetPosition(0);
@@ -87,6 +88,7 @@ void TPlanora::PasteFromClipboard() {
 
   const std::vector<TControl*> OldSelection = Selection;
   const int OldCount = Owner->ComponentCount();
+  TRepaintBatch Later(this, true);
   SelectNone();
   RenamedComponents = std::make_unique<std::vector<TComponent*>>();
   struct Search {

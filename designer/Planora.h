@@ -379,6 +379,31 @@ class TSelectBatch {
   TPlanora* FDesigner;
 };
 
+// Repaints the windows that RepaintControl asks for in a row once each, at
+// the end: a window repaints whole, so a second repaint draws the same. A
+// command that changes many controls at once (paste, undo) asks for the
+// repaints to come with the next paint instead of now: they would only paint
+// what the command is about to change again, and the paint hook brings the
+// marks of the selection back over them.
+class TRepaintBatch {
+ public:
+  explicit TRepaintBatch(TPlanora* Designer, bool Later = false);
+  ~TRepaintBatch();
+  void Add(TWinControl* W) {
+    if (FQueued.insert(W).second) FQueue.push_back(W);
+  }
+  // A window destroyed meanwhile is not repainted.
+  void Forget(TComponent* C);
+  TRepaintBatch(const TRepaintBatch&) = delete;
+  TRepaintBatch& operator=(const TRepaintBatch&) = delete;
+
+ private:
+  TPlanora* FDesigner;
+  bool FLater;
+  std::vector<TWinControl*> FQueue;
+  std::unordered_set<const TComponent*> FQueued;
+};
+
 // Routes the application's messages to the designers.
 class TDesignServer : public TComponent {
   Q_OBJECT

@@ -81,6 +81,7 @@ void TPlanora::Loaded() { TComponent::Loaded(); }
 void TPlanora::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);
   if (Operation != opRemove) return;
+  if (FRepaintQueue) FRepaintQueue->Forget(AComponent);
   // A handle freed by someone else (with its parent, for one) must not be
   // freed again; the set is made anew when next needed.
   for (TGrabHandle*& H : GrabHandles)

@@ -40,31 +40,25 @@ void SelectChildren(TPlanora* Designer, TWinControl* Container) {
 
 }  // namespace
 
-// Repaints the windows that RepaintControl asks for in a row once each, at
-// the end: a window repaints whole, so a second repaint draws the same.
-class TRepaintBatch {
- public:
-  explicit TRepaintBatch(TPlanora* Designer) : FDesigner(Designer) {
-    if (!Designer->FRepaintQueue) Designer->FRepaintQueue = this;
-  }
-  void Add(TWinControl* W) {
-    if (FQueued.insert(W).second) FQueue.push_back(W);
-  }
-  ~TRepaintBatch() {
-    if (FDesigner->FRepaintQueue != this) return;
-    FDesigner->FRepaintQueue = nullptr;
-    ++FDesigner->FRepainting;
-    for (TWinControl* W : FQueue) W->Repaint();
-    --FDesigner->FRepainting;
-  }
-  TRepaintBatch(const TRepaintBatch&) = delete;
-  TRepaintBatch& operator=(const TRepaintBatch&) = delete;
+TRepaintBatch::TRepaintBatch(TPlanora* Designer, bool Later) : FDesigner(Designer), FLater(Later) {
+  if (!Designer->FRepaintQueue) Designer->FRepaintQueue = this;
+}
 
- private:
-  TPlanora* FDesigner;
-  std::vector<TWinControl*> FQueue;
-  std::unordered_set<TWinControl*> FQueued;
-};
+void TRepaintBatch::Forget(TComponent* C) {
+  if (FQueued.erase(C)) FQueue.erase(std::find(FQueue.begin(), FQueue.end(), C));
+}
+
+TRepaintBatch::~TRepaintBatch() {
+  if (FDesigner->FRepaintQueue != this) return;
+  FDesigner->FRepaintQueue = nullptr;
+  if (FLater) {
+    for (TWinControl* W : FQueue) W->Invalidate();
+    return;
+  }
+  ++FDesigner->FRepainting;
+  for (TWinControl* W : FQueue) W->Repaint();
+  --FDesigner->FRepainting;
+}
 
 void TPlanora::AddToSelection(TControl* Control) {
   if (Selected(Control)) return;

@@ -52,6 +52,9 @@ TControl* Restore(TPlanora* Designer, TReader* Reader, const String& Name, Strin
   auto* Parent = dynamic_cast<TWinControl*>(Designer->FindControlByName(ParentName));
   const String ClassName = Reader->ReadString();
   if (!Control) Control = Designer->AddControl(FindClass(ClassName), Parent, 0, 0, Name, true);
+  // Read in place: a control taken off its parent and put back would come
+  // back on top of its siblings.
+  Reader->SetParent(Parent ? Parent : Designer->BaseControl());
   Reader->ReadRootComponent(Control);
   Control->SetParent(Parent);
   return Control;
@@ -91,6 +94,7 @@ void TPlanora::Undo() {
     ~Drop() { List.reset(); }
   } drop{RenamedComponents};
   {
+    TRepaintBatch Later(this, true);
     TReader Reader(Entry->Snapshot.get(), 4096);
     Reader.SetRoot(BaseControl());
     Reader.SetOwner(AssumedOwner());
@@ -115,6 +119,7 @@ void TPlanora::Undo() {
           const String ClassName = Reader.ReadString();
           auto* Parent = dynamic_cast<TWinControl*>(FindControlByName(ParentName));
           TControl* Control = AddControl(FindClass(ClassName), Parent, 0, 0, String(), true);
+          Reader.SetParent(Parent ? Parent : BaseControl());
           Reader.ReadRootComponent(Control);
           Control->SetParent(Parent);
         }

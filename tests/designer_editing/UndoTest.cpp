@@ -66,6 +66,33 @@ TEST_F(Undo, MoveOfAControlDeletedAndRestoredGoesBack) {
   EXPECT_EQ(Planora->GetUndoKind(), ukNone);
 }
 
+TEST_F(Undo, GroupMoveGoesBackInPlaceWithItsMarksAndNoTrace) {
+  TPanel* W = AddPanel(Base, 150, 100, 120, 60);
+  TButton* Lower = AddButton(W, 10, 10, 40, 20);
+  TButton* Upper = AddButton(W, 30, 20, 40, 20);
+  TLabel* G = Fixed(AddLabel(Base, 12, 7, 40, 20));
+  Planora->AddToSelection(G);
+  Planora->AddToSelection(Lower);
+  ProcessEvents();
+  const TWindowPixels Before = Pixels();
+
+  const TPoint From = Center(G);
+  Drag(From, Point(From.X + 16, From.Y + 24));
+  ProcessEvents();
+  ASSERT_EQ(G->BoundsRect(), Bounds(28, 31, 40, 20));
+  ASSERT_EQ(Planora->GetUndoKind(), ukMove);
+
+  Planora->Undo();
+  EXPECT_EQ(G->BoundsRect(), Bounds(12, 7, 40, 20));
+  EXPECT_EQ(Lower->BoundsRect(), Bounds(10, 10, 40, 20));
+  EXPECT_EQ(Lower->Parent(), W);
+  // The nested control keeps its place below its sibling.
+  EXPECT_EQ(W->ControlList(), (std::vector<TControl*>{Lower, Upper}));
+  EXPECT_EQ(Planora->Selection, (std::vector<TControl*>{G, Lower}));
+  ProcessEvents();
+  EXPECT_EQ(Pixels().DiffCount(Before), 0);
+}
+
 TEST_F(Undo, PropertiesChangedIsRestoredLikeAMove) {
   TLabel* L = Fixed(AddLabel(Base, 24, 32, 50, 16));
   L->SetCaption("Before");
