@@ -120,7 +120,16 @@ void TPlanora::RefreshHandlesPos() {
 void TPlanora::PaintSelection() {
   FMarksComplete = false;
   if (Selection.size() < 2 || MouseStatus != msNone) return;
-  for (TControl* Member : std::vector<TControl*>(Selection)) PaintHandlesOnCanvas(Member);
+  // A command that repaints with the next paint paints the marks once, at
+  // its end.
+  if (FRepaintQueue && FRepaintQueue->Later()) {
+    FRepaintQueue->PaintMarksAtEnd();
+    return;
+  }
+  // Members in a row that carry their marks on the same window (the graphic
+  // controls of one container) share one device context.
+  TMarkPainter Painter(this);
+  for (TControl* Member : std::vector<TControl*>(Selection)) Painter.Paint(Member);
   FMarksComplete = true;
   FMarksPaint = DesignServer ? DesignServer->PaintCount : 0;
 }
@@ -138,6 +147,21 @@ void TPlanora::PaintSelectionOver(TWinControl* Painted) {
 }
 
 void TPlanora::PaintHandlesOnCanvas(TControl* Control) {
+  TMarkPainter Painter(this);
+  Painter.Paint(Control);
+}
+
+TMarkPainter::~TMarkPainter() { Release(); }
+
+void TMarkPainter::Release() {
+  if (!FDC) return;
+  FCanvas.SetHandle(nullptr);
+  ReleaseDC(FWnd, FDC);
+  FDC = nullptr;
+  FWnd = nullptr;
+}
+
+void TMarkPainter::Paint(TControl* Control) {
   if (!Control) return;
   HWND Wnd = nullptr;
   TRect R;
@@ -151,20 +175,19 @@ void TPlanora::PaintHandlesOnCanvas(TControl* Control) {
     Wnd = Control->Parent()->Handle();
     R = Control->BoundsRect();
   }
-  HDC DC = GetDCEx(Wnd, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS | DCX_LOCKWINDOWUPDATE);
-  if (!DC) return;
-  FMarksOnScreen = true;
-  {
-    TCanvas Canvas;
-    Canvas.SetHandle(DC);
-    const TSquareColors C = MarkColors(GrabHandleKind);
-    PaintSquare(&Canvas, R.Left, R.Top, C);
-    PaintSquare(&Canvas, R.Right - 5, R.Top, C);
-    PaintSquare(&Canvas, R.Right - 5, R.Bottom - 5, C);
-    PaintSquare(&Canvas, R.Left, R.Bottom - 5, C);
-    Canvas.SetHandle(nullptr);
+  if (Wnd != FWnd || !FDC) {
+    Release();
+    FDC = GetDCEx(Wnd, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS | DCX_LOCKWINDOWUPDATE);
+    if (!FDC) return;
+    FWnd = Wnd;
+    FCanvas.SetHandle(FDC);
   }
-  ReleaseDC(Wnd, DC);
+  FDesigner->FMarksOnScreen = true;
+  const TSquareColors C = MarkColors(FDesigner->GrabHandleKind);
+  PaintSquare(&FCanvas, R.Left, R.Top, C);
+  PaintSquare(&FCanvas, R.Right - 5, R.Top, C);
+  PaintSquare(&FCanvas, R.Right - 5, R.Bottom - 5, C);
+  PaintSquare(&FCanvas, R.Left, R.Bottom - 5, C);
 }
 
 bool TPlanora::IsGrabHandle(TControl* Control) { return dynamic_cast<TGrabHandle*>(Control) != nullptr; }

@@ -342,6 +342,7 @@ class TPlanora : public TComponent {
  private:
   friend class TSelectBatch;
   friend class TRepaintBatch;
+  friend class TMarkPainter;
   TWinControl* FBaseControl = nullptr;
   bool FEditMode = false;
   bool FConstructed = false;  // got past the one-designer rule
@@ -394,14 +395,35 @@ class TRepaintBatch {
   }
   // A window destroyed meanwhile is not repainted.
   void Forget(TComponent* C);
+  bool Later() const { return FLater; }
+  void PaintMarksAtEnd() { FPaintMarks = true; }
   TRepaintBatch(const TRepaintBatch&) = delete;
   TRepaintBatch& operator=(const TRepaintBatch&) = delete;
 
  private:
   TPlanora* FDesigner;
   bool FLater;
+  bool FPaintMarks = false;
   std::vector<TWinControl*> FQueue;
   std::unordered_set<const TComponent*> FQueued;
+};
+
+// Paints the corner marks of selected controls, keeping the device context
+// of the last window drawn on for the next control with marks there.
+class TMarkPainter {
+ public:
+  explicit TMarkPainter(TPlanora* Designer) : FDesigner(Designer) {}
+  ~TMarkPainter();
+  void Paint(TControl* Control);
+  TMarkPainter(const TMarkPainter&) = delete;
+  TMarkPainter& operator=(const TMarkPainter&) = delete;
+
+ private:
+  void Release();
+  TPlanora* FDesigner;
+  HWND FWnd = nullptr;
+  HDC FDC = nullptr;
+  TCanvas FCanvas;
 };
 
 // Routes the application's messages to the designers.

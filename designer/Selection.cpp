@@ -53,6 +53,7 @@ TRepaintBatch::~TRepaintBatch() {
   FDesigner->FRepaintQueue = nullptr;
   if (FLater) {
     for (TWinControl* W : FQueue) W->Invalidate();
+    if (FPaintMarks) FDesigner->PaintSelection();
     return;
   }
   ++FDesigner->FRepainting;
