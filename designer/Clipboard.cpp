@@ -116,12 +116,7 @@ void TPlanora::PasteFromClipboard() {
     ShowSelection(GetControlCount() == 1);
     throw;
   }
-  for (TComponent* C : *RenamedComponents)
-    if (auto* Control = dynamic_cast<TControl*>(C)) {
-      Control->SetLeft(Control->Left() + GridX);
-      Control->SetTop(Control->Top() + GridY);
-    }
-  RenamedComponents.reset();
+  ShiftRenamedComponents();
   RefreshHandlesPos();
   ShowSelection(GetControlCount() == 1);
   AddUndo(ukInsert);
@@ -142,6 +137,14 @@ void TPlanora::DeleteSelection() {
     delete Control;
   }
   Selection.clear();
+}
+
+void TPlanora::ShiftRenamedComponents() {
+  // In one step: each move of a window repaints what it uncovers.
+  for (TComponent* C : *RenamedComponents)
+    if (auto* Control = dynamic_cast<TControl*>(C))
+      Control->SetBounds(Control->Left() + GridX, Control->Top() + GridY, Control->Width(), Control->Height());
+  RenamedComponents.reset();
 }
 
 void TPlanora::ReaderSetName(TReader* Reader, TComponent* Component, String& Name) {

@@ -362,6 +362,9 @@ class TPlanora : public TComponent {
   bool FMarksComplete = false;
   unsigned FMarksPaint = 0;
   void PaintSelectionOver(TWinControl* Painted);
+  // Moves the controls that a read renamed one grid step right and down, and
+  // forgets them.
+  void ShiftRenamedComponents();
   // Repaints every member, which takes every mark off the screen.
   void WipeMarks();
 };

@@ -152,12 +152,7 @@ void TPlanora::Undo() {
         break;
     }
   }
-  for (TComponent* C : *RenamedComponents)
-    if (auto* Control = dynamic_cast<TControl*>(C)) {
-      Control->SetLeft(Control->Left() + GridX);
-      Control->SetTop(Control->Top() + GridY);
-    }
-  RenamedComponents.reset();
+  ShiftRenamedComponents();
   UndoList.erase(UndoList.begin() + std::ptrdiff_t(Index));
   OnUndoChange(this);
 }
