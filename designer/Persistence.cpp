@@ -2,8 +2,9 @@
 //
 // A load reads the whole design into scratch components first, and only
 // when that succeeds (and no stored name would clash with a component that
-// stays) empties the base control and reads the design for real, so that a
-// damaged or foreign design leaves the current one as it was.
+// stays) empties the base control and puts the scratch components in place
+// (a form's design is read again), so that a damaged or foreign design
+// leaves the current one as it was.
 #include <filesystem>
 #include <random>
 #include <set>
@@ -93,22 +94,51 @@ void FilterFormRecord(TStream* Stream, TMemoryStream& Out, F Keep) {
   Out.SetPosition(0);
 }
 
-// Reads a design into scratch components and answers the names it would
-// give to the owner's components and to the base control.
-void ReadScratch(TPlanora* Designer, TStream* Stream, TWinControl* Base, bool Form, std::vector<String>& Names,
-                 String& RootName) {
-  // The scratch owner hangs below the real one, unnamed, so that stored
-  // handler names resolve on the owner as they will for real.
-  std::unique_ptr<TComponent> ScratchOwner(new TComponent(Designer->AssumedOwner()));
-  TComponent* Root = CreateComponent(Base->metaObject(), Form ? nullptr : ScratchOwner.get());
-  std::unique_ptr<TComponent> FormRoot(Form ? Root : nullptr);
-  TReader Reader(Stream, 4096);
-  Reader.ReadRootComponent(Root);
-  RootName = Root->Name();
-  if (!Form)
-    Reader.ReadComponents(ScratchOwner.get(), Root, [Designer](TComponent* C) { Designer->ReadComponentsProc(C); });
-  for (TComponent* C : (Form ? Root : ScratchOwner.get())->ComponentList())
-    if (C != Root) Names.push_back(C->Name());
+// A design read into scratch components: the base control's record into a
+// scratch instance of its class, and (the base not being a form) the records
+// of what lies on it onto that instance, owned by a scratch owner. The
+// scratch owner hangs below the real one, unnamed, so that stored handler
+// names resolve on the owner as they will for real; references by name wait
+// in the reader until the components have moved to the real owner.
+struct TScratchDesign {
+  std::unique_ptr<TComponent> Owner;     // the base not being a form
+  std::unique_ptr<TComponent> FormRoot;  // the base being a form
+  TComponent* Root = nullptr;
+  std::unique_ptr<TReader> Reader;
+  String RootName;
+  std::vector<String> Names;  // of the components the design gives the owner
+};
+
+void ReadScratch(TPlanora* Designer, TStream* Stream, TWinControl* Base, bool Form, TScratchDesign& Scratch) {
+  if (!Form) Scratch.Owner.reset(new TComponent(Designer->AssumedOwner()));
+  Scratch.Root = CreateComponent(Base->metaObject(), Scratch.Owner.get());
+  if (Form) Scratch.FormRoot.reset(Scratch.Root);
+  Scratch.Reader = std::make_unique<TReader>(Stream, 4096);
+  TReader& Reader = *Scratch.Reader;
+  Reader.ReadRootComponent(Scratch.Root);
+  Scratch.RootName = Scratch.Root->Name();
+  if (!Form) {
+    Reader.DeferReferences = true;
+    Reader.ReadComponents(Scratch.Owner.get(), Scratch.Root,
+                          [Designer](TComponent* C) { Designer->ReadComponentsProc(C); });
+  }
+  for (TComponent* C : (Form ? Scratch.Root : Scratch.Owner.get())->ComponentList())
+    if (C != Scratch.Root) Scratch.Names.push_back(C->Name());
+}
+
+// Hands the components of a scratch design to the real owner and what lay
+// on the scratch base to the real one, in their order, as a read would have
+// made them; their windows are made as they arrive.
+void MoveScratchDesign(TScratchDesign& Scratch, TComponent* Owner, TWinControl* Base) {
+  const std::vector<TComponent*> Read(Scratch.Owner->ComponentList());
+  // Taken off from the end, where an owner finds them at once.
+  for (auto It = Read.rbegin(); It != Read.rend(); ++It)
+    if (*It != Scratch.Root) Scratch.Owner->RemoveComponent(*It);
+  for (TComponent* C : Read)
+    if (C != Scratch.Root) Owner->InsertComponent(C);
+  auto* ScratchBase = static_cast<TWinControl*>(Scratch.Root);
+  for (TControl* C : std::vector<TControl*>(ScratchBase->ControlList())) C->SetParent(Base);
+  Scratch.Reader->ResolveReferences(Owner);
 }
 
 }  // namespace
@@ -192,24 +222,26 @@ void TPlanora::LoadBCFromStream(TStream* Stream) {
   }
 
   const auto Start = Source->Position();
-  std::vector<String> Names;
-  String RootName;
-  ReadScratch(this, Source, Base, Form, Names, RootName);
-  for (const String& Name : Names)
-    if (!Name.isEmpty() && (Staying.count(Key(Name)) || (!Form && SameText(Name, RootName))))
+  TScratchDesign Scratch;
+  ReadScratch(this, Source, Base, Form, Scratch);
+  const auto End = Source->Position();
+  for (const String& Name : Scratch.Names)
+    if (!Name.isEmpty() && (Staying.count(Key(Name)) || (!Form && SameText(Name, Scratch.RootName))))
       throw EComponentError(String("A component named %1 already exists").arg(Name));
   if (TComponent* BaseOwner = Base->Owner())
-    if (TComponent* Other = BaseOwner->FindComponent(RootName); Other && Other != Base && !ClearedWith(Other, Base))
-      throw EComponentError(String("A component named %1 already exists").arg(RootName));
-  const auto End = Source->Position();
+    if (TComponent* Other = BaseOwner->FindComponent(Scratch.RootName); Other && Other != Base && !ClearedWith(Other, Base))
+      throw EComponentError(String("A component named %1 already exists").arg(Scratch.RootName));
 
   ClearBaseControl();
   Source->SetPosition(Start);
   {
+    // A form's design is read again, for real; otherwise the base control's
+    // own record is, and what lies on it moves over from the scratch design.
     TReader Reader(Source, 4096);
     Reader.ReadRootComponent(Base);
-    if (!Form) Reader.ReadComponents(Owner, Base, [this](TComponent* C) { ReadComponentsProc(C); });
+    if (!Form) MoveScratchDesign(Scratch, Owner, Base);
   }
+  Scratch.Reader.reset();
   Source->SetPosition(End);
 }
 

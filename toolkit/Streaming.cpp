@@ -1377,7 +1377,16 @@ TComponent* TReader::ResolveName(const String& Name) const {
   return other->FindComponent(tail);
 }
 
+void TReader::ResolveReferences(TComponent* Root) {
+  SetRoot(Root);
+  const bool Deferring = DeferReferences;
+  DeferReferences = false;
+  FixupReferences();
+  DeferReferences = Deferring;
+}
+
 void TReader::FixupReferences() {
+  if (DeferReferences) return;
   std::vector<Fixup> fixups;
   fixups.swap(FFixups);
   for (const Fixup& f : fixups) {

@@ -164,6 +164,13 @@ class TReader : public TFiler {
   // before its properties are read; the name it leaves is applied.
   TSetNameEvent OnSetName;
 
+  // References by name are resolved when a read is done, against its root.
+  // With DeferReferences they are kept instead, for ResolveReferences to
+  // resolve against another root: components read under a scratch owner
+  // then refer to what they will find once moved to their real one.
+  bool DeferReferences = false;
+  void ResolveReferences(TComponent* Root);
+
   TComponent* Owner() const { return FOwner; }
   void SetOwner(TComponent* Value) { FOwner = Value; }
   TComponent* Parent() const { return FParent; }

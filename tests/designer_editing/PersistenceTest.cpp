@@ -101,6 +101,33 @@ TEST_F(Persistence, SaveThenLoadRestoresTheDesignWithNothingSelected) {
   EXPECT_FALSE(Planora->DesignerState.Contains(dsLoading));
 }
 
+TEST_F(Persistence, LoadedControlsReferToTheOwnersComponentsAndGetTheirWindows) {
+  auto* Menu = new TPopupMenu(Form);
+  Menu->SetName("PopupMenu1");
+  Load(DesignStream("object Panel1: TPanel\r\nend\r\n",
+                    {"object Outer: TPanel\r\n  Left = 8\r\n  PopupMenu = PopupMenu1\r\n"
+                     "  object Inner: TPanel\r\n    PopupMenu = PopupMenu1\r\n  end\r\nend\r\n",
+                     "object Stray: TPanel\r\n  Top = 100\r\n  PopupMenu = Nowhere\r\nend\r\n"}));
+  auto* Outer = qobject_cast<TPanel*>(Form->FindComponent("Outer"));
+  auto* Inner = qobject_cast<TPanel*>(Form->FindComponent("Inner"));
+  auto* Stray = qobject_cast<TPanel*>(Form->FindComponent("Stray"));
+  ASSERT_TRUE(Outer && Inner && Stray);
+  EXPECT_EQ(Outer->PopupMenu(), Menu);
+  EXPECT_EQ(Inner->PopupMenu(), Menu);
+  EXPECT_EQ(Stray->PopupMenu(), nullptr);
+  EXPECT_EQ(ChildNames(Base), (QStringList{"Outer", "Stray"}));
+  EXPECT_EQ(Inner->Parent(), Outer);
+  // Nothing is left of the read but what lies on the base.
+  for (TComponent* C : Form->ComponentList()) EXPECT_FALSE(C->Name().isEmpty() && !qobject_cast<TPlanora*>(C));
+  ProcessEvents();
+  EXPECT_TRUE(Outer->Showing());
+  EXPECT_TRUE(Inner->Showing());
+  EXPECT_EQ(FindDragTarget(At(Inner, 2, 2), false), Inner);
+  // Gone with the menu, the references do not dangle.
+  delete Menu;
+  EXPECT_EQ(Outer->PopupMenu(), nullptr);
+}
+
 TEST_F(Persistence, EmptyBaseIsTheRootRecordAndTheListEnd) {
   Planora->ClearBaseControl();
   TMemoryStream Root;
