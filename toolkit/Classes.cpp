@@ -162,14 +162,23 @@ void TComponent::SetOwnerNotifications(bool Value) {
   else FOwner->FListeners.push_back(this);
 }
 
+size_t TComponent::TNameHash::operator()(const String& Name) const noexcept {
+  size_t h = 14695981039346656037ull;
+  for (const QChar c : Name) {
+    h ^= c.toCaseFolded().unicode();
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
 void TComponent::IndexName(TComponent* c) {
-  if (!c->FName.isEmpty()) FNameIndex.insert(c->FName.toCaseFolded(), c);
+  if (!c->FName.isEmpty()) FNameIndex.insert_or_assign(c->FName, c);
 }
 
 void TComponent::UnindexName(TComponent* c) {
   if (c->FName.isEmpty()) return;
-  auto it = FNameIndex.find(c->FName.toCaseFolded());
-  if (it != FNameIndex.end() && it.value() == c) FNameIndex.erase(it);
+  auto it = FNameIndex.find(c->FName);
+  if (it != FNameIndex.end() && it->second == c) FNameIndex.erase(it);
 }
 
 int TComponent::ComponentIndex() const {
@@ -181,7 +190,8 @@ int TComponent::ComponentIndex() const {
 
 TComponent* TComponent::FindComponent(const String& AName) const {
   if (AName.isEmpty()) return nullptr;
-  return FNameIndex.value(AName.toCaseFolded(), nullptr);
+  auto it = FNameIndex.find(AName);
+  return it == FNameIndex.end() ? nullptr : it->second;
 }
 
 void TComponent::InsertComponent(TComponent* AComponent) {

@@ -13,6 +13,7 @@
 #include <QMetaType>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "toolkit/SysUtils.h"
@@ -205,9 +206,19 @@ class TComponent : public TPersistent {
   // Those of FComponents that Listen(), in the order they began to.
   std::vector<TComponent*> FListeners;
   bool FOwnerNotifications = true;
-  // The named ones of FComponents by case-folded name: designs own
-  // thousands of components, and every new name is looked up.
-  QHash<String, TComponent*> FNameIndex;
+  // Names compared as the owner compares them, without case; hashed a
+  // character at a time, so that no folded copy of a name is made.
+  struct TNameHash {
+    size_t operator()(const String& Name) const noexcept;
+  };
+  struct TNameEqual {
+    bool operator()(const String& A, const String& B) const noexcept {
+      return A.compare(B, Qt::CaseInsensitive) == 0;
+    }
+  };
+  // The named ones of FComponents by name: designs own thousands of
+  // components, and every new name is looked up.
+  std::unordered_map<String, TComponent*, TNameHash, TNameEqual> FNameIndex;
   std::vector<TComponent*> FFreeNotifies;
 };
 
