@@ -165,7 +165,11 @@ void TComponent::SetOwnerNotifications(bool Value) {
 size_t TComponent::TNameHash::operator()(const String& Name) const noexcept {
   size_t h = 14695981039346656037ull;
   for (const QChar c : Name) {
-    h ^= c.toCaseFolded().unicode();
+    char16_t u = c.unicode();
+    // Folded as the comparison folds (Kelvin's K folds to k, too).
+    if (u < 0x80) u = u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u;
+    else u = c.toCaseFolded().unicode();
+    h ^= u;
     h *= 1099511628211ull;
   }
   return h;
