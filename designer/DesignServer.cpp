@@ -153,17 +153,8 @@ void TPlanora::ApplicationMessages(TMsg& Msg, bool& Handled) {
   if (!ControlUnderMouse) return;
 
   if (MouseStatus == msNone) {
-    // The bare surface of a form is not designed, unless it is the base.
-    if (dynamic_cast<TForm*>(ControlUnderMouse) && ControlUnderMouse != FBaseControl) return;
-    // A part of a composite control stands for the composite; a control of
-    // another form climbs to that form's top and is dropped.
-    if (ControlUnderMouse != FBaseControl && !IsGrabHandle(ControlUnderMouse)) {
-      TWinControl* Owner = AssumedOwner();
-      while (ControlUnderMouse->Owner() != Owner) {
-        ControlUnderMouse = ControlUnderMouse->Parent();
-        if (!ControlUnderMouse) return;
-      }
-    }
+    ControlUnderMouse = DesignedControl(ControlUnderMouse);
+    if (!ControlUnderMouse) return;
   }
 
   TDesignMessage M{Msg, Handled, P, MessageShiftState(Msg)};
@@ -188,6 +179,24 @@ void TPlanora::ApplicationMessages(TMsg& Msg, bool& Handled) {
     TWinControl* A = F->ActiveControl();
     if (A && ControlOnBaseControl(A)) F->SetActiveControl(nullptr);
   }
+}
+
+TControl* TPlanora::DesignedControl(TControl* Control) const {
+  // The bare surface of a form is not designed, unless it is the base.
+  if (dynamic_cast<TForm*>(Control) && Control != FBaseControl) return nullptr;
+  if (Control == FBaseControl || IsGrabHandle(Control)) return Control;
+  // A part of a composite control stands for the composite; a control of
+  // another form climbs to that form's top and is dropped.
+  TWinControl* Owner = AssumedOwner();
+  while (Control && Control->Owner() != Owner) Control = Control->Parent();
+  return Control;
+}
+
+bool TPlanora::HearsPaints() const {
+  TWinControl* Base = BaseControl();
+  if (!Base || !FEditMode || ComponentState().Contains(csDesigning) || !GetActive() || !Base->Showing()) return false;
+  TControl* Under = GetControlUnderMouse();
+  return Under && DesignedControl(Under);
 }
 
 void TPlanora::ActivateApp() {

@@ -362,6 +362,12 @@ class TPlanora : public TComponent {
   bool FMarksComplete = false;
   unsigned FMarksPaint = 0;
   void PaintSelectionOver(TWinControl* Painted);
+  // What ApplicationMessages takes a message for when Control is under the
+  // cursor: Control, the composite it is part of, or nullptr.
+  TControl* DesignedControl(TControl* Control) const;
+  // Whether the form's paint messages reach HandlePaint now: the designer
+  // is active and something of the design lies under the cursor.
+  bool HearsPaints() const;
   // Moves the controls that a read renamed one grid step right and down, and
   // forgets them.
   void ShiftRenamedComponents();
@@ -388,7 +394,8 @@ class TSelectBatch {
 // command that changes many controls at once (paste, undo) asks for the
 // repaints to come with the next paint instead of now: they would only paint
 // what the command is about to change again, and the paint hook brings the
-// marks of the selection back over them.
+// marks of the selection back over them (a designer that does not get its
+// form's paint messages repaints at once all the same).
 class TRepaintBatch {
  public:
   explicit TRepaintBatch(TPlanora* Designer, bool Later = false);

@@ -40,7 +40,11 @@ void SelectChildren(TPlanora* Designer, TWinControl* Container) {
 
 }  // namespace
 
-TRepaintBatch::TRepaintBatch(TPlanora* Designer, bool Later) : FDesigner(Designer), FLater(Later) {
+TRepaintBatch::TRepaintBatch(TPlanora* Designer, bool Later) : FDesigner(Designer) {
+  // Later only where the paint hook brings the marks back.
+  FLater = Later && Designer->HearsPaints();
+  // Otherwise each repaint comes when it is asked for, as without a batch.
+  if (Later && !FLater) return;
   if (!Designer->FRepaintQueue) Designer->FRepaintQueue = this;
 }
 
@@ -50,12 +54,15 @@ void TRepaintBatch::Forget(TComponent* C) {
 
 TRepaintBatch::~TRepaintBatch() {
   if (FDesigner->FRepaintQueue != this) return;
-  FDesigner->FRepaintQueue = nullptr;
   if (FLater) {
+    // The marks come with the paint of the windows that carry them.
+    if (FPaintMarks)
+      for (TControl* Member : FDesigner->Selection) FDesigner->RepaintControl(Member, false);
+    FDesigner->FRepaintQueue = nullptr;
     for (TWinControl* W : FQueue) W->Invalidate();
-    if (FPaintMarks) FDesigner->PaintSelection();
     return;
   }
+  FDesigner->FRepaintQueue = nullptr;
   ++FDesigner->FRepainting;
   for (TWinControl* W : FQueue) W->Repaint();
   --FDesigner->FRepainting;

@@ -34,6 +34,7 @@ TEST_F(Clipboard, CopyAndPasteOnTheSameFormRenamesAndShiftsOneGridStep) {
   EXPECT_TRUE(Text.endsWith("\r\nend\r\n"));
   EXPECT_EQ(Text.count("\n"), Text.count("\r\n"));
 
+  MouseMove(At(Base, 390, 290));
   Planora->PasteFromClipboard();
   auto* P2 = Find<TPanel>("Panel3");
   auto* B2 = Find<TButton>("Button2");
@@ -48,6 +49,18 @@ TEST_F(Clipboard, CopyAndPasteOnTheSameFormRenamesAndShiftsOneGridStep) {
   EXPECT_EQ(L2->Caption(), L->Caption());
   EXPECT_EQ(Selection(), (std::vector<TControl*>{P2, L2}));
   ASSERT_EQ(Planora->GetUndoKind(), ukInsert);
+  // Once the paints have run, the window shows the marks of the pasted
+  // controls and none of those selected before: painting the marks now
+  // changes nothing. (With the cursor over the design, the paints bring
+  // them.)
+  ProcessEvents();
+  const TWindowPixels Shown = Pixels();
+  Planora->PaintSelection();
+  EXPECT_EQ(Pixels().DiffCount(Shown), 0);
+  Planora->SelectNone();
+  EXPECT_GT(Pixels().DiffCount(Shown), 0);
+  Planora->AddToSelection(P2);
+  Planora->AddToSelection(L2);
 
   const int Count = Form->ComponentCount();
   Planora->Undo();
@@ -55,6 +68,23 @@ TEST_F(Clipboard, CopyAndPasteOnTheSameFormRenamesAndShiftsOneGridStep) {
   EXPECT_FALSE(Find<TPanel>("Panel3") || Find<TButton>("Button2") || Find<TLabel>("Label2"));
   EXPECT_EQ(ChildNames(Base), Order);
   EXPECT_EQ(ChildNames(P), QStringList{"Button1"});
+}
+
+TEST_F(Clipboard, PasteWithTheCursorAwayShowsTheMarksAtOnce) {
+  // The form's paints then do not reach the designer: the marks are
+  // painted when the paste is done, over windows repainted already.
+  TLabel* A = Fixed(AddLabel(Base, 20, 20, 40, 16));
+  TLabel* B = Fixed(AddLabel(Base, 80, 20, 40, 16));
+  Planora->AddToSelection(A);
+  Planora->AddToSelection(B);
+  Planora->CopyToClipboard();
+  MouseMove(At(Base, -5, -5));
+  Planora->PasteFromClipboard();
+  ASSERT_EQ(Planora->GetControlCount(), 2);
+  EXPECT_NE(Planora->GetControl(0), A);
+  const TWindowPixels Shown = Pixels();
+  Planora->PaintSelection();
+  EXPECT_EQ(Pixels().DiffCount(Shown), 0);
 }
 
 TEST_F(Clipboard, PastedNamesTakeTheLowestFreeNumbers) {
