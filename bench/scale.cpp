@@ -108,7 +108,10 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
   }
 
   // Copy and paste all top-level controls with what lies on them; each
-  // paste is taken away again before the next.
+  // paste is taken away again before the next. The cursor rests over the
+  // design, as when the keys do it (from a menu, paste and undo repaint at
+  // once: the form's paints then do not reach the designer).
+  MoveMouse(B.Form, Base->ClientToScreen(Point(Base->ClientWidth() - 4, Base->ClientHeight() - 4)));
   if (!Skip(4)) {
     SelectTopLevel(D);
     F.Work[4] = Measure(Runs, [&](int) { D->CopyToClipboard(); });
@@ -203,6 +206,7 @@ int main(int argc, char** argv) {
       if (W > 0 && Counts[K] == 1000) Target = 1;
       std::string Note;
       if (Ours <= 0) Note = "left out: too slow at the smaller size";
+      else if ((W == 5 || W == 7) && K == 1) Note = "cursor over the design";
       if (K == 2) {
         const std::string G = Growth(F[0].Work[W], F[1].Work[W], F[2].Work[W]);
         Note = Note.empty() ? G : Note + "; " + G;
