@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "designer/Planora.h"
@@ -20,11 +19,9 @@ bool AcceptsControls(TControl* Control) {
 }
 
 // While one paste reads, the owner's names are only taken, never given up:
-// the names taken are kept at hand (case-folded, as the owner compares) and
 // the search for a free number resumes, per class, where it stopped.
 struct TNameSearch {
   bool Active = false;
-  std::set<String> Taken;
   std::map<String, int> Next;
 };
 TNameSearch PasteNames;
@@ -92,18 +89,20 @@ void TPlanora::PasteFromClipboard() {
   SelectNone();
   RenamedComponents = std::make_unique<std::vector<TComponent*>>();
   struct Search {
-    explicit Search(TComponent* Owner) {
-      PasteNames = {true, {}, {}};
-      for (TComponent* C : Owner->ComponentList()) PasteNames.Taken.insert(C->Name().toCaseFolded());
-    }
+    Search() { PasteNames = {true, {}}; }
     ~Search() { PasteNames = {}; }
   };
   try {
-    Search search(Owner);
+    Search search;
     TReader Reader(&Binary, 4096);
     Reader.OnSetName = [this](TReader* R, TComponent* C, String& N) { ReaderSetName(R, C, N); };
     TSelectBatch Batch(this);
-    Reader.ReadComponents(Owner, Target, [this](TComponent* C) { ReadComponentsProc(C); });
+    // Each control read moves before it gets its window, which then needs
+    // no move.
+    Reader.ReadComponents(Owner, Target, [this](TComponent* C) {
+      ShiftRenamedComponents();
+      ReadComponentsProc(C);
+    });
   } catch (...) {
     // A paste that fails part-way takes back what it created, newest first
     // (children were created after their containers).
@@ -117,6 +116,7 @@ void TPlanora::PasteFromClipboard() {
     throw;
   }
   ShiftRenamedComponents();
+  RenamedComponents.reset();
   RefreshHandlesPos();
   ShowSelection(GetControlCount() == 1);
   AddUndo(ukInsert);
@@ -144,7 +144,7 @@ void TPlanora::ShiftRenamedComponents() {
   for (TComponent* C : *RenamedComponents)
     if (auto* Control = dynamic_cast<TControl*>(C))
       Control->SetBounds(Control->Left() + GridX, Control->Top() + GridY, Control->Width(), Control->Height());
-  RenamedComponents.reset();
+  RenamedComponents->clear();
 }
 
 void TPlanora::ReaderSetName(TReader* Reader, TComponent* Component, String& Name) {
@@ -152,7 +152,6 @@ void TPlanora::ReaderSetName(TReader* Reader, TComponent* Component, String& Nam
   if (!Owner) return;
   // The component being read has no name yet, so it never holds Name.
   auto Taken = [&](const String& N) {
-    if (PasteNames.Active) return !N.isEmpty() && PasteNames.Taken.count(N.toCaseFolded()) > 0;
     TComponent* Found = Owner->FindComponent(N);
     return Found && Found != Component;
   };
@@ -163,10 +162,7 @@ void TPlanora::ReaderSetName(TReader* Reader, TComponent* Component, String& Nam
     ++Counter;
     Name = Stem + IntToStr(Counter);
   }
-  if (PasteNames.Active) {
-    PasteNames.Taken.insert(Name.toCaseFolded());
-    if (Counter > 0) PasteNames.Next[Stem] = Counter;
-  }
+  if (PasteNames.Active && Counter > 0) PasteNames.Next[Stem] = Counter;
   if (Counter > 0 && RenamedComponents) RenamedComponents->push_back(Component);
 }
 

@@ -368,8 +368,8 @@ class TPlanora : public TComponent {
   // Whether the form's paint messages reach HandlePaint now: the designer
   // is active and something of the design lies under the cursor.
   bool HearsPaints() const;
-  // Moves the controls that a read renamed one grid step right and down, and
-  // forgets them.
+  // Moves the controls that a read renamed so far one grid step right and
+  // down, and takes them off the list.
   void ShiftRenamedComponents();
   // Repaints every member, which takes every mark off the screen.
   void WipeMarks();

@@ -153,6 +153,7 @@ void TPlanora::Undo() {
     }
   }
   ShiftRenamedComponents();
+  RenamedComponents.reset();
   UndoList.erase(UndoList.begin() + std::ptrdiff_t(Index));
   OnUndoChange(this);
 }
