@@ -61,6 +61,9 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
   // at this size, rather than waiting for it for minutes.
   auto Skip = [&](int Work) { return Previous && Previous->Work[Work] > 5e5; };
 
+  // The repaint alone: with the cursor off the design, the paint messages
+  // cost the designer nothing.
+  MoveMouse(B.Form, B.Form->ClientToScreen(Point(B.Form->ClientWidth() - 2, 2)));
   F.Repaint = Measure(Runs * 2, [&](int) { Base->Repaint(); });
 
   // Hover moves over the whole base, alternating between points.

@@ -175,20 +175,33 @@ void TPlanora::SetVer(const String&) {}
 // ---------------------------------------------------------------- the control under the cursor
 
 TRect ControlScreenRect(TControl* K) {
-  const TPoint TL = K->ClientToScreen(Point(0, 0));
-  const TPoint BR = K->ClientToScreen(Point(K->Width(), K->Height()));
-  return Rect(TL.X, TL.Y, BR.X, BR.Y);
+  // Client point (X, Y) lies at ClientOrigin + (X, Y) on the screen.
+  const TPoint O = K->ClientOrigin();
+  return Rect(O.X, O.Y, O.X + K->Width(), O.Y + K->Height());
 }
 
 TControl* FindDeepestControl(TWinControl* W, const TPoint& P) {
+  // A control without a window lies at its bounds on its parent's client
+  // area: the parent's origin, asked once, places all of them.
+  bool HaveOrigin = false;
+  TPoint WO;
   const auto& Children = W->ControlList();
   for (size_t I = Children.size(); I-- > 0;) {
     TControl* K = Children[I];
     // A hidden grab handle keeps its last place; it must not catch a press
     // meant for the base control or a control below it.
     if (!K->Visible() && TPlanora::IsGrabHandle(K)) continue;
-    if (!PtInRect(ControlScreenRect(K), P)) continue;
-    if (auto* KW = dynamic_cast<TWinControl*>(K)) return FindDeepestControl(KW, P);
+    auto* KW = dynamic_cast<TWinControl*>(K);
+    TRect R;
+    if (KW) {
+      R = ControlScreenRect(K);
+    } else {
+      if (!HaveOrigin) WO = W->ClientOrigin();
+      HaveOrigin = true;
+      R = Bounds(WO.X + K->Left(), WO.Y + K->Top(), K->Width(), K->Height());
+    }
+    if (!PtInRect(R, P)) continue;
+    if (KW) return FindDeepestControl(KW, P);
     return K;
   }
   return W;
