@@ -259,6 +259,6 @@ int main(int argc, char** argv) {
     std::snprintf(Name, sizeof Name, "paste %.1f MB (%d controls)", double(Text.toUtf8().size()) / 1e6, CountControls(B.Base));
     Print({Name, Paste, Seconds(T0), PastePeak});
   }
-  std::printf("target: each ratio within 3 (load reads twice: a scratch pass keeps a failed load harmless)\n");
+  std::printf("target: each ratio within 3 (load reads into scratch components first: a failed load changes nothing)\n");
   return 0;
 }
