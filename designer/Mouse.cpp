@@ -257,10 +257,15 @@ void TPlanora::HandlePaint(TDesignMessage& M) {
   TWinControl* Painted = FindControl(M.Msg.hwnd);
   const unsigned Now = DesignServer ? DesignServer->PaintCount : 0;
   if (FMarksComplete && Painted && FMarksPaint + 1 == Now && Selection.size() >= 2 && MouseStatus == msNone) {
-    PaintSelectionOver(Painted);
+    // Every mark drawn in an earlier paint message of this same paint still
+    // waits to be laid over all the windows painted: nothing to draw again.
+    if (FMarksOverlay != GetOverlayGeneration()) PaintSelectionOver(Painted);
     FMarksPaint = Now;
   } else {
     PaintSelection();
+    // Drawn from the hook, the marks are laid over the windows once the
+    // whole paint is done.
+    if (FMarksComplete) FMarksOverlay = GetOverlayGeneration();
   }
 }
 

@@ -361,6 +361,9 @@ class TPlanora : public TComponent {
   // the next paint then wipes only marks over its own window.
   bool FMarksComplete = false;
   unsigned FMarksPaint = 0;
+  // The overlay generation (GetOverlayGeneration) in which every mark was
+  // drawn from the paint hook; another value when they were not.
+  unsigned FMarksOverlay = ~0u;
   void PaintSelectionOver(TWinControl* Painted);
   // What ApplicationMessages takes a message for when Control is under the
   // cursor: Control, the composite it is part of, or nullptr.

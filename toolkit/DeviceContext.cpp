@@ -11,6 +11,7 @@
 namespace tk {
 namespace {
 int gPaintHookDepth = 0;
+unsigned gOverlayGeneration = 0;
 
 struct Recorded {
   QPointer<QWidget> Top;
@@ -49,6 +50,7 @@ void ReplayDeferred() {
   if (gPaintHookDepth > 0 || gDeferred.empty()) return;
   std::vector<Recorded> todo;
   todo.swap(gDeferred);
+  ++gOverlayGeneration;
   for (const Recorded& r : todo) {
     if (!r.Top || !r.Top->isVisible()) continue;
     QBackingStore* bs = r.Top->backingStore();
@@ -135,6 +137,8 @@ HDC GetDCEx(HWND Wnd, void* /*ClipRegion*/, Cardinal Flags) {
 }
 
 HDC GetDC(HWND Wnd) { return GetDCEx(Wnd, nullptr, DCX_CACHE); }
+
+unsigned GetOverlayGeneration() { return tk::gOverlayGeneration; }
 
 int ReleaseDC(HWND /*Wnd*/, HDC DC) {
   if (!DC) return 0;

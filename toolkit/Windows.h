@@ -128,6 +128,12 @@ short GetKeyState(int VirtKey);
 HDC GetDCEx(HWND Wnd, void* ClipRegion, Cardinal Flags);
 HDC GetDC(HWND Wnd);
 int ReleaseDC(HWND Wnd, HDC DC);
+// Toolkit extension. Drawing through a device context while the window
+// system paints (from the WM_PAINT hook) is kept and laid over the windows
+// once the paint is done. This number changes each time kept drawing is laid
+// over: while it stays the same, what was drawn in the hook still waits to
+// be laid over every window the paint covers.
+unsigned GetOverlayGeneration();
 
 // Schedules a repaint of a window area (nullptr: the whole client area).
 bool InvalidateRect(HWND Wnd, const TRect* Rect, bool Erase);
