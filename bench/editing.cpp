@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "designer/Planora.h"
 #include "toolkit/Clipbrd.h"
 #include "toolkit/ExtCtrls.h"
@@ -24,15 +25,10 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point Since) { return std::chrono::duration<double>(Clock::now() - Since).count(); }
 
-// Peak resident set since the last reset, in MiB (Linux).
+// Resets the peak resident set (Linux), which bench::PeakMiB reads.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-double PeakMiB() {
-  std::ifstream Status("/proc/self/status");
-  std::string Line;
-  while (std::getline(Status, Line))
-    if (Line.rfind("VmHWM:", 0) == 0) return std::stod(Line.substr(6)) / 1024.0;
-  return 0;
-}
+using bench::CountControls;
+using bench::PeakMiB;
 
 struct TStep {
   const char* Name;
@@ -86,16 +82,6 @@ void BuildDesign(TForm* Form, TWinControl* Base, int Panels) {
     for (int K = 0; K < Each; ++K) AddLabel(Form, Inner, 1, 1 + K % 20);
     for (int K = 0; K < Rest - 3 * Each; ++K) AddShape(Form, Inner, 1 + K % 20, 16);
   }
-}
-
-int CountControls(TWinControl* W) {
-  int N = 0;
-  for (TControl* C : W->ControlList()) {
-    if (TPlanora::IsGrabHandle(C)) continue;
-    ++N;
-    if (auto* Child = qobject_cast<TWinControl*>(C)) N += CountControls(Child);
-  }
-  return N;
 }
 
 struct TBoard {

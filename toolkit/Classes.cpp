@@ -135,16 +135,16 @@ void TComponent::Destroying() {
 
 void TComponent::DestroyComponents() {
   // The owner's other components are not told: they all go together.
-  const bool Owned = !FComponents.empty();
+  const bool Before = Listens();
   while (!FComponents.empty()) {
     TComponent* c = FComponents.back();
     FComponents.pop_back();
-    Unlisten(c);
+    if (c->Listens()) Unlisten(c);
     c->FOwner = nullptr;
     UnindexName(c);
     delete c;
   }
-  if (Owned && !FOwnerNotifications && FOwner) FOwner->Unlisten(this);
+  ListeningChanged(Before);
 }
 
 void TComponent::Unlisten(TComponent* c) {
@@ -153,13 +153,16 @@ void TComponent::Unlisten(TComponent* c) {
   if (it != FListeners.rend()) FListeners.erase(std::next(it).base());
 }
 
-void TComponent::SetOwnerNotifications(bool Value) {
-  if (Value == FOwnerNotifications) return;
-  const bool Before = Listens();
-  FOwnerNotifications = Value;
+void TComponent::ListeningChanged(bool Before) {
   if (!FOwner || Before == Listens()) return;
   if (Before) FOwner->Unlisten(this);
   else FOwner->FListeners.push_back(this);
+}
+
+void TComponent::SetOwnerNotifications(bool Value) {
+  const bool Before = Listens();
+  FOwnerNotifications = Value;
+  ListeningChanged(Before);
 }
 
 size_t TComponent::TNameHash::operator()(const String& Name) const noexcept {
@@ -203,10 +206,10 @@ void TComponent::InsertComponent(TComponent* AComponent) {
   if (!AComponent->FName.isEmpty() && FindComponent(AComponent->FName))
     throw EComponentError(QStringLiteral("A component named %1 already exists").arg(AComponent->FName));
   if (AComponent->FOwner) AComponent->FOwner->RemoveComponent(AComponent);
-  // The first component owned makes this one pass its owner's on.
-  if (FComponents.empty() && !FOwnerNotifications && FOwner) FOwner->FListeners.push_back(this);
+  const bool Before = Listens();
   FComponents.push_back(AComponent);
   if (AComponent->Listens()) FListeners.push_back(AComponent);
+  ListeningChanged(Before);  // owning now, this one passes its owner's on
   IndexName(AComponent);
   AComponent->FOwner = this;
   if (FComponentState.Contains(csDesigning)) AComponent->SetDesigning(true);
@@ -218,9 +221,10 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
   Notification(AComponent, opRemove);
   // From the end: components mostly go newest first.
   auto it = std::find(FComponents.rbegin(), FComponents.rend(), AComponent);
+  const bool Before = Listens();
   if (it != FComponents.rend()) FComponents.erase(std::next(it).base());
   if (AComponent->Listens()) Unlisten(AComponent);
-  if (FComponents.empty() && !FOwnerNotifications && FOwner) FOwner->Unlisten(this);
+  ListeningChanged(Before);
   UnindexName(AComponent);
   AComponent->FOwner = nullptr;
 }

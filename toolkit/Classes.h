@@ -197,6 +197,8 @@ class TComponent : public TPersistent {
   // Whether the owner must pass its notifications on to this component.
   bool Listens() const { return FOwnerNotifications || !FComponents.empty(); }
   void Unlisten(TComponent* c);
+  // Brings the owner's list in step after Listens() may have changed.
+  void ListeningChanged(bool Before);
 
   TComponent* FOwner = nullptr;
   String FName;
