@@ -120,10 +120,10 @@ void TPlanora::RefreshHandlesPos() {
 void TPlanora::PaintSelection() {
   FMarksComplete = false;
   if (Selection.size() < 2 || MouseStatus != msNone) return;
-  // A command that repaints with the next paint paints the marks once, at
-  // its end.
+  // In a command that repaints with the next paint, the marks come with
+  // that paint too.
   if (FRepaintQueue && FRepaintQueue->Later()) {
-    FRepaintQueue->PaintMarksAtEnd();
+    FRepaintQueue->MarksWithThePaint();
     return;
   }
   // Members in a row that carry their marks on the same window (the graphic

@@ -409,14 +409,15 @@ class TRepaintBatch {
   // A window destroyed meanwhile is not repainted.
   void Forget(TComponent* C);
   bool Later() const { return FLater; }
-  void PaintMarksAtEnd() { FPaintMarks = true; }
+  // The marks of the selection are to come with the paint of their windows.
+  void MarksWithThePaint() { FMarksWithThePaint = true; }
   TRepaintBatch(const TRepaintBatch&) = delete;
   TRepaintBatch& operator=(const TRepaintBatch&) = delete;
 
  private:
   TPlanora* FDesigner;
   bool FLater;
-  bool FPaintMarks = false;
+  bool FMarksWithThePaint = false;
   std::vector<TWinControl*> FQueue;
   std::unordered_set<const TComponent*> FQueued;
 };

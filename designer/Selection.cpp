@@ -56,7 +56,7 @@ TRepaintBatch::~TRepaintBatch() {
   if (FDesigner->FRepaintQueue != this) return;
   if (FLater) {
     // The marks come with the paint of the windows that carry them.
-    if (FPaintMarks)
+    if (FMarksWithThePaint)
       for (TControl* Member : FDesigner->Selection) FDesigner->RepaintControl(Member, false);
     FDesigner->FRepaintQueue = nullptr;
     for (TWinControl* W : FQueue) W->Invalidate();
