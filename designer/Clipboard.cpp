@@ -69,9 +69,9 @@ void TPlanora::PasteFromClipboard() {
   {
     const std::unique_ptr<char[]> Buffer(new char[PasteBufferSize]);
     const int Length = Clipboard()->GetTextBuf(Buffer.get(), PasteBufferSize);
-    TStringList Lines;
-    Lines.SetText(String::fromUtf8(Buffer.get(), Length));
-    Lines.SaveToStream(&Text);
+    // The converter takes any line breaks; the last line gets one.
+    Text.WriteBuffer(Buffer.get(), Length);
+    if (Length == 0 || Buffer[Length - 1] != '\n') Text.WriteBuffer("\n", 1);
   }
   Text.SetPosition(0);
   TMemoryStream Binary;
@@ -155,15 +155,13 @@ void TPlanora::ReaderSetName(TReader* Reader, TComponent* Component, String& Nam
     TComponent* Found = Owner->FindComponent(N);
     return Found && Found != Component;
   };
-  int Counter = 0;
+  if (!Taken(Name)) return;
   const String Stem = Component->ClassName().mid(1);
-  while (Taken(Name)) {
-    if (Counter == 0 && PasteNames.Active) Counter = PasteNames.Next[Stem];
-    ++Counter;
-    Name = Stem + IntToStr(Counter);
-  }
-  if (PasteNames.Active && Counter > 0) PasteNames.Next[Stem] = Counter;
-  if (Counter > 0 && RenamedComponents) RenamedComponents->push_back(Component);
+  int Counter = PasteNames.Active ? PasteNames.Next[Stem] : 0;
+  do Name = Stem + IntToStr(++Counter);
+  while (Taken(Name));
+  if (PasteNames.Active) PasteNames.Next[Stem] = Counter;
+  if (RenamedComponents) RenamedComponents->push_back(Component);
 }
 
 void TPlanora::ReadComponentsProc(TComponent* Component) {

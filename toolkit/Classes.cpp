@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 
 #include "toolkit/Compat.h"
 
@@ -290,7 +291,20 @@ void TComponent::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
 TComponent* CreateComponent(TComponentClass Class, TComponent* AOwner) {
   if (Class == nullptr || !InheritsFrom(Class, &TComponent::staticMetaObject))
     throw EInvalidOperation(QStringLiteral("Cannot create an instance of %1").arg(ClassNameOf(Class)));
-  QObject* o = Class->newInstance(Q_ARG(TComponent*, AOwner));
+  // The constructor taking the owner, looked up once per class: streams
+  // create the same few classes thousands of times.
+  thread_local std::unordered_map<const QMetaObject*, int> constructors;
+  auto [known, added] = constructors.try_emplace(Class, -1);
+  if (added) {
+    QByteArray signature = Class->className();
+    signature = signature.mid(signature.lastIndexOf(':') + 1) + "(TComponent*)";
+    known->second = Class->indexOfConstructor(signature.constData());
+  }
+  QObject* o = nullptr;
+  if (known->second >= 0) {
+    void* args[] = {&o, &AOwner};
+    if (Class->static_metacall(QMetaObject::CreateInstance, known->second, args) >= 0) o = nullptr;
+  }
   auto* c = qobject_cast<TComponent*>(o);
   if (c == nullptr) {
     delete o;

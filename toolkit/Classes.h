@@ -215,7 +215,7 @@ class TComponent : public TPersistent {
   };
   struct TNameEqual {
     bool operator()(const String& A, const String& B) const noexcept {
-      return A.compare(B, Qt::CaseInsensitive) == 0;
+      return A == B || A.compare(B, Qt::CaseInsensitive) == 0;
     }
   };
   // The named ones of FComponents by name: designs own thousands of

@@ -484,12 +484,14 @@ QWidget* TWinControl::Widget() {
   w->setMouseTracking(true);
   if (pw) w->setGeometry(FLeft, FTop, FWidth, FHeight);
   w->setEnabled(FEnabled);
-  w->setFont(ToQFont(FFont.get()));
+  // A control that takes its parent's font and has it already leaves the
+  // widget inheriting it, which costs Qt nothing.
+  if (const QFont F = ToQFont(FFont.get()); !FParentFont || !pw || w->font() != F) w->setFont(F);
   if (FCursor != crDefault) w->setCursor(ToQtCursor(FCursor));
   if (FTabStop) w->setFocusPolicy(Qt::StrongFocus);
   if (!FHint.isEmpty()) w->setToolTip(FHint);
   for (TControl* c : FControls)
-    if (auto* wc = qobject_cast<TWinControl*>(c)) wc->Widget();
+    if (c->FWindowed) static_cast<TWinControl*>(c)->Widget();
   if (pw) w->setVisible(FVisible);
   return FWidget;
 }
@@ -678,28 +680,41 @@ void TWinControl::PaintWindow(TCanvas* Canvas) {}
 
 // ---------------------------------------------------------------- graphic and custom controls
 
-TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner), FCanvas(std::make_unique<TCanvas>()) {}
+namespace {
+TCanvas* MadeOnDemand(std::unique_ptr<TCanvas>& Canvas) {
+  if (!Canvas) Canvas = std::make_unique<TCanvas>();
+  return Canvas.get();
+}
+}  // namespace
+
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
 TGraphicControl::~TGraphicControl() = default;
 
+TCanvas* TGraphicControl::Canvas() const { return MadeOnDemand(FCanvas); }
+
 void TGraphicControl::PaintOn(QPainter* Painter) {
-  FCanvas->Font()->Assign(Font());
-  FCanvas->BeginPainter(Painter);
+  TCanvas* C = Canvas();
+  C->Font()->Assign(Font());
+  C->BeginPainter(Painter);
   Paint();
-  FCanvas->EndPainter();
+  C->EndPainter();
 }
 
 void TGraphicControl::Paint() {}
 
-TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), FCanvas(std::make_unique<TCanvas>()) {}
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}
 TCustomControl::~TCustomControl() = default;
+
+TCanvas* TCustomControl::Canvas() const { return MadeOnDemand(FCanvas); }
 
 void TCustomControl::Paint() {}
 
 void TCustomControl::PaintWindow(TCanvas* Canvas) {
-  FCanvas->Font()->Assign(Font());
-  FCanvas->BeginPainter(Canvas->Painter());
+  TCanvas* C = this->Canvas();
+  C->Font()->Assign(Font());
+  C->BeginPainter(Canvas->Painter());
   Paint();
-  FCanvas->EndPainter();
+  C->EndPainter();
 }
 
 // ---------------------------------------------------------------- hit tests and key states

@@ -281,7 +281,8 @@ class TGraphicControl : public TControl {
  public:
   Q_INVOKABLE explicit TGraphicControl(TComponent* AOwner);
   ~TGraphicControl() override;
-  TCanvas* Canvas() const { return FCanvas.get(); }
+  // Made when first asked for: a control that is never painted needs none.
+  TCanvas* Canvas() const;
   // Toolkit-internal: the parent's paint calls this with the canvas set up
   // on the parent's surface, origin at the control's top-left corner.
   void PaintOn(QPainter* Painter);
@@ -290,7 +291,7 @@ class TGraphicControl : public TControl {
   virtual void Paint();
 
  private:
-  std::unique_ptr<TCanvas> FCanvas;
+  mutable std::unique_ptr<TCanvas> FCanvas;
 };
 
 class TCustomControl : public TWinControl {
@@ -298,14 +299,14 @@ class TCustomControl : public TWinControl {
  public:
   Q_INVOKABLE explicit TCustomControl(TComponent* AOwner);
   ~TCustomControl() override;
-  TCanvas* Canvas() const { return FCanvas.get(); }
+  TCanvas* Canvas() const;  // made when first asked for
 
  protected:
   virtual void Paint();
   void PaintWindow(TCanvas* Canvas) override;
 
  private:
-  std::unique_ptr<TCanvas> FCanvas;
+  mutable std::unique_ptr<TCanvas> FCanvas;
 };
 
 // The control under a screen point: the window control there, or the

@@ -153,9 +153,11 @@ void TEdit::SyncWidget() {
   auto* E = static_cast<QLineEdit*>(FWidget);
   if (!E) return;
   E->setFrame(FBorderStyle == bsSingle);
-  E->setMaxLength(FMaxLength > 0 ? FMaxLength : 32767);
+  // Qt lays the text out anew on each of these, even when nothing changes.
+  if (const int Max = FMaxLength > 0 ? FMaxLength : 32767; E->maxLength() != Max) E->setMaxLength(Max);
   E->setReadOnly(FReadOnly);
-  E->setEchoMode(FPasswordChar.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+  if (const auto Mode = FPasswordChar.isEmpty() ? QLineEdit::Normal : QLineEdit::Password; E->echoMode() != Mode)
+    E->setEchoMode(Mode);
   SetWidgetColor(E, FColor, QPalette::Base);
   if (E->text() != FText) {
     QSignalBlocker B(E);

@@ -1,5 +1,6 @@
 #include "toolkit/Streaming.h"
 
+#include <QHash>
 #include <QMetaProperty>
 #include <QVariant>
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "toolkit/Colors.h"
@@ -47,13 +49,27 @@ PropInfo classifyUncached(const QMetaProperty& p);
 // What a property is depends on its declaring class alone; designs write the
 // same few classes thousands of times.
 PropInfo classify(const QMetaProperty& p) {
+  struct Known {
+    bool known = false;
+    PropInfo info;
+  };
+  thread_local std::unordered_map<const QMetaObject*, std::vector<Known>> byClass;
+  thread_local const QMetaObject* lastClass = nullptr;
+  thread_local std::vector<Known>* last = nullptr;
   const QMetaObject* mo = p.enclosingMetaObject();
-  const std::pair<const QMetaObject*, int> key{mo, p.propertyIndex() - (mo ? mo->propertyOffset() : 0)};
-  thread_local std::map<std::pair<const QMetaObject*, int>, PropInfo> known;
-  if (auto it = known.find(key); it != known.end()) return it->second;
+  if (!mo) return classifyUncached(p);
+  if (mo != lastClass) {
+    last = &byClass[mo];
+    lastClass = mo;
+  }
+  const size_t i = size_t(p.propertyIndex() - mo->propertyOffset());
+  if (i < last->size() && (*last)[i].known) return (*last)[i].info;
   const PropInfo r = classifyUncached(p);
   // A class pointer may be registered later (Qt 5): not remembered.
-  if (mo && r.kind != Kind::Unsupported && r.kind != Kind::Pointer) known.emplace(key, r);
+  if (r.kind != Kind::Unsupported && r.kind != Kind::Pointer) {
+    if (last->size() <= i) last->resize(i + 1);
+    (*last)[i] = {true, r};
+  }
   return r;
 }
 
@@ -160,12 +176,28 @@ bool storesAll(const QMetaObject* mo) {
 }
 
 // Case-insensitive, as the class library looks names up.
-int findProperty(const QMetaObject* mo, const QByteArray& name) {
+int findPropertyUncached(const QMetaObject* mo, const QByteArray& name) {
   int i = mo->indexOfProperty(name.constData());
   if (i >= 0) return i;
   for (i = mo->propertyCount() - 1; i >= QObject::staticMetaObject.propertyCount(); --i)
     if (qstricmp(mo->property(i).name(), name.constData()) == 0) return i;
   return -1;
+}
+
+// Streams name the same few properties of the same few classes over and over.
+int findProperty(const QMetaObject* mo, const QByteArray& name) {
+  thread_local std::unordered_map<const QMetaObject*, QHash<QByteArray, int>> byClass;
+  thread_local const QMetaObject* lastClass = nullptr;
+  thread_local QHash<QByteArray, int>* last = nullptr;
+  if (mo != lastClass) {
+    last = &byClass[mo];
+    lastClass = mo;
+  }
+  auto it = last->constFind(name);
+  if (it != last->constEnd()) return *it;
+  const int i = findPropertyUncached(mo, name);
+  last->insert(name, i);
+  return i;
 }
 
 int enumValue(const QMetaEnum& me, const QByteArray& key, bool& ok) {
@@ -1221,7 +1253,7 @@ void TReader::ReadProperty(TComponent* Instance) {
   const QByteArray path = ReadStr();
   try {
     QObject* obj = Instance;
-    const QList<QByteArray> parts = path.split('.');
+    const QList<QByteArray> parts = path.contains('.') ? path.split('.') : QList<QByteArray>{};
     for (int i = 0; i + 1 < parts.size(); ++i) {
       const int idx = findProperty(obj->metaObject(), parts[i]);
       QObject* next = nullptr;
@@ -1234,11 +1266,14 @@ void TReader::ReadProperty(TComponent* Instance) {
       if (!next) throw EReadError(QStringLiteral("Property %1 does not exist").arg(QString::fromUtf8(parts[i])));
       obj = next;
     }
-    const QByteArray last = parts.last();
-    const int idx = findProperty(obj->metaObject(), last);
-    if (idx >= 0 && obj->metaObject()->property(idx).isWritable()) {
-      ReadPropValue(obj, obj->metaObject()->property(idx));
-      return;
+    const QByteArray last = parts.isEmpty() ? path : parts.last();
+    const QMetaObject* mo = obj->metaObject();
+    if (const int idx = findProperty(mo, last); idx >= 0) {
+      const QMetaProperty p = mo->property(idx);
+      if (p.isWritable()) {
+        ReadPropValue(obj, p);
+        return;
+      }
     }
     FPropName = QString::fromUtf8(last);
     if (auto* p = qobject_cast<TPersistent*>(obj)) p->DefineProperties(this);
