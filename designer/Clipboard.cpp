@@ -21,8 +21,12 @@ bool AcceptsControls(TControl* Control) {
 // While one paste reads, the owner's names are only taken, never given up:
 // the search for a free number resumes, per class, where it stopped.
 struct TNameSearch {
+  struct TClassNames {
+    String Stem;   // the class name without its T
+    int Next = 0;  // the last number given
+  };
   bool Active = false;
-  std::map<String, int> Next;
+  std::map<TPersistentClass, TClassNames> Next;
 };
 TNameSearch PasteNames;
 
@@ -156,11 +160,11 @@ void TPlanora::ReaderSetName(TReader* Reader, TComponent* Component, String& Nam
     return Found && Found != Component;
   };
   if (!Taken(Name)) return;
-  const String Stem = Component->ClassName().mid(1);
-  int Counter = PasteNames.Active ? PasteNames.Next[Stem] : 0;
-  do Name = Stem + IntToStr(++Counter);
+  TNameSearch::TClassNames Fresh;
+  TNameSearch::TClassNames& Class = PasteNames.Active ? PasteNames.Next[Component->metaObject()] : Fresh;
+  if (Class.Stem.isEmpty()) Class.Stem = Component->ClassName().mid(1);
+  do Name = Class.Stem + IntToStr(++Class.Next);
   while (Taken(Name));
-  if (PasteNames.Active) PasteNames.Next[Stem] = Counter;
   if (RenamedComponents) RenamedComponents->push_back(Component);
 }
 

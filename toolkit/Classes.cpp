@@ -166,7 +166,7 @@ void TComponent::SetOwnerNotifications(bool Value) {
   ListeningChanged(Before);
 }
 
-size_t TComponent::TNameHash::operator()(const String& Name) const noexcept {
+size_t TComponent::TNameHash::operator()(const String& Name) const {
   size_t h = 14695981039346656037ull;
   for (const QChar c : Name) {
     char16_t u = c.unicode();

@@ -210,8 +210,10 @@ class TComponent : public TPersistent {
   bool FOwnerNotifications = true;
   // Names compared as the owner compares them, without case; hashed a
   // character at a time, so that no folded copy of a name is made.
+  // Not noexcept, so that the index keeps each name's hash and compares
+  // names only where the hashes agree.
   struct TNameHash {
-    size_t operator()(const String& Name) const noexcept;
+    size_t operator()(const String& Name) const;
   };
   struct TNameEqual {
     bool operator()(const String& A, const String& B) const noexcept {

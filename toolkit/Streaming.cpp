@@ -14,7 +14,23 @@
 #include "toolkit/Colors.h"
 #include "toolkit/Compat.h"
 
+namespace tkdetail {
+
+enum class Kind { Unsupported, Bool, Integer, Enum, Set, Color, Float, String, Bytes, Method, Reference, Nested, Pointer };
+
+struct PropInfo {
+  Kind kind = Kind::Unsupported;
+  int typeId = 0;
+  const QMetaObject* objectClass = nullptr;
+  const SetTypeInfo* set = nullptr;
+};
+
+}  // namespace tkdetail
+
 namespace {
+
+using tkdetail::Kind;
+using tkdetail::PropInfo;
 
 const int kMaxDepth = 256;  // nesting of records and values a stream may have
 
@@ -23,15 +39,6 @@ EReadError readError() { return EReadError(QStringLiteral("Stream read error"));
 EReadError invalidValue() { return EReadError(QStringLiteral("Invalid property value")); }
 
 // ---------------------------------------------------------------- property kinds
-
-enum class Kind { Unsupported, Bool, Integer, Enum, Set, Color, Float, String, Bytes, Method, Reference, Nested, Pointer };
-
-struct PropInfo {
-  Kind kind = Kind::Unsupported;
-  int typeId = 0;
-  const QMetaObject* objectClass = nullptr;
-  const tkdetail::SetTypeInfo* set = nullptr;
-};
 
 bool isIntegerType(int id) {
   switch (id) {
@@ -184,20 +191,36 @@ int findPropertyUncached(const QMetaObject* mo, const QByteArray& name) {
   return -1;
 }
 
-// Streams name the same few properties of the same few classes over and over.
-int findProperty(const QMetaObject* mo, const QByteArray& name) {
-  thread_local std::unordered_map<const QMetaObject*, QHash<QByteArray, int>> byClass;
+// A property as a stream names it, found once per class and spelling:
+// streams name the same few properties of the same few classes over and over.
+struct NamedProperty {
+  int index = -1;  // -1: the class has none of that name
+  QMetaProperty prop;
+  bool infoKnown = false;  // info holds for good (see classify)
+  PropInfo info;
+};
+
+const NamedProperty& findProperty(const QMetaObject* mo, const QByteArray& name) {
+  thread_local std::unordered_map<const QMetaObject*, QHash<QByteArray, NamedProperty>> byClass;
   thread_local const QMetaObject* lastClass = nullptr;
-  thread_local QHash<QByteArray, int>* last = nullptr;
+  thread_local QHash<QByteArray, NamedProperty>* last = nullptr;
   if (mo != lastClass) {
     last = &byClass[mo];
     lastClass = mo;
   }
   auto it = last->constFind(name);
   if (it != last->constEnd()) return *it;
-  const int i = findPropertyUncached(mo, name);
-  last->insert(name, i);
-  return i;
+  // The name may lie unterminated in the reader's buffer: the key is a
+  // copy of its own.
+  const QByteArray key(name.constData(), name.size());
+  NamedProperty found;
+  found.index = findPropertyUncached(mo, key);
+  if (found.index >= 0) {
+    found.prop = mo->property(found.index);
+    found.info = classify(found.prop);
+    found.infoKnown = found.info.kind != Kind::Unsupported && found.info.kind != Kind::Pointer;
+  }
+  return *last->insert(key, found);
 }
 
 int enumValue(const QMetaEnum& me, const QByteArray& key, bool& ok) {
@@ -1189,7 +1212,7 @@ TComponent* TReader::ReadComponent(TComponent* Component) {
   TFilerFlags flags;
   int pos;
   ReadPrefix(flags, pos);
-  const String className = QString::fromUtf8(ReadStr());
+  const QByteArray className = ReadStr();
   String name = QString::fromUtf8(ReadStr());
   TComponent* result = Component;
   bool created = false;
@@ -1198,9 +1221,12 @@ TComponent* TReader::ReadComponent(TComponent* Component) {
       result = FOwner ? FOwner->FindComponent(name) : nullptr;
       if (!result) throw EReadError(QStringLiteral("Ancestor for '%1' not found").arg(name));
     } else {
-      TPersistentClass cls = FindClass(className);
+      // A design names the same few classes over and over.
+      auto known = std::find_if(FClasses.begin(), FClasses.end(), [&](const auto& k) { return k.first == className; });
+      if (known == FClasses.end()) known = FClasses.insert(known, {className, FindClass(QString::fromUtf8(className))});
+      TPersistentClass cls = known->second;
       if (!InheritsFrom(cls, &TComponent::staticMetaObject))
-        throw EClassNotFound(QStringLiteral("Class %1 not found").arg(className));
+        throw EClassNotFound(QStringLiteral("Class %1 not found").arg(QString::fromUtf8(className)));
       result = CreateComponent(cls, FOwner);
       created = true;
     }
@@ -1250,30 +1276,31 @@ void TReader::ReadData(TComponent* Instance) {
 }
 
 void TReader::ReadProperty(TComponent* Instance) {
-  const QByteArray path = ReadStr();
+  // The name is read into a buffer of this frame: nothing keeps it.
+  char name[256];
+  const int length = ReadByte();
+  ReadBytes(name, length);
+  const QByteArray path = QByteArray::fromRawData(name, length);
   try {
     QObject* obj = Instance;
     const QList<QByteArray> parts = path.contains('.') ? path.split('.') : QList<QByteArray>{};
     for (int i = 0; i + 1 < parts.size(); ++i) {
-      const int idx = findProperty(obj->metaObject(), parts[i]);
+      const NamedProperty found = findProperty(obj->metaObject(), parts[i]);
       QObject* next = nullptr;
-      if (idx >= 0) {
-        const QMetaProperty p = obj->metaObject()->property(idx);
-        const Kind k = classify(p).kind;
-        if (k == Kind::Nested || k == Kind::Pointer) next = qobject_cast<TPersistent*>(readPointer(obj, p));
+      if (found.index >= 0) {
+        const Kind k = found.infoKnown ? found.info.kind : classify(found.prop).kind;
+        if (k == Kind::Nested || k == Kind::Pointer) next = qobject_cast<TPersistent*>(readPointer(obj, found.prop));
         if (next && qobject_cast<TComponent*>(next)) next = nullptr;
       }
       if (!next) throw EReadError(QStringLiteral("Property %1 does not exist").arg(QString::fromUtf8(parts[i])));
       obj = next;
     }
     const QByteArray last = parts.isEmpty() ? path : parts.last();
-    const QMetaObject* mo = obj->metaObject();
-    if (const int idx = findProperty(mo, last); idx >= 0) {
-      const QMetaProperty p = mo->property(idx);
-      if (p.isWritable()) {
-        ReadPropValue(obj, p);
-        return;
-      }
+    // A copy: reading the value may look up more names.
+    const NamedProperty found = findProperty(obj->metaObject(), last);
+    if (found.index >= 0 && found.prop.isWritable()) {
+      ReadPropValue(obj, found.prop, found.infoKnown ? found.info : classify(found.prop));
+      return;
     }
     FPropName = QString::fromUtf8(last);
     if (auto* p = qobject_cast<TPersistent*>(obj)) p->DefineProperties(this);
@@ -1289,8 +1316,7 @@ void TReader::ReadProperty(TComponent* Instance) {
   }
 }
 
-void TReader::ReadPropValue(QObject* Instance, const QMetaProperty& Prop) {
-  const PropInfo info = classify(Prop);
+void TReader::ReadPropValue(QObject* Instance, const QMetaProperty& Prop, const PropInfo& info) {
   auto set = [&](const QVariant& v) {
     if (!Prop.write(Instance, v)) throw invalidValue();
   };

@@ -18,6 +18,9 @@
 class TReader;
 class TWriter;
 class QMetaProperty;
+namespace tkdetail {
+struct PropInfo;
+}
 
 enum TValueType : std::uint8_t {
   vaNull, vaList, vaInt8, vaInt16, vaInt32, vaExtended, vaString, vaIdent, vaFalse, vaTrue, vaBinary,
@@ -217,7 +220,7 @@ class TReader : public TFiler {
   };
   void ReadData(TComponent* Instance);
   void ReadProperty(TComponent* Instance);
-  void ReadPropValue(QObject* Instance, const QMetaProperty& Prop);
+  void ReadPropValue(QObject* Instance, const QMetaProperty& Prop, const tkdetail::PropInfo& Info);
   void FixupReferences();
   void CallLoaded();
   void ReadBytes(void* Buf, std::int64_t Count);
@@ -232,6 +235,8 @@ class TReader : public TFiler {
   bool FReadingRootName = false;
   std::vector<Fixup> FFixups;
   std::vector<QPointer<TComponent>> FLoaded;
+  // The classes this read has named so far, by the names as written.
+  std::vector<std::pair<QByteArray, TPersistentClass>> FClasses;
   int FDepth = 0;
   std::int64_t FStreamBase = 0;
 };
