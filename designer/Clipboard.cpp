@@ -56,10 +56,8 @@ void TPlanora::CopyToClipboard() {
   Binary.SetPosition(0);
   TMemoryStream Text;
   while (Binary.Position() < Binary.Size() - 1) ObjectBinaryToText(&Binary, &Text);
-  Text.SetPosition(0);
-  TStringList Lines;
-  Lines.LoadFromStream(&Text);
-  Clipboard()->SetTextBuf(Lines.Text());
+  // The converter ends every line with CR LF, as the clipboard text has it.
+  Clipboard()->SetTextBuf(String::fromUtf8(Text.Bytes()));
 }
 
 void TPlanora::PasteFromClipboard() {

@@ -344,6 +344,18 @@ bool readRawInt(QObject* obj, const QMetaProperty& p, int typeId, std::int64_t& 
   return true;
 }
 
+// ... and written the same way.
+bool writeRawInt(QObject* obj, const QMetaProperty& p, int typeId, std::int64_t value) {
+  const int size = tkcompat::typeSize(typeId);
+  if (size <= 0 || size > 8) return false;
+  alignas(8) char buf[16] = {};
+  std::memcpy(buf, &value, size_t(size));
+  int status = -1, flags = 0;
+  void* argv[] = {buf, nullptr, &status, &flags};
+  QMetaObject::metacall(obj, QMetaObject::WriteProperty, p.propertyIndex(), argv);
+  return true;
+}
+
 // The values of a pristine instance (or of an object nested in one) never
 // change: each is read once.
 struct PristineValue {
@@ -1320,16 +1332,19 @@ void TReader::ReadPropValue(QObject* Instance, const QMetaProperty& Prop, const 
   auto set = [&](const QVariant& v) {
     if (!Prop.write(Instance, v)) throw invalidValue();
   };
+  auto setInt = [&](std::int64_t v) {
+    if (!writeRawInt(Instance, Prop, info.typeId, v)) set(intVariant(info.typeId, v));
+  };
   switch (info.kind) {
     case Kind::Bool: {
       const TValueType t = NextValue();
       if (t == vaIdent) {
         const String id = ReadIdent();
-        if (SameText(id, QStringLiteral("True"))) set(QVariant(true));
-        else if (SameText(id, QStringLiteral("False"))) set(QVariant(false));
+        if (SameText(id, QStringLiteral("True"))) setInt(true);
+        else if (SameText(id, QStringLiteral("False"))) setInt(false);
         else throw invalidValue();
       } else {
-        set(QVariant(ReadBoolean()));
+        setInt(ReadBoolean());
       }
       return;
     }
@@ -1340,12 +1355,12 @@ void TReader::ReadPropValue(QObject* Instance, const QMetaProperty& Prop, const 
         std::int32_t c = 0;
         int v = 0;
         const IntConsts* ic = findIntConsts(Instance->metaObject(), Prop.name());
-        if (info.kind == Kind::Color && IdentToColor(id, c)) set(intVariant(info.typeId, c));
-        else if (ic && ic->identToInt && ic->identToInt(id, v)) set(intVariant(info.typeId, v));
+        if (info.kind == Kind::Color && IdentToColor(id, c)) setInt(c);
+        else if (ic && ic->identToInt && ic->identToInt(id, v)) setInt(v);
         else throw invalidValue();
         return;
       }
-      set(intVariant(info.typeId, ReadInt64()));
+      setInt(ReadInt64());
       return;
     }
     case Kind::Enum: {
@@ -1353,7 +1368,7 @@ void TReader::ReadPropValue(QObject* Instance, const QMetaProperty& Prop, const 
       bool ok = false;
       const int v = enumValue(Prop.enumerator(), id.toUtf8(), ok);
       if (!ok) throw invalidValue();
-      set(intVariant(info.typeId, v));
+      setInt(v);
       return;
     }
     case Kind::Set: {

@@ -121,6 +121,28 @@ TEST_F(Clipboard, PastesIntoTheOneSelectedContainerElseIntoTheBase) {
   }
 }
 
+// Text from other programs may break its lines otherwise, or end without
+// a break.
+TEST_F(Clipboard, PastesObjectTextWhateverItsLineBreaks) {
+  for (const char* Break : {"\r\n", "\n", "\r"}) {
+    for (const char* End : {Break, ""}) {
+      Planora->SelectNone();
+      const QString B = QString::fromLatin1(Break);
+      SetClipboardText("object Label1: TLabel" + B + "  Left = 24" + B + "  Caption = 'a b'" + B + "end" + B +
+                       "object Shape1: TShape" + B + "end" + QString::fromLatin1(End));
+      Planora->PasteFromClipboard();
+      ASSERT_EQ(Planora->GetControlCount(), 2) << Break << "|" << End;
+      auto* L = dynamic_cast<TLabel*>(Planora->GetControl(0));
+      ASSERT_NE(L, nullptr);
+      EXPECT_EQ(L->Name(), "Label1");
+      EXPECT_EQ(L->Left(), 24);
+      EXPECT_EQ(L->Caption(), "a b");
+      EXPECT_NE(dynamic_cast<TShape*>(Planora->GetControl(1)), nullptr);
+      Planora->DeleteSelection();
+    }
+  }
+}
+
 TEST_F(Clipboard, TextThatIsNotObjectBlocksChangesNothing) {
   TLabel* L = Fixed(AddLabel(Base, 20, 20, 50, 16));
   Planora->AddToSelection(L);
