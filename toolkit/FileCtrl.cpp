@@ -79,6 +79,11 @@ void TFileListBox::SyncWidget() {
   FSyncing = false;
 }
 
+void TFileListBox::ColorChanged() {
+  TWinControl::ColorChanged();
+  SetWidgetColor(FWidget, FColor, QPalette::Base);
+}
+
 void TFileListBox::SetDirectory(const String& Value) {
   const String Dir = QDir(Value).absolutePath();
   if (Dir == FDirectory) return;
@@ -176,6 +181,11 @@ void TDirectoryListBox::SyncWidget() {
   SetWidgetColor(L, FColor, QPalette::Base);
 }
 
+void TDirectoryListBox::ColorChanged() {
+  TWinControl::ColorChanged();
+  SetWidgetColor(FWidget, FColor, QPalette::Base);
+}
+
 String TDirectoryListBox::GetItemPath(int Index) const {
   if (Index < 0 || Index >= int(FPaths.size())) throw EInvalidOperation(QStringLiteral("List index out of bounds (%1)").arg(Index));
   return FPaths[size_t(Index)];
@@ -222,10 +232,16 @@ QWidget* TDriveComboBox::CreateWidget(QWidget* ParentWidget) {
   auto* C = new QComboBox(ParentWidget);
   C->addItems(FItems->ToStringList());
   C->setCurrentIndex(FItems->IndexOf(FDrive));
+  SetWidgetColor(C, FColor, QPalette::Base);
   QObject::connect(C, QOverload<int>::of(&QComboBox::activated), &FSignals, [this](int I) {
     if (I >= 0) SafeCall([this, I] { SetDrive(FItems->Get(I)); });
   });
   return C;
+}
+
+void TDriveComboBox::ColorChanged() {
+  TWinControl::ColorChanged();
+  SetWidgetColor(FWidget, FColor, QPalette::Base);
 }
 
 void TDriveComboBox::SetDrive(const String& Value) {
@@ -260,10 +276,16 @@ QWidget* TFilterComboBox::CreateWidget(QWidget* ParentWidget) {
   auto* C = new QComboBox(ParentWidget);
   C->addItems(FItems->ToStringList());
   C->setCurrentIndex(FItemIndex);
+  SetWidgetColor(C, FColor, QPalette::Base);
   QObject::connect(C, QOverload<int>::of(&QComboBox::activated), &FSignals, [this](int I) {
     SafeCall([this, I] { SetItemIndex(I); });
   });
   return C;
+}
+
+void TFilterComboBox::ColorChanged() {
+  TWinControl::ColorChanged();
+  SetWidgetColor(FWidget, FColor, QPalette::Base);
 }
 
 void TFilterComboBox::SetFilter(const String& Value) {

@@ -58,6 +58,7 @@ class TFileListBox : public TWinControl {
 
  protected:
   QWidget* CreateWidget(QWidget* ParentWidget) override;
+  void ColorChanged() override;
   void SyncWidget();
 
   QObject FSignals;
@@ -111,6 +112,7 @@ class TDirectoryListBox : public TWinControl {
 
  protected:
   QWidget* CreateWidget(QWidget* ParentWidget) override;
+  void ColorChanged() override;
   void ReadDirectory();
   void SyncWidget();
 
@@ -157,6 +159,7 @@ class TDriveComboBox : public TWinControl {
 
  protected:
   QWidget* CreateWidget(QWidget* ParentWidget) override;
+  void ColorChanged() override;
 
   QObject FSignals;
   std::unique_ptr<TStringList> FItems;
@@ -203,6 +206,7 @@ class TFilterComboBox : public TWinControl {
 
  protected:
   QWidget* CreateWidget(QWidget* ParentWidget) override;
+  void ColorChanged() override;
 
   QObject FSignals;
   std::unique_ptr<TStringList> FItems;

@@ -70,6 +70,11 @@ QWidget* TDrawGrid::CreateWidget(QWidget* ParentWidget) {
   return T;
 }
 
+void TDrawGrid::ColorChanged() {
+  TWinControl::ColorChanged();
+  SetWidgetColor(FWidget, FColor, QPalette::Base);
+}
+
 void TDrawGrid::SyncWidget() {
   auto* T = static_cast<QTableWidget*>(FWidget);
   if (!T) return;

@@ -103,6 +103,7 @@ class TDrawGrid : public TWinControl {
 
  protected:
   QWidget* CreateWidget(QWidget* ParentWidget) override;
+  void ColorChanged() override;
   virtual void SyncWidget();
   // The text a cell shows (none in a draw grid).
   virtual String CellText(int ACol, int ARow) const { return String(); }

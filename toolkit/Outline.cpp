@@ -45,6 +45,11 @@ QWidget* TOutline::CreateWidget(QWidget* ParentWidget) {
   return T;
 }
 
+void TOutline::ColorChanged() {
+  TWinControl::ColorChanged();
+  SetWidgetColor(FWidget, FColor, QPalette::Base);
+}
+
 void TOutline::SyncWidget() {
   auto* T = static_cast<QTreeWidget*>(FWidget);
   if (!T) return;

@@ -50,6 +50,7 @@ class TOutline : public TWinControl {
 
  protected:
   QWidget* CreateWidget(QWidget* ParentWidget) override;
+  void ColorChanged() override;
   void SyncWidget();
 
   QObject FSignals;

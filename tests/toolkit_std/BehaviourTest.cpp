@@ -11,6 +11,8 @@
 #include "toolkit/Buttons.h"
 #include "toolkit/ExtCtrls.h"
 #include "toolkit/FileCtrl.h"
+#include "toolkit/Outline.h"
+#include "toolkit/Grids.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/QtBridge.h"
 #include "toolkit/StdCtrls.h"
@@ -356,6 +358,36 @@ TEST_F(StdBehaviour, FileControlsSteerEachOther) {
 
 // Width and height set one after the other on an empty bitmap make the image,
 // in either order.
+// A colour set while the control is shown reaches the widget: the empty
+// part of a list shows it (below the lines, above a scroll bar), and so
+// does a combo box's list.
+TEST_F(StdBehaviour, ListLikeControlsTakeAColourSetAtRunTime) {
+  QTemporaryDir Empty;
+  auto* Files = Add<TFileListBox>(10, 10, 100, 80);
+  Files->SetDirectory(Empty.path());
+  auto* Dirs = Add<TDirectoryListBox>(120, 10, 100, 120);
+  Dirs->SetDirectory(Empty.path());
+  auto* Grid = Add<TDrawGrid>(230, 10, 120, 100);
+  Grid->SetColCount(2);
+  Grid->SetRowCount(2);
+  Grid->SetDefaultColWidth(20);
+  Grid->SetDefaultRowHeight(20);
+  const std::vector<TWinControl*> Lists{Add<TListBox>(10, 140, 100, 80), Files, Dirs, Add<TOutline>(120, 140, 100, 80),
+                                        Grid};
+  const std::vector<TWinControl*> Combos{Add<TComboBox>(230, 140, 100, 21), Add<TDriveComboBox>(230, 170, 100, 21),
+                                         Add<TFilterComboBox>(230, 200, 100, 21)};
+  ProcessEvents();
+  for (TWinControl* C : Lists) C->SetColor(clRed);
+  for (TWinControl* C : Combos) C->SetColor(clRed);
+  Base->Repaint();
+  ProcessEvents();
+  const TWindowPixels Px(Base);
+  for (TWinControl* C : Lists)
+    EXPECT_EQ(Px.PixelAt(ScreenPoint(C, C->Width() - 8, C->Height() / 2 + 12)), 0xFF0000u) << C->ClassName().toStdString();
+  for (TWinControl* C : Combos)
+    EXPECT_EQ(C->Widget()->palette().color(QPalette::Base), QColor(Qt::red)) << C->ClassName().toStdString();
+}
+
 TEST(BitmapSize, SetOneAfterTheOther) {
   for (bool WidthFirst : {true, false}) {
     TBitmap B;
