@@ -38,19 +38,17 @@ void Measure(int Count) {
     const int Step = 8 * (1 + I % 4);
     bench::SendHook(WM_MOUSEMOVE, MK_LBUTTON, Point(Down.X + Step, Down.Y + Step));
   });
-  // The release moves them all and repaints each; with 1,000 that takes
-  // minutes, so the largest drag ends with Shift, which moves nothing.
+  // The release moves them all and repaints what they lie on.
   const auto Start = bench::Clock::now();
-  bench::SendHook(WM_LBUTTONUP, Count >= 1000 ? MK_SHIFT : 0, Down);
+  bench::SendHook(WM_LBUTTONUP, 0, Down);
   bench::Settle();
   const double Release = bench::Micros(Start);
 
   const std::vector<double> Repaints = bench::Time(Count >= 1000 ? 3 : Count >= 100 ? 10 : 100, [&](int) { Base->Repaint(); });
   bench::Row("mouse move dragging " + std::to_string(Count) + " selected", bench::Median(Moves), bench::Median(Repaints),
              "us", Count == 100 ? 1.0 : 0.0, "peer: one repaint of the base control carrying them");
-  if (Count < 1000)
-    bench::Row("release moving " + std::to_string(Count) + " selected", Release, bench::Median(Repaints), "us", 0.0,
-               "each moved control repaints its corners on its parent");
+  bench::Row("release moving " + std::to_string(Count) + " selected", Release, bench::Median(Repaints), "us", 0.0,
+             "the windows they lie on repaint once");
   // Each removal from a large selection repaints all members; not measured.
   Designer->Selection.clear();
 }

@@ -55,10 +55,15 @@ static void DrawDragFeedback(TPlanora* D) {
 
 static void ApplyMove(TPlanora* D) {
   const std::vector<TControl*> Moving = D->Selection;
-  for (TControl* Control : Moving) {
-    Control->SetLeft(Control->Left() + D->DragDelta.X);
-    Control->SetTop(Control->Top() + D->DragDelta.Y);
-    D->RepaintControl(Control, false);
+  {
+    // Each window asked for repaints once, when all have moved: members on
+    // one parent would repaint it once each.
+    TRepaintBatch Batch(D);
+    for (TControl* Control : Moving) {
+      Control->SetLeft(Control->Left() + D->DragDelta.X);
+      Control->SetTop(Control->Top() + D->DragDelta.Y);
+      D->RepaintControl(Control, false);
+    }
   }
   if (D->GetControlCount() == 1) {
     D->RefreshHandlesPos();

@@ -108,24 +108,29 @@ TEST_F(DragTest, GroupMovesTogether) {
   TLabel* A = AddLabel(Base, 20, 20, 40, 20);
   TLabel* B = AddLabel(Base, 100, 60, 40, 20);
   TLabel* C = AddLabel(Base, 60, 120, 40, 20);
+  TPanel* P = AddPanel(Base, 200, 100, 60, 40);
   Click(Center(A));
   Click(Center(B), mbLeft, {ssShift});
   Click(Center(C), mbLeft, {ssShift});
-  ASSERT_EQ(Planora->Selection, (std::vector<TControl*>{A, B, C}));
+  Click(Center(P), mbLeft, {ssShift});
+  ASSERT_EQ(Planora->Selection, (std::vector<TControl*>{A, B, C, P}));
   ProcessEvents();
 
   const TWindowPixels Before = Pixels();
   const TPoint Down = Center(B);
   MouseDown(Down);
-  EXPECT_EQ(Planora->Selection, (std::vector<TControl*>{A, B, C}));
+  EXPECT_EQ(Planora->Selection, (std::vector<TControl*>{A, B, C, P}));
   MouseMove(Offset(Down, 24, -16));
   const TWindowPixels Dragging = Pixels();
-  for (TLabel* L : {A, B, C}) EXPECT_TRUE(FrameShown(Before, Dragging, Base, Moved(L->BoundsRect(), 24, -16)));
+  for (TControl* L : std::vector<TControl*>{A, B, C, P}) EXPECT_TRUE(FrameShown(Before, Dragging, Base, Moved(L->BoundsRect(), 24, -16)));
   MouseUp(Offset(Down, 24, -16));
   EXPECT_EQ(A->BoundsRect(), Rect(44, 4, 84, 24));
   EXPECT_EQ(B->BoundsRect(), Rect(124, 44, 164, 64));
   EXPECT_EQ(C->BoundsRect(), Rect(84, 104, 124, 124));
-  EXPECT_EQ(Planora->Selection.size(), size_t(3));
+  EXPECT_EQ(P->BoundsRect(), Rect(224, 84, 284, 124));
+  EXPECT_EQ(Planora->Selection.size(), size_t(4));
+  // The old places are painted over, the marks stand at the new ones.
+  EXPECT_TRUE(NoTraceLeft(Base));
 }
 
 TEST_F(DragTest, ShiftPressTogglesWithoutDrag) {
