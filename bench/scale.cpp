@@ -41,7 +41,9 @@ void SelectTopLevel(TPlanora* D) {
 }
 
 const char* const Works[] = {"routed mouse move", "move while dragging", "SelectAll", "rubber-band frame",
-                             "CopyToClipboard", "PasteFromClipboard", "AddUndo", "Undo"};
+                             "CopyToClipboard", "PasteFromClipboard", "AddUndo", "Undo",
+                             "move by a pixel (Ctrl+arrow)", "size by a pixel (Shift+arrow)", "AlignToGrid",
+                             "BringToFront", "SendToBack", "DeleteSelection"};
 constexpr int WorkCount = int(sizeof Works / sizeof Works[0]);
 
 struct TFigures {
@@ -155,6 +157,34 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
     }
     F.Work[6] = Median(Snap);
     F.Work[7] = Median(Back);
+  }
+
+  // The keys and the design menu's commands on the top-level controls, and
+  // deleting them (each deletion is undone before the next).
+  SelectTopLevel(D);
+  Settle();
+  auto Settled = [](int) { Settle(); };
+  if (getenv("PROBE")) {
+    const double R1 = Measure(Runs, [&](int) { Base->Repaint(); });
+    D->SelectNone(); Settle();
+    const double R0 = Measure(Runs, [&](int) { Base->Repaint(); });
+    SelectTopLevel(D); Settle();
+    std::printf("repaint over design: selected %.0f us, none %.0f us\n", R1, R0);
+  }
+  F.Work[8] = Measure(Runs, [&](int I) { I % 2 ? D->MoveLeft() : D->MoveRight(); }, Settled);
+  F.Work[9] = Measure(Runs, [&](int I) { I % 2 ? D->ResizeLeft() : D->ResizeRight(); }, Settled);
+  F.Work[10] = Measure(Runs, [&](int) { D->AlignToGrid(); }, Settled);
+  F.Work[11] = Measure(Runs, [&](int) { D->BringToFront(); }, Settled);
+  F.Work[12] = Measure(Runs, [&](int) { D->SendToBack(); }, Settled);
+  if (!Skip(13)) {
+    D->ResetUndo();
+    F.Work[13] = Measure(
+        Runs, [&](int) { D->DeleteSelection(); },
+        [&](int I) {
+          if (I) D->Undo();
+          Settle();
+        });
+    D->Undo();
   }
   return F;
 }

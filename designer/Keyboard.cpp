@@ -140,12 +140,19 @@ void MoveAll(const std::vector<TControl*>& Selection, int DX, int DY) {
   }
 }
 
-void SizeAll(const std::vector<TControl*>& Selection, int DW, int DH) {
-  for (TControl* C : Selection) {
-    if (DW) C->SetWidth(C->Width() + DW);
-    if (DH) C->SetHeight(C->Height() + DH);
-    C->Repaint();
+// Each window asked for repaints once, when all are sized: members on one
+// parent would repaint it once each, and every repaint brought back the marks
+// of the whole selection.
+void SizeAll(TPlanora* Designer, int DW, int DH) {
+  {
+    TRepaintBatch Batch(Designer);
+    for (TControl* C : std::vector<TControl*>(Designer->Selection)) {
+      if (DW) C->SetWidth(C->Width() + DW);
+      if (DH) C->SetHeight(C->Height() + DH);
+      Designer->RepaintControl(C, false);
+    }
   }
+  Designer->PaintSelection();
 }
 
 }  // namespace
@@ -175,25 +182,25 @@ void TPlanora::MoveDown() {
 }
 
 void TPlanora::ResizeLeft() {
-  SizeAll(Selection, -1, 0);
+  SizeAll(this, -1, 0);
   RefreshHandlesPos();
   if (AfterSized) AfterSized(this);
 }
 
 void TPlanora::ResizeRight() {
-  SizeAll(Selection, 1, 0);
+  SizeAll(this, 1, 0);
   RefreshHandlesPos();
   if (AfterSized) AfterSized(this);
 }
 
 void TPlanora::ResizeUp() {
-  SizeAll(Selection, 0, -1);
+  SizeAll(this, 0, -1);
   RefreshHandlesPos();
   if (AfterSized) AfterSized(this);
 }
 
 void TPlanora::ResizeDown() {
-  SizeAll(Selection, 0, 1);
+  SizeAll(this, 0, 1);
   RefreshHandlesPos();
   if (AfterSized) AfterSized(this);
 }

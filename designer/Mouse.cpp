@@ -261,7 +261,10 @@ void TPlanora::HandlePaint(TDesignMessage& M) {
   // have covered those over its own window: the others stay as they are.
   TWinControl* Painted = FindControl(M.Msg.hwnd);
   const unsigned Now = DesignServer ? DesignServer->PaintCount : 0;
-  if (FMarksComplete && Painted && FMarksPaint + 1 == Now && Selection.size() >= 2 && MouseStatus == msNone) {
+  // The base's paint covers every mark: drawn all together, in one go, so
+  // the windows painted after it in the same paint draw none again.
+  if (FMarksComplete && Painted && Painted != BaseControl() && FMarksPaint + 1 == Now && Selection.size() >= 2 &&
+      MouseStatus == msNone) {
     // Every mark drawn in an earlier paint message of this same paint still
     // waits to be laid over all the windows painted: nothing to draw again.
     if (FMarksOverlay != GetOverlayGeneration()) PaintSelectionOver(Painted);

@@ -63,8 +63,11 @@ TRepaintBatch::~TRepaintBatch() {
     return;
   }
   FDesigner->FRepaintQueue = nullptr;
+  // All in one paint: a window repainted on its own is a paint and a flush
+  // of its own.
   ++FDesigner->FRepainting;
-  for (TWinControl* W : FQueue) W->Repaint();
+  for (TWinControl* W : FQueue) W->Invalidate();
+  for (TWinControl* W : FQueue) W->Update();
   --FDesigner->FRepainting;
 }
 
