@@ -1,9 +1,12 @@
 // Interaction at scale: with 100, 1,000 and 10,000 controls on the base
 // control, the cost of one routed mouse move, of one move while the whole
 // selection is dragged, of SelectAll, of a rubber-band frame, of copying,
-// pasting, taking an undo snapshot and undoing it, each against one repaint
-// of the base control measured in the same run. Then the peak memory of a
-// full undo history (256 entries of 100 controls), in a child process.
+// pasting, taking an undo snapshot and undoing it, of the keys that move and
+// size the selection, of the design menu's commands, of deleting, and of a
+// repaint that brings the selection's marks back, each against one repaint
+// of the base control (cursor off the design) measured in the same run.
+// Then the peak memory of a full undo history (256 entries of 100
+// controls), in a child process.
 #include <QCoreApplication>
 #include <cmath>
 #include <cstdio>
@@ -43,7 +46,8 @@ void SelectTopLevel(TPlanora* D) {
 const char* const Works[] = {"routed mouse move", "move while dragging", "SelectAll", "rubber-band frame",
                              "CopyToClipboard", "PasteFromClipboard", "AddUndo", "Undo",
                              "move by a pixel (Ctrl+arrow)", "size by a pixel (Shift+arrow)", "AlignToGrid",
-                             "BringToFront", "SendToBack", "DeleteSelection"};
+                             "BringToFront", "SendToBack", "DeleteSelection",
+                             "repaint, the top-level controls selected"};
 constexpr int WorkCount = int(sizeof Works / sizeof Works[0]);
 
 struct TFigures {
@@ -164,13 +168,9 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
   SelectTopLevel(D);
   Settle();
   auto Settled = [](int) { Settle(); };
-  if (getenv("PROBE")) {
-    const double R1 = Measure(Runs, [&](int) { Base->Repaint(); });
-    D->SelectNone(); Settle();
-    const double R0 = Measure(Runs, [&](int) { Base->Repaint(); });
-    SelectTopLevel(D); Settle();
-    std::printf("repaint over design: selected %.0f us, none %.0f us\n", R1, R0);
-  }
+  // A repaint with the cursor over the design: every paint message passes
+  // the designer, which brings the marks of the selection back.
+  F.Work[14] = Measure(Runs, [&](int) { Base->Repaint(); });
   F.Work[8] = Measure(Runs, [&](int I) { I % 2 ? D->MoveLeft() : D->MoveRight(); }, Settled);
   F.Work[9] = Measure(Runs, [&](int I) { I % 2 ? D->ResizeLeft() : D->ResizeRight(); }, Settled);
   F.Work[10] = Measure(Runs, [&](int) { D->AlignToGrid(); }, Settled);
@@ -236,10 +236,10 @@ int main(int argc, char** argv) {
       const double Ours = F[K].Work[W];
       double Target = 0;
       if (W == 0 && Counts[K] == 10000) Target = 0.05;
-      if (W > 0 && Counts[K] == 1000) Target = 1;
+      if (W > 0 && W < 14 && Counts[K] == 1000) Target = 1;
       std::string Note;
       if (Ours <= 0) Note = "left out: too slow at the smaller size";
-      else if ((W == 5 || W == 7) && K == 1) Note = "cursor over the design";
+      else if ((W == 5 || W == 7 || W >= 8) && K == 1) Note = "cursor over the design";
       if (K == 2) {
         const std::string G = Growth(F[0].Work[W], F[1].Work[W], F[2].Work[W]);
         Note = Note.empty() ? G : Note + "; " + G;

@@ -412,9 +412,13 @@ void TControl::SendToBack() {
   l.erase(std::find(l.begin(), l.end(), this));
   const bool windowed = FWindowed;
   auto firstWin = std::find_if(l.begin(), l.end(), [](TControl* c) { return c->FWindowed; });
-  l.insert(windowed ? firstWin : l.begin(), this);
+  const auto at = l.insert(windowed ? firstWin : l.begin(), this);
   if (windowed) {
-    FParent->RestackWidgets();
+    // The windows stack as the list orders them: under the lowest other one.
+    auto* w = static_cast<TWinControl*>(this)->FWidget;
+    auto next = std::find_if(std::next(at), l.end(),
+                             [](TControl* c) { return c->FWindowed && static_cast<TWinControl*>(c)->FWidget; });
+    if (w && next != l.end()) w->stackUnder(static_cast<TWinControl*>(*next)->FWidget);
   } else {
     Invalidate();
   }
@@ -499,11 +503,6 @@ QWidget* TWinControl::Widget() {
 void TWinControl::Loaded() {
   TControl::Loaded();
   if (!FWidget && FParent && FParent->HandleAllocated()) Widget();
-}
-
-void TWinControl::RestackWidgets() {
-  for (TControl* c : FControls)
-    if (auto* wc = qobject_cast<TWinControl*>(c); wc && wc->FWidget) wc->FWidget->raise();
 }
 
 void TWinControl::InsertControl(TControl* Control) {

@@ -263,8 +263,6 @@ class TWinControl : public TControl {
   void EnabledChanged() override;
   void CursorChanged() override;
   QWidget* SurfaceWidget() const override;
-  // Puts the child windows' widgets in the order of the child list.
-  void RestackWidgets();
 
   std::vector<TControl*> FControls;
   QWidget* FWidget = nullptr;

@@ -182,6 +182,14 @@ TEST_F(ArrangementTest, ZOrderFollowsTheSelectionOrder) {
   TPanel* B = AddPanel(Base, 20, 20, 50, 50);
   TPanel* C = AddPanel(Base, 30, 30, 50, 50);
   TPanel* D = AddPanel(Base, 40, 40, 50, 50);
+  const std::vector<TPanel*> Panels{A, B, C, D};
+  const TColor Colors[] = {clRed, clLime, clBlue, clYellow};
+  const unsigned Pixels[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
+  for (size_t I = 0; I < Panels.size(); ++I) {
+    Panels[I]->SetColor(Colors[I]);
+    Panels[I]->SetCaption(String());
+  }
+  auto ColorOf = [&](TControl* X) { return Pixels[std::find(Panels.begin(), Panels.end(), X) - Panels.begin()]; };
   using V = std::vector<TControl*>;
   struct {
     const char* Name;
@@ -206,6 +214,16 @@ TEST_F(ArrangementTest, ZOrderFollowsTheSelectionOrder) {
     else Planora->SendToBack();
     EXPECT_EQ(ZOrder(Base), Case.Order);
     EXPECT_EQ(Planora->UndoList.size(), Undos);
+    // The windows stack as the list says: at each point on the diagonal the
+    // last of the panels there shows.
+    ProcessEvents();
+    const TWindowPixels Px = this->Pixels();
+    for (int P = 15; P < 90; P += 10) {
+      TControl* Top = nullptr;
+      for (TControl* X : Case.Order)
+        if (P >= X->Left() && P < X->Left() + X->Width()) Top = X;
+      EXPECT_EQ(Px.PixelAt(At(Base, P, P)), ColorOf(Top)) << P;
+    }
   }
   EXPECT_EQ(Moves, 0);
 }

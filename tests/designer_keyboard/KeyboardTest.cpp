@@ -441,6 +441,26 @@ TEST_F(KeyboardTest, NudgeMovesEveryMemberInItsParent) {
   EXPECT_EQ(L->Height(), 17);
 }
 
+// Sized by the keys, the members of a multiple selection are painted anew
+// with their marks at the new corners, none left at the old ones; a label
+// and a panel carry them on different windows.
+TEST_F(KeyboardTest, KeySizingRepaintsAndMarksTheNewCorners) {
+  TLabel* L = AddLabel(Base, 20, 20, 40, 16);
+  TPanel* P = AddPanel(Base, 100, 20, 60, 40);
+  Select({L, P});
+  Planora->PaintSelection();
+  const unsigned Black = 0x000000;
+  ASSERT_EQ(Pixels().PixelAt(At(L, 39, 15)), Black);
+  ASSERT_EQ(Pixels().PixelAt(At(P, 59, 39)), Black);
+  for (int I = 0; I < 8; ++I) Press(VK_RIGHT, kShift);
+  for (int I = 0; I < 8; ++I) Press(VK_DOWN, kShift);
+  const TWindowPixels After = Pixels();
+  EXPECT_NE(After.PixelAt(At(L, 39, 15)), Black);
+  EXPECT_NE(After.PixelAt(At(P, 59, 39)), Black);
+  EXPECT_EQ(After.PixelAt(At(L, 47, 23)), Black);
+  EXPECT_EQ(After.PixelAt(At(P, 67, 47)), Black);
+}
+
 // The grab handles follow a nudged single control.
 TEST_F(KeyboardTest, NudgeKeepsTheHandlesOnTheControl) {
   TLabel* L = AddLabel(Base, 40, 40, 50, 20);
