@@ -129,6 +129,9 @@ void TPlanora::DeleteSelection() {
   OnDeleteQuery(this, DoDelete);
   if (!DoDelete) return;
   AddUndo(ukDelete);
+  // Every member goes, and its marks with it: those on a member's own window
+  // with the window, those on its parent with the repaint of its place.
+  FMarksOnScreen = false;
   while (!Selection.empty()) {
     TControl* Control = Selection.back();
     RemoveFromSelection(Control);

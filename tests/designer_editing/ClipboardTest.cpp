@@ -200,6 +200,26 @@ TEST_F(Clipboard, CopyWithNothingSelectedLeavesTheClipboard) {
   EXPECT_EQ(ClipboardText(), "keep me");
 }
 
+// With a multiple selection deleted, no mark is left where its members
+// were: not over the panel's place, not at the label's corners.
+TEST_F(Clipboard, DeletedMembersLeaveNoMarks) {
+  TLabel* L = Fixed(AddLabel(Base, 20, 20, 50, 16));
+  TPanel* P = AddPanel(Base, 100, 20, 60, 40);
+  Planora->AddToSelection(L);
+  Planora->AddToSelection(P);
+  Planora->PaintSelection();
+  ProcessEvents();
+  const TPoint Corners[] = {At(Base, 20, 20), At(Base, 69, 35), At(Base, 100, 20), At(Base, 159, 59)};
+  for (const TPoint& C : Corners) ASSERT_EQ(Pixels().PixelAt(C), 0x000000u);
+  Planora->DeleteSelection();
+  ProcessEvents();
+  const TWindowPixels After = Pixels();
+  for (const TPoint& C : Corners) EXPECT_NE(After.PixelAt(C), 0x000000u) << C.X << "," << C.Y;
+  Base->Repaint();
+  ProcessEvents();
+  EXPECT_EQ(After.DiffCount(Pixels()), 0);
+}
+
 TEST_F(Clipboard, DeleteAsksTheHostAndTellsOfEachControl) {
   TLabel* L = Fixed(AddLabel(Base, 20, 20, 50, 16));
   Planora->AddToSelection(L);
