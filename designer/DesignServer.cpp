@@ -146,6 +146,9 @@ void TDesignServer::ApplicationMessage(TMsg& Msg, bool& Handled) {
 void TPlanora::ApplicationMessages(TMsg& Msg, bool& Handled) {
   Handled = false;
   if (ComponentState().Contains(csDesigning) || !FEditMode) return;
+  // The designer's own repaints bring no marks back (see HandlePaint): no
+  // need to find what lies under the cursor for each window they paint.
+  if (Msg.message == WM_PAINT && FRepainting != 0) return;
 
   TPoint P;
   GetCursorPos(P);
