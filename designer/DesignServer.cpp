@@ -111,7 +111,6 @@ void TDesignServer::DeactivateApp(TObject* Sender) {
 }
 
 void TDesignServer::ApplicationMessage(TMsg& Msg, bool& Handled) {
-  if (Msg.message == WM_PAINT) ++PaintCount;
   if (OnMessage) {
     OnMessage(Msg, Handled);
     if (Handled) return;
@@ -146,9 +145,10 @@ void TDesignServer::ApplicationMessage(TMsg& Msg, bool& Handled) {
 void TPlanora::ApplicationMessages(TMsg& Msg, bool& Handled) {
   Handled = false;
   if (ComponentState().Contains(csDesigning) || !FEditMode) return;
-  // The designer's own repaints bring no marks back (see HandlePaint): no
-  // need to find what lies under the cursor for each window they paint.
-  if (Msg.message == WM_PAINT && FRepainting != 0) return;
+  // The designer's own repaints bring no marks back, and once a paint has
+  // asked for the marks its later windows have nothing to add (see
+  // HandlePaint): no need to find what lies under the cursor for them.
+  if (Msg.message == WM_PAINT && (FRepainting != 0 || FMarksAfterPaint)) return;
 
   TPoint P;
   GetCursorPos(P);

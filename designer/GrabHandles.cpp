@@ -118,7 +118,6 @@ void TPlanora::RefreshHandlesPos() {
 }
 
 void TPlanora::PaintSelection() {
-  FMarksComplete = false;
   if (Selection.size() < 2 || MouseStatus != msNone) return;
   // In a command that repaints with the next paint, the marks come with
   // that paint too.
@@ -130,20 +129,6 @@ void TPlanora::PaintSelection() {
   // controls of one container) share one device context.
   TMarkPainter Painter(this);
   for (TControl* Member : std::vector<TControl*>(Selection)) Painter.Paint(Member);
-  FMarksComplete = true;
-  FMarksPaint = DesignServer ? DesignServer->PaintCount : 0;
-}
-
-void TPlanora::PaintSelectionOver(TWinControl* Painted) {
-  // A member's marks lie within its bounds; the painted area is taken a
-  // little wider than the window, to be safe.
-  TRect Area = ControlScreenRect(Painted);
-  Area = Rect(Area.Left - 8, Area.Top - 8, Area.Right + 8, Area.Bottom + 8);
-  for (TControl* Member : std::vector<TControl*>(Selection)) {
-    const TRect R = ControlScreenRect(Member);
-    if (R.Left < Area.Right && Area.Left < R.Right && R.Top < Area.Bottom && Area.Top < R.Bottom)
-      PaintHandlesOnCanvas(Member);
-  }
 }
 
 void TPlanora::PaintHandlesOnCanvas(TControl* Control) {

@@ -255,26 +255,16 @@ void TPlanora::HandleRightButtonUp(TDesignMessage& M) {
   OnMouseDown(this, ControlUnderMouse, mbRight, M.S, L.X, L.Y);
 }
 
-void TPlanora::HandlePaint(TDesignMessage& M) {
+void TPlanora::HandlePaint(TDesignMessage&) {
   if (!BaseControl() || FRepainting != 0) return;
-  // With every mark on screen up to the last paint, this paint can only
-  // have covered those over its own window: the others stay as they are.
-  TWinControl* Painted = FindControl(M.Msg.hwnd);
-  const unsigned Now = DesignServer ? DesignServer->PaintCount : 0;
-  // The base's paint covers every mark: drawn all together, in one go, so
-  // the windows painted after it in the same paint draw none again.
-  if (FMarksComplete && Painted && Painted != BaseControl() && FMarksPaint + 1 == Now && Selection.size() >= 2 &&
-      MouseStatus == msNone) {
-    // Every mark drawn in an earlier paint message of this same paint still
-    // waits to be laid over all the windows painted: nothing to draw again.
-    if (FMarksOverlay != GetOverlayGeneration()) PaintSelectionOver(Painted);
-    FMarksPaint = Now;
-  } else {
+  if (Selection.size() < 2 || MouseStatus != msNone || FMarksAfterPaint) return;
+  // The paint may cover marks of any member: they all come back once the
+  // whole paint is done, drawn once however many windows it painted.
+  FMarksAfterPaint = true;
+  AfterPaint(this, [this] {
+    FMarksAfterPaint = false;
     PaintSelection();
-    // Drawn from the hook, the marks are laid over the windows once the
-    // whole paint is done.
-    if (FMarksComplete) FMarksOverlay = GetOverlayGeneration();
-  }
+  });
 }
 
 void TPlanora::LimitCursorTo(TControl* Control) {

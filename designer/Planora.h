@@ -357,14 +357,8 @@ class TPlanora : public TComponent {
   // Marks were painted since the members were last repainted: only then
   // has a repaint of every member anything to wipe.
   bool FMarksOnScreen = false;
-  // Every mark is on screen as of the server's paint message FMarksPaint:
-  // the next paint then wipes only marks over its own window.
-  bool FMarksComplete = false;
-  unsigned FMarksPaint = 0;
-  // The overlay generation (GetOverlayGeneration) in which every mark was
-  // drawn from the paint hook; another value when they were not.
-  unsigned FMarksOverlay = ~0u;
-  void PaintSelectionOver(TWinControl* Painted);
+  // A paint asked for the marks to be drawn once it is done (HandlePaint).
+  bool FMarksAfterPaint = false;
   // What ApplicationMessages takes a message for when Control is under the
   // cursor: Control, the composite it is part of, or nullptr.
   TControl* DesignedControl(TControl* Control) const;
@@ -451,8 +445,6 @@ class TDesignServer : public TComponent {
   ~TDesignServer() override;
 
   std::vector<TPlanora*> DesignerList;
-  // Paint messages seen so far, whether routed or not.
-  unsigned PaintCount = 0;
   TNotifyEvent OnActivate;
   TNotifyEvent OnDeactivate;
   TMessageEvent OnMessage;

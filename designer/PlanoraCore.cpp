@@ -51,6 +51,7 @@ TPlanora::TPlanora(TComponent* AOwner) : TComponent(AOwner) {
 
 TPlanora::~TPlanora() {
   DesignerState.Include(dsDestroying);
+  CancelAfterPaint(this);
   delete DesignPopup;
   DesignPopup = nullptr;
   if (FEditMode) SetEditMode(false);

@@ -208,7 +208,6 @@ void TPlanora::RepaintControl(TControl* Control, bool Full) {
     explicit TRepainting(int& D) : Depth(D) { ++Depth; }
     ~TRepainting() { --Depth; }
   } Repainting(FRepainting);
-  FMarksComplete = false;
   auto Repaint = [this](TWinControl* W) {
     if (!FRepaintQueue) {
       SendMessage(W->Handle(), WM_PAINT, 0, 0);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QPaintEngine>
 #include <QWindow>
+#include <algorithm>
 #include <vector>
 
 #include "toolkit/QtBridge.h"
@@ -11,7 +12,6 @@
 namespace tk {
 namespace {
 int gPaintHookDepth = 0;
-unsigned gOverlayGeneration = 0;
 
 struct Recorded {
   QPointer<QWidget> Top;
@@ -19,6 +19,7 @@ struct Recorded {
   std::shared_ptr<QPicture> Picture;
 };
 std::vector<Recorded> gDeferred;
+std::vector<std::pair<const void*, std::function<void()>>> gAfterPaint;
 bool gReplayPosted = false;
 
 void FlushRegion(QWidget* top, const QRegion& rgn) {
@@ -42,15 +43,14 @@ bool PaintInProgress(QBackingStore* bs) {
 void BeginPaintHook() { ++gPaintHookDepth; }
 
 void EndPaintHook() {
-  if (--gPaintHookDepth == 0 && !gDeferred.empty()) PostReplay();
+  if (--gPaintHookDepth == 0 && (!gDeferred.empty() || !gAfterPaint.empty())) PostReplay();
 }
 
 void ReplayDeferred() {
   gReplayPosted = false;
-  if (gPaintHookDepth > 0 || gDeferred.empty()) return;
+  if (gPaintHookDepth > 0 || (gDeferred.empty() && gAfterPaint.empty())) return;
   std::vector<Recorded> todo;
   todo.swap(gDeferred);
-  ++gOverlayGeneration;
   for (const Recorded& r : todo) {
     if (!r.Top || !r.Top->isVisible()) continue;
     QBackingStore* bs = r.Top->backingStore();
@@ -66,7 +66,10 @@ void ReplayDeferred() {
     bs->endPaint();
     FlushRegion(r.Top, r.Clip);
   }
-  if (!gDeferred.empty()) PostReplay();
+  std::vector<std::pair<const void*, std::function<void()>>> actions;
+  actions.swap(gAfterPaint);
+  for (auto& a : actions) a.second();
+  if (!gDeferred.empty() || !gAfterPaint.empty()) PostReplay();
 }
 
 QRegion VisibleRegion(QWidget* w, bool clipChildren) {
@@ -138,7 +141,15 @@ HDC GetDCEx(HWND Wnd, void* /*ClipRegion*/, Cardinal Flags) {
 
 HDC GetDC(HWND Wnd) { return GetDCEx(Wnd, nullptr, DCX_CACHE); }
 
-unsigned GetOverlayGeneration() { return tk::gOverlayGeneration; }
+void AfterPaint(const void* Key, std::function<void()> Action) {
+  tk::gAfterPaint.emplace_back(Key, std::move(Action));
+  if (tk::gPaintHookDepth == 0) tk::PostReplay();
+}
+
+void CancelAfterPaint(const void* Key) {
+  auto& l = tk::gAfterPaint;
+  l.erase(std::remove_if(l.begin(), l.end(), [Key](const auto& a) { return a.first == Key; }), l.end());
+}
 
 int ReleaseDC(HWND /*Wnd*/, HDC DC) {
   if (!DC) return 0;

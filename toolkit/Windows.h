@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The window-system vocabulary: window and device-context handles, the
 // queued-message record, message numbers, key codes and the few system calls
 // that the designer makes. Handles are opaque; the toolkit maps them to Qt.
@@ -128,12 +129,13 @@ short GetKeyState(int VirtKey);
 HDC GetDCEx(HWND Wnd, void* ClipRegion, Cardinal Flags);
 HDC GetDC(HWND Wnd);
 int ReleaseDC(HWND Wnd, HDC DC);
-// Toolkit extension. Drawing through a device context while the window
-// system paints (from the WM_PAINT hook) is kept and laid over the windows
-// once the paint is done. This number changes each time kept drawing is laid
-// over: while it stays the same, what was drawn in the hook still waits to
-// be laid over every window the paint covers.
-unsigned GetOverlayGeneration();
+// Toolkit extension. Runs Action once the window system's paint in progress
+// is done and what was drawn through device contexts during it is laid over
+// the windows; with the next turn of the message loop when no paint is in
+// progress. Key names the caller
+// for CancelAfterPaint, which drops its actions not yet run.
+void AfterPaint(const void* Key, std::function<void()> Action);
+void CancelAfterPaint(const void* Key);
 
 // Schedules a repaint of a window area (nullptr: the whole client area).
 bool InvalidateRect(HWND Wnd, const TRect* Rect, bool Erase);
