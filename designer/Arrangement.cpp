@@ -76,8 +76,10 @@ void TPlanora::AlignToGrid() {
   }
   if (AfterMove) AfterMove(this);
   RefreshHandlesPos();
+  const unsigned Painted = FSelectionPaints;
   if (TWinControl* Base = BaseControl()) SendMessage(Base->Handle(), WM_PAINT, 0, 0);
-  PaintSelection();
+  // Unless that paint brought the marks back already.
+  if (FSelectionPaints == Painted) PaintSelection();
 }
 
 // Members end above their siblings in selection order: the last selected on top.

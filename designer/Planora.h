@@ -359,6 +359,7 @@ class TPlanora : public TComponent {
   bool FMarksOnScreen = false;
   // A paint asked for the marks to be drawn once it is done (HandlePaint).
   bool FMarksAfterPaint = false;
+  unsigned FSelectionPaints = 0;  // times PaintSelection drew the marks
   // What ApplicationMessages takes a message for when Control is under the
   // cursor: Control, the composite it is part of, or nullptr.
   TControl* DesignedControl(TControl* Control) const;
