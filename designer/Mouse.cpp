@@ -255,9 +255,10 @@ void TPlanora::HandleRightButtonUp(TDesignMessage& M) {
   OnMouseDown(this, ControlUnderMouse, mbRight, M.S, L.X, L.Y);
 }
 
+// ApplicationMessages passes no paint of the designer's own repaints, and
+// none once a paint has asked for the marks.
 void TPlanora::HandlePaint(TDesignMessage&) {
-  if (!BaseControl() || FRepainting != 0) return;
-  if (Selection.size() < 2 || MouseStatus != msNone || FMarksAfterPaint) return;
+  if (!BaseControl() || Selection.size() < 2 || MouseStatus != msNone) return;
   // The paint may cover marks of any member: they all come back once the
   // whole paint is done, drawn once however many windows it painted.
   FMarksAfterPaint = true;

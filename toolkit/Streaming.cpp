@@ -56,27 +56,13 @@ PropInfo classifyUncached(const QMetaProperty& p);
 // What a property is depends on its declaring class alone; designs write the
 // same few classes thousands of times.
 PropInfo classify(const QMetaProperty& p) {
-  struct Known {
-    bool known = false;
-    PropInfo info;
-  };
-  thread_local std::unordered_map<const QMetaObject*, std::vector<Known>> byClass;
-  thread_local const QMetaObject* lastClass = nullptr;
-  thread_local std::vector<Known>* last = nullptr;
   const QMetaObject* mo = p.enclosingMetaObject();
-  if (!mo) return classifyUncached(p);
-  if (mo != lastClass) {
-    last = &byClass[mo];
-    lastClass = mo;
-  }
-  const size_t i = size_t(p.propertyIndex() - mo->propertyOffset());
-  if (i < last->size() && (*last)[i].known) return (*last)[i].info;
+  const std::pair<const QMetaObject*, int> key{mo, p.propertyIndex() - (mo ? mo->propertyOffset() : 0)};
+  thread_local std::map<std::pair<const QMetaObject*, int>, PropInfo> known;
+  if (auto it = known.find(key); it != known.end()) return it->second;
   const PropInfo r = classifyUncached(p);
   // A class pointer may be registered later (Qt 5): not remembered.
-  if (r.kind != Kind::Unsupported && r.kind != Kind::Pointer) {
-    if (last->size() <= i) last->resize(i + 1);
-    (*last)[i] = {true, r};
-  }
+  if (mo && r.kind != Kind::Unsupported && r.kind != Kind::Pointer) known.emplace(key, r);
   return r;
 }
 
