@@ -140,16 +140,21 @@ void MoveAll(const std::vector<TControl*>& Selection, int DX, int DY) {
   }
 }
 
-// Each window asked for repaints once, when all are sized: members on one
-// parent would repaint it once each, and every repaint brought back the marks
-// of the whole selection.
+// All in one paint, and only what the sizes change: a resized panel keeps
+// the rest of what it shows, so the marks at its far corners are wiped
+// first, for every member, since its parent's new size may align it anew
+// (in the same direction). Each member's window repainted whole, with every
+// repaint bringing back the marks of the whole selection, cost seconds at a
+// thousand controls.
 void SizeAll(TPlanora* Designer, int DW, int DH) {
   {
+    const std::vector<TControl*> Members = Designer->Selection;
     TRepaintBatch Batch(Designer);
-    for (TControl* C : std::vector<TControl*>(Designer->Selection)) {
+    for (TControl* C : Members) Batch.WipeSizedMarks(C, DW != 0, DH != 0);
+    TResizeRepaintsChanges Partly;
+    for (TControl* C : Members) {
       if (DW) C->SetWidth(C->Width() + DW);
       if (DH) C->SetHeight(C->Height() + DH);
-      Designer->RepaintControl(C, false);
     }
   }
   Designer->PaintSelection();

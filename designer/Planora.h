@@ -398,9 +398,11 @@ class TRepaintBatch {
  public:
   explicit TRepaintBatch(TPlanora* Designer, bool Later = false);
   ~TRepaintBatch();
-  void Add(TWinControl* W) {
-    if (FQueued.insert(W).second) FQueue.push_back(W);
-  }
+  void Add(TWinControl* W) { AddTo(FQueue, FQueued, W); }
+  // Before the member's width or height changes: takes off the screen, with
+  // the batch's paint, only the marks that the change moves, and not the
+  // window that carries them whole.
+  void WipeSizedMarks(TControl* Member, bool Width, bool Height);
   // A window destroyed meanwhile is not repainted.
   void Forget(TComponent* C);
   bool Later() const { return FLater; }
@@ -410,11 +412,17 @@ class TRepaintBatch {
   TRepaintBatch& operator=(const TRepaintBatch&) = delete;
 
  private:
+  using TSet = std::unordered_set<const TComponent*>;
+  static void AddTo(std::vector<TWinControl*>& List, TSet& Set, TWinControl* W) {
+    if (Set.insert(W).second) List.push_back(W);
+  }
   TPlanora* FDesigner;
   bool FLater;
   bool FMarksWithThePaint = false;
-  std::vector<TWinControl*> FQueue;
-  std::unordered_set<const TComponent*> FQueued;
+  std::vector<TWinControl*> FQueue;  // to repaint whole
+  TSet FQueued;
+  std::vector<TWinControl*> FPartly;  // to paint where squares were wiped
+  TSet FPartlyQueued;
 };
 
 // Paints the corner marks of selected controls, keeping the device context

@@ -48,8 +48,28 @@ TRepaintBatch::TRepaintBatch(TPlanora* Designer, bool Later) : FDesigner(Designe
   if (!Designer->FRepaintQueue) Designer->FRepaintQueue = this;
 }
 
+void TRepaintBatch::WipeSizedMarks(TControl* Member, bool Width, bool Height) {
+  auto* W = dynamic_cast<TWinControl*>(Member);
+  // Graphic controls, and any other kind without a window of its own,
+  // carry their marks on the parent's window.
+  TWinControl* Carrier = W ? W : Member->Parent();
+  if (!Carrier) return;
+  // Outside a queue the squares paint with the next turn of the loop.
+  if (TRepaintBatch* Queue = FDesigner->FRepaintQueue) AddTo(Queue->FPartly, Queue->FPartlyQueued, Carrier);
+  // A new size repaints a graphic control's old and new bounds anyway.
+  if (!W) return;
+  const TRect B = W->ClientRect();
+  HWND Wnd = W->Handle();
+  for (THandleKind K : {hkNE, hkSE, hkSW}) {
+    if ((K == hkNE && !Width) || (K == hkSW && !Height)) continue;
+    const TRect Square = HandleSquareRect(B, K);
+    InvalidateRect(Wnd, &Square, true);
+  }
+}
+
 void TRepaintBatch::Forget(TComponent* C) {
   if (FQueued.erase(C)) FQueue.erase(std::find(FQueue.begin(), FQueue.end(), C));
+  if (FPartlyQueued.erase(C)) FPartly.erase(std::find(FPartly.begin(), FPartly.end(), C));
 }
 
 TRepaintBatch::~TRepaintBatch() {
@@ -68,6 +88,7 @@ TRepaintBatch::~TRepaintBatch() {
   ++FDesigner->FRepainting;
   for (TWinControl* W : FQueue) W->Invalidate();
   for (TWinControl* W : FQueue) W->Update();
+  for (TWinControl* W : FPartly) W->Update();
   --FDesigner->FRepainting;
 }
 

@@ -34,8 +34,8 @@ class TWinControlWidget : public QWidget {
 };
 
 namespace tk {
-// Paints the non-windowed children of a control that lie in Rect (widget
+// Paints the non-windowed children of a control that meet Region (widget
 // coordinates), in child order. For widgets of standard controls that paint
 // their own face and still hold non-windowed children.
-void PaintGraphicChildren(TWinControl* Control, QPainter* Painter, const QRect& Rect);
+void PaintGraphicChildren(TWinControl* Control, QPainter* Painter, const QRegion& Region);
 }  // namespace tk

@@ -92,13 +92,13 @@ TShiftState FromQt(Qt::KeyboardModifiers m, Qt::MouseButtons b) {
   return s;
 }
 
-void PaintGraphicChildren(TWinControl* control, QPainter* p, const QRect& rect) {
+void PaintGraphicChildren(TWinControl* control, QPainter* p, const QRegion& region) {
   for (TControl* c : control->ControlList()) {
     auto* g = qobject_cast<TGraphicControl*>(c);
     if (!g) continue;
     if (!g->Visible()) continue;
     const QRect r = ToQRect(g->BoundsRect());
-    if (!r.intersects(rect)) continue;
+    if (!region.intersects(r)) continue;
     p->save();
     p->setClipRect(r, Qt::IntersectClip);
     p->translate(r.topLeft());
@@ -129,7 +129,7 @@ void TWinControlWidget::paintEvent(QPaintEvent* e) {
   canvas.BeginPainter(&p);
   SafeCall([&] { FControl->PaintWindow(&canvas); });
   canvas.EndPainter();
-  PaintGraphicChildren(FControl, &p, e->rect());
+  PaintGraphicChildren(FControl, &p, e->region());
 }
 
 TControl* TWinControlWidget::MouseTarget(const QPoint& pos) const {
@@ -637,9 +637,31 @@ TPoint TWinControl::ClientOrigin() const {
 }
 
 void TWinControl::BoundsChanged() {
-  if (FWidget && !FWidget->isWindow()) FWidget->setGeometry(FLeft, FTop, FWidth, FHeight);
+  if (FWidget && !FWidget->isWindow()) {
+    const QSize Old = FWidget->size();
+    QRegion Changed;
+    // Qt repaints a widget with static contents only where its new size
+    // uncovers it; the window adds what else its size changes.
+    const bool Partly = TResizeRepaintsChanges::Active() && FWidget->isVisible() && Old != QSize(FWidth, FHeight) &&
+                        ResizeChanges(Old.width(), Old.height(), Changed);
+    if (Partly) FWidget->setAttribute(Qt::WA_StaticContents);
+    FWidget->setGeometry(FLeft, FTop, FWidth, FHeight);
+    if (Partly) {
+      FWidget->setAttribute(Qt::WA_StaticContents, false);
+      FWidget->update(Changed);
+    }
+  }
   Realign();
 }
+
+bool TWinControl::ResizeChanges(int, int, QRegion&) const { return false; }
+
+namespace {
+int gResizeRepaintsChanges = 0;
+}
+TResizeRepaintsChanges::TResizeRepaintsChanges() { ++gResizeRepaintsChanges; }
+TResizeRepaintsChanges::~TResizeRepaintsChanges() { --gResizeRepaintsChanges; }
+bool TResizeRepaintsChanges::Active() { return gResizeRepaintsChanges > 0; }
 
 void TWinControl::VisibleChanged() {
   if (FWidget && !FWidget->isWindow() && FParent) FWidget->setVisible(FVisible);

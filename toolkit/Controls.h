@@ -8,6 +8,7 @@
 #include "toolkit/Graphics.h"
 #include "toolkit/Windows.h"
 
+class QRegion;
 class QWidget;
 class TWinControl;
 class TPopupMenu;
@@ -257,6 +258,10 @@ class TWinControl : public TControl {
   // Paints the window's own face (before its non-windowed children).
   virtual void PaintWindow(TCanvas* Canvas);
   void BoundsChanged() override;
+  // Under TResizeRepaintsChanges: whether a resize from the old size changes
+  // only part of what the window shows, and which part, in its new client
+  // coordinates (the rest stays on screen). The default repaints whole.
+  virtual bool ResizeChanges(int OldWidth, int OldHeight, QRegion& Changed) const;
   void VisibleChanged() override;
   void FontChanged() override;
   void ColorChanged() override;
@@ -305,6 +310,19 @@ class TCustomControl : public TWinControl {
 
  private:
   mutable std::unique_ptr<TCanvas> FCanvas;
+};
+
+// Toolkit extension. While one lives, a window that is resized and can tell
+// what its new size changes in it (a plain panel) repaints only that, instead
+// of whole: the rest of what it shows stays, drawing made through a device
+// context included. For a caller that wipes such drawing itself.
+class TResizeRepaintsChanges {
+ public:
+  TResizeRepaintsChanges();
+  ~TResizeRepaintsChanges();
+  TResizeRepaintsChanges(const TResizeRepaintsChanges&) = delete;
+  TResizeRepaintsChanges& operator=(const TResizeRepaintsChanges&) = delete;
+  static bool Active();
 };
 
 // The control under a screen point: the window control there, or the

@@ -1,10 +1,12 @@
 #include "toolkit/ExtCtrls.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QImage>
 #include <QPainter>
 #include <QRadioButton>
+#include <QRegion>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
@@ -90,9 +92,42 @@ void TPanel::Paint() {
   P->save();
   P->setFont(ToQFont(Font()));
   P->setPen(FEnabled ? ToQColor(Font()->Color()) : ToQColor(clGrayText));
-  const int H = FAlignment == taLeftJustify ? Qt::AlignLeft : FAlignment == taRightJustify ? Qt::AlignRight : Qt::AlignHCenter;
-  P->drawText(ToQRect(R), H | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, FText);
+  P->drawText(ToQRect(R), CaptionFlags(), FText);
   P->restore();
+}
+
+int TPanel::FrameWidth() const {
+  int Width = FBorderWidth;
+  if (FBorderStyle == bsSingle) ++Width;
+  if (FBevelOuter != bvNone) Width += FBevelWidth;
+  if (FBevelInner != bvNone) Width += FBevelWidth;
+  return Width;
+}
+
+int TPanel::CaptionFlags() const {
+  const int H = FAlignment == taLeftJustify ? Qt::AlignLeft : FAlignment == taRightJustify ? Qt::AlignRight : Qt::AlignHCenter;
+  return H | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+}
+
+bool TPanel::ResizeChanges(int OldWidth, int OldHeight, QRegion& Changed) const {
+  // A class of its own may paint anything that depends on the size.
+  if (metaObject() != &staticMetaObject) return false;
+  // Only the frames at the far edges change, in bands as wide as all frames
+  // together, and the caption, which is centred in what they leave: each at
+  // the old and at the new size.
+  const int Frame = FrameWidth();
+  const QFontMetrics Metrics(ToQFont(Font()));
+  for (const QSize S : {QSize(OldWidth, OldHeight), QSize(FWidth, FHeight)}) {
+    if (Frame > 0) {
+      Changed += QRect(S.width() - Frame, 0, Frame, S.height());
+      Changed += QRect(0, S.height() - Frame, S.width(), Frame);
+    }
+    if (FText.isEmpty()) continue;
+    const QRect Inside = QRect(QPoint(0, 0), S).adjusted(Frame, Frame, -Frame, -Frame);
+    // With room for glyphs that reach past their advance.
+    Changed += Metrics.boundingRect(Inside, CaptionFlags(), FText).adjusted(-4, -2, 4, 2) & Inside;
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------- radio group

@@ -73,8 +73,11 @@ class TPanel : public TCustomControl {
 
  protected:
   void Paint() override;
+  bool ResizeChanges(int OldWidth, int OldHeight, QRegion& Changed) const override;
 
  private:
+  int FrameWidth() const;    // of all frames together, on each side
+  int CaptionFlags() const;  // how the caption lies in the frames
   TAlignment FAlignment = taCenter;
   TBevelCut FBevelInner = bvNone, FBevelOuter = bvRaised;
   int FBevelWidth = 1, FBorderWidth = 0;

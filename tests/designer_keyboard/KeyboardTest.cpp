@@ -461,6 +461,35 @@ TEST_F(KeyboardTest, KeySizingRepaintsAndMarksTheNewCorners) {
   EXPECT_EQ(After.PixelAt(At(P, 67, 47)), Black);
 }
 
+// Keyboard sizing repaints only what the new sizes change: whatever the
+// frames of the panels, their captions, and the members that a parent's new
+// size aligns anew, the screen ends as a full repaint paints it, marks
+// included.
+TEST_F(KeyboardTest, KeySizingLeavesWhatARepaintPaints) {
+  TPanel* Plain = AddPanel(Base, 10, 10, 60, 40);
+  TPanel* Framed = AddPanel(Base, 90, 10, 60, 40);
+  Framed->SetBorderStyle(bsSingle);
+  Framed->SetBevelInner(bvLowered);
+  Framed->SetBevelWidth(2);
+  Framed->SetBorderWidth(2);
+  TPanel* Captioned = AddPanel(Base, 170, 10, 60, 40);
+  Captioned->SetCaption("Text");
+  TPanel* Holder = AddPanel(Base, 10, 70, 90, 60);
+  TPanel* Right = AddPanel(Holder, 0, 0, 20, 10);
+  Right->SetAlign(alRight);
+  AddPanel(Holder, 0, 0, 10, 12)->SetAlign(alBottom);
+  AddLabel(Holder, 4, 4, 30, 14);
+  TLabel* L = AddLabel(Base, 120, 80, 40, 16);
+  Select({Plain, Framed, Captioned, Holder, Right, L});
+  Planora->PaintSelection();
+  ASSERT_TRUE(NoTraceLeft(Base));
+  for (const Word Key : {VK_RIGHT, VK_DOWN, VK_LEFT, VK_UP}) {
+    for (int I = 0; I < 6; ++I) Press(Key, kShift);
+    EXPECT_TRUE(NoTraceLeft(Base)) << "after sizing with key " << Key;
+  }
+  EXPECT_EQ(Plain->BoundsRect(), Bounds(10, 10, 60, 40));
+}
+
 // The grab handles follow a nudged single control.
 TEST_F(KeyboardTest, NudgeKeepsTheHandlesOnTheControl) {
   TLabel* L = AddLabel(Base, 40, 40, 50, 20);

@@ -37,23 +37,6 @@ inline ::testing::AssertionResult FrameShown(const TWindowPixels& Before, const 
   return ::testing::AssertionSuccess();
 }
 
-// Nothing that the designer drew straight onto the window is left: the
-// window looks exactly as a full repaint paints it.
-inline ::testing::AssertionResult NoTraceLeft(TWinControl* AnyControlOfTheWindow) {
-  ProcessEvents();
-  TWindowPixels Now(AnyControlOfTheWindow);
-  TWinControl* Top = AnyControlOfTheWindow;
-  while (Top->Parent()) Top = Top->Parent();
-  Top->Repaint();
-  ProcessEvents();
-  TWindowPixels Clean(AnyControlOfTheWindow);
-  const int Diff = Now.DiffCount(Clean);
-  if (Diff == 0) return ::testing::AssertionSuccess();
-  Now.Save(QStringLiteral("trace-now.png"));
-  Clean.Save(QStringLiteral("trace-clean.png"));
-  return ::testing::AssertionFailure() << Diff << " pixels differ from a clean repaint (see trace-*.png)";
-}
-
 // A control's client area in screen coordinates.
 inline TRect ScreenClient(TControl* Control) {
   const TPoint O = Control->ClientToScreen(Point(0, 0));

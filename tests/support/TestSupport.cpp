@@ -188,4 +188,19 @@ void TWindowPixels::Save(const String& FileName) const { FData->Image.save(FileN
 
 void AnswerMessageBoxes(std::function<int(const String& Text)> Answer) { SetMessageBoxHook(std::move(Answer)); }
 
+::testing::AssertionResult NoTraceLeft(TWinControl* AnyControlOfTheWindow) {
+  ProcessEvents();
+  TWindowPixels Now(AnyControlOfTheWindow);
+  TWinControl* Top = AnyControlOfTheWindow;
+  while (Top->Parent()) Top = Top->Parent();
+  Top->Repaint();
+  ProcessEvents();
+  TWindowPixels Clean(AnyControlOfTheWindow);
+  const int Diff = Now.DiffCount(Clean);
+  if (Diff == 0) return ::testing::AssertionSuccess();
+  Now.Save(QStringLiteral("trace-now.png"));
+  Clean.Save(QStringLiteral("trace-clean.png"));
+  return ::testing::AssertionFailure() << Diff << " pixels differ from a clean repaint (see trace-*.png)";
+}
+
 }  // namespace testsupport

@@ -67,6 +67,11 @@ class TWindowPixels {
   std::shared_ptr<Data> FData;
 };
 
+// Nothing that the designer drew straight onto the window is left: the
+// window looks exactly as a full repaint paints it (on failure the two are
+// saved as trace-now.png and trace-clean.png).
+::testing::AssertionResult NoTraceLeft(TWinControl* AnyControlOfTheWindow);
+
 // Answers the next modal message box or dialog instead of a person.
 void AnswerMessageBoxes(std::function<int(const String& Text)> Answer);
 
