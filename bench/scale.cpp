@@ -173,7 +173,11 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
   F.Work[14] = Measure(Runs, [&](int) { Base->Repaint(); });
   F.Work[8] = Measure(Runs, [&](int I) { I % 2 ? D->MoveLeft() : D->MoveRight(); }, Settled);
   F.Work[9] = Measure(Runs, [&](int I) { I % 2 ? D->ResizeLeft() : D->ResizeRight(); }, Settled);
-  F.Work[10] = Measure(Runs, [&](int) { D->AlignToGrid(); }, Settled);
+  // Each alignment has every member to move back: a pixel off the grid.
+  F.Work[10] = Measure(Runs, [&](int) { D->AlignToGrid(); }, [&](int) {
+    D->MoveRight();
+    Settle();
+  });
   F.Work[11] = Measure(Runs, [&](int) { D->BringToFront(); }, Settled);
   F.Work[12] = Measure(Runs, [&](int) { D->SendToBack(); }, Settled);
   if (!Skip(13)) {

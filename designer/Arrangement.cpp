@@ -68,18 +68,24 @@ void TPlanora::PopSendToBack(TObject*) { SendToBack(); }
 
 void TPlanora::AlignToGrid() {
   AddUndo(ukMove);
-  for (TControl* C : Selection) {
-    const int NewLeft = Snap(C->Left(), GridX);
-    const int NewTop = Snap(C->Top(), GridY);
-    C->SetLeft(NewLeft);
-    C->SetTop(NewTop);
+  {
+    // What the moves uncover and cover is painted at once, in one paint,
+    // and only that: a moved window repaints where it was and where it is,
+    // and so does a moved graphic control; the marks of members that did
+    // not move stay right. A repaint of the whole base cost about as much
+    // again as the command.
+    TRepaintBatch Batch(this);
+    if (TWinControl* Base = BaseControl()) Batch.AddPending(Base);
+    for (TControl* C : Selection) {
+      const int NewLeft = Snap(C->Left(), GridX);
+      const int NewTop = Snap(C->Top(), GridY);
+      C->SetLeft(NewLeft);
+      C->SetTop(NewTop);
+    }
+    if (AfterMove) AfterMove(this);
+    RefreshHandlesPos();
   }
-  if (AfterMove) AfterMove(this);
-  RefreshHandlesPos();
-  const unsigned Painted = FSelectionPaints;
-  if (TWinControl* Base = BaseControl()) SendMessage(Base->Handle(), WM_PAINT, 0, 0);
-  // Unless that paint brought the marks back already.
-  if (FSelectionPaints == Painted) PaintSelection();
+  PaintSelection();
 }
 
 // Members end above their siblings in selection order: the last selected on top.

@@ -129,7 +129,6 @@ void TPlanora::PaintSelection() {
   // controls of one container) share one device context.
   TMarkPainter Painter(this);
   for (TControl* Member : std::vector<TControl*>(Selection)) Painter.Paint(Member);
-  ++FSelectionPaints;
 }
 
 void TPlanora::PaintHandlesOnCanvas(TControl* Control) {

@@ -141,16 +141,22 @@ void MoveAll(const std::vector<TControl*>& Selection, int DX, int DY) {
 }
 
 // All in one paint, and only what the sizes change: a resized panel keeps
-// the rest of what it shows, so the marks at its far corners are wiped
-// first, for every member, since its parent's new size may align it anew
-// (in the same direction). Each member's window repainted whole, with every
+// the rest of what it shows, so the marks that a new size moves are wiped
+// first, for every windowed member, since its parent's new size may align
+// it anew (in the same direction). Each member's window repainted whole, with every
 // repaint bringing back the marks of the whole selection, cost seconds at a
 // thousand controls.
 void SizeAll(TPlanora* Designer, int DW, int DH) {
   {
     const std::vector<TControl*> Members = Designer->Selection;
     TRepaintBatch Batch(Designer);
-    for (TControl* C : Members) Batch.WipeSizedMarks(C, DW != 0, DH != 0);
+    const unsigned Moved = (DW ? 1u << hkNE : 0) | 1u << hkSE | (DH ? 1u << hkSW : 0);
+    for (TControl* C : Members) {
+      if (dynamic_cast<TWinControl*>(C))
+        Batch.WipeMarks(C, Moved);
+      else if (C->Parent())
+        Batch.AddPending(C->Parent());  // its new size repaints its old and new bounds
+    }
     TResizeRepaintsChanges Partly;
     for (TControl* C : Members) {
       if (DW) C->SetWidth(C->Width() + DW);

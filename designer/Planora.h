@@ -359,7 +359,6 @@ class TPlanora : public TComponent {
   bool FMarksOnScreen = false;
   // A paint asked for the marks to be drawn once it is done (HandlePaint).
   bool FMarksAfterPaint = false;
-  unsigned FSelectionPaints = 0;  // times PaintSelection drew the marks
   // What ApplicationMessages takes a message for when Control is under the
   // cursor: Control, the composite it is part of, or nullptr.
   TControl* DesignedControl(TControl* Control) const;
@@ -399,10 +398,14 @@ class TRepaintBatch {
   explicit TRepaintBatch(TPlanora* Designer, bool Later = false);
   ~TRepaintBatch();
   void Add(TWinControl* W) { AddTo(FQueue, FQueued, W); }
-  // Before the member's width or height changes: takes off the screen, with
-  // the batch's paint, only the marks that the change moves, and not the
-  // window that carries them whole.
-  void WipeSizedMarks(TControl* Member, bool Width, bool Height);
+  // Paints, with the batch's paint, what is waiting to be painted on the
+  // window of W (and the others of its form), without repainting W whole.
+  void AddPending(TWinControl* W);
+  // Takes the marks at the given corners of a member (flags of 1 << the
+  // corner's kind) off the screen with the batch's paint, and not the window
+  // that carries them whole.
+  static constexpr unsigned AllCorners = 1u << hkNW | 1u << hkNE | 1u << hkSE | 1u << hkSW;
+  void WipeMarks(TControl* Member, unsigned Corners = AllCorners);
   // A window destroyed meanwhile is not repainted.
   void Forget(TComponent* C);
   bool Later() const { return FLater; }

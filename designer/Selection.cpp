@@ -48,23 +48,32 @@ TRepaintBatch::TRepaintBatch(TPlanora* Designer, bool Later) : FDesigner(Designe
   if (!Designer->FRepaintQueue) Designer->FRepaintQueue = this;
 }
 
-void TRepaintBatch::WipeSizedMarks(TControl* Member, bool Width, bool Height) {
+void TRepaintBatch::AddPending(TWinControl* W) {
+  // An outer batch paints for this one.
+  TRepaintBatch* Queue = FDesigner->FRepaintQueue ? FDesigner->FRepaintQueue : this;
+  AddTo(Queue->FPartly, Queue->FPartlyQueued, W);
+}
+
+void TRepaintBatch::WipeMarks(TControl* Member, unsigned Corners) {
   auto* W = dynamic_cast<TWinControl*>(Member);
-  // Graphic controls, and any other kind without a window of its own,
-  // carry their marks on the parent's window.
-  TWinControl* Carrier = W ? W : Member->Parent();
-  if (!Carrier) return;
-  // Outside a queue the squares paint with the next turn of the loop.
-  if (TRepaintBatch* Queue = FDesigner->FRepaintQueue) AddTo(Queue->FPartly, Queue->FPartlyQueued, Carrier);
-  // A new size repaints a graphic control's old and new bounds anyway.
-  if (!W) return;
-  const TRect B = W->ClientRect();
-  HWND Wnd = W->Handle();
-  for (THandleKind K : {hkNE, hkSE, hkSW}) {
-    if ((K == hkNE && !Width) || (K == hkSW && !Height)) continue;
+  TWinControl* Carrier = W;
+  TRect B;
+  if (W) {
+    B = W->ClientRect();
+  } else {
+    // Graphic controls, and any other kind without a window of its own,
+    // carry their marks on the parent's window.
+    Carrier = Member->Parent();
+    if (!Carrier) return;
+    B = Member->BoundsRect();
+  }
+  HWND Wnd = Carrier->Handle();
+  for (THandleKind K : {hkNW, hkNE, hkSE, hkSW}) {
+    if (!(Corners & 1u << K)) continue;
     const TRect Square = HandleSquareRect(B, K);
     InvalidateRect(Wnd, &Square, true);
   }
+  AddPending(Carrier);
 }
 
 void TRepaintBatch::Forget(TComponent* C) {

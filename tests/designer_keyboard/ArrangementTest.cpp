@@ -158,12 +158,19 @@ TEST_F(ArrangementTest, UndoPutsAlignedControlsBack) {
   EXPECT_EQ(B2->BoundsRect(), Bounds(59, 3, 40, 16));
 }
 
-// The base control is repainted at once and the marks of a multiple
-// selection come back at the new places: none are left at the old ones.
+// What moved is repainted at once and the marks of a multiple selection
+// come back at the new places: none are left at the old ones, and the screen
+// is what a full repaint paints.
 TEST_F(ArrangementTest, AlignToGridRepaintsAndMarksTheNewPlaces) {
   TLabel* A = AddLabel(Base, 13, 29, 40, 16);
   TLabel* B = AddLabel(Base, 59, 83, 40, 16);
-  Select({A, B});
+  TPanel* P = AddPanel(Base, 121, 43, 60, 40);
+  TLabel* OnP = AddLabel(P, 5, 5, 20, 12);
+  TPanel* Stays = AddPanel(Base, 200, 40, 50, 40);
+  Select({A, B, P, OnP, Stays});
+  // With the cursor over the design a repaint brings the marks back: the
+  // clean repaint to compare with shows them too.
+  MouseMove(At(Base, Base->Width() - 3, Base->Height() - 3));
   Planora->PaintSelection();
   const unsigned Black = 0x000000;
   EXPECT_EQ(Pixels().PixelAt(At(Base, 13, 29)), Black);
@@ -173,6 +180,8 @@ TEST_F(ArrangementTest, AlignToGridRepaintsAndMarksTheNewPlaces) {
   EXPECT_EQ(After.PixelAt(At(Base, 59, 83)), 0xFFFFFFu);
   EXPECT_EQ(After.PixelAt(At(Base, 16, 32)), Black);
   EXPECT_EQ(After.PixelAt(At(Base, 56, 80)), Black);
+  EXPECT_EQ(P->BoundsRect().TopLeft(), Point(120, 40));
+  EXPECT_TRUE(NoTraceLeft(Base));
 }
 
 // ---------------------------------------------------------------- z-order

@@ -87,6 +87,9 @@ void DesignFixture::SetUp() {
 }
 
 void DesignFixture::TearDown() {
+  // The next test starts with the cursor off its design, wherever this one
+  // left it: over the design, every repaint brings back marks.
+  if (Form) MouseMove(Form->ClientToScreen(Point(Form->ClientWidth() - 2, 2)));
   Planora = nullptr;
   Base = nullptr;
   Form = nullptr;
