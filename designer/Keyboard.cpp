@@ -142,10 +142,9 @@ void MoveAll(const std::vector<TControl*>& Selection, int DX, int DY) {
 
 // All in one paint, and only what the sizes change: a resized panel keeps
 // the rest of what it shows, so the marks that a new size moves are wiped
-// first, for every windowed member, since its parent's new size may align
-// it anew (in the same direction). Each member's window repainted whole, with every
-// repaint bringing back the marks of the whole selection, cost seconds at a
-// thousand controls.
+// first, on every windowed member (its parent's new size may align it anew,
+// in the same direction). Repainting each member's window whole cost about a
+// repaint of the whole design per key.
 void SizeAll(TPlanora* Designer, int DW, int DH) {
   {
     const std::vector<TControl*> Members = Designer->Selection;

@@ -403,9 +403,9 @@ class TRepaintBatch {
   void AddPending(TWinControl* W);
   // Takes the marks at the given corners of a member (flags of 1 << the
   // corner's kind) off the screen with the batch's paint, and not the window
-  // that carries them whole.
-  static constexpr unsigned AllCorners = 1u << hkNW | 1u << hkNE | 1u << hkSE | 1u << hkSW;
-  void WipeMarks(TControl* Member, unsigned Corners = AllCorners);
+  // that carries them whole: the area that they span, meant for the corners
+  // along one edge.
+  void WipeMarks(TControl* Member, unsigned Corners);
   // A window destroyed meanwhile is not repainted.
   void Forget(TComponent* C);
   bool Later() const { return FLater; }

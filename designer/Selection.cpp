@@ -67,12 +67,13 @@ void TRepaintBatch::WipeMarks(TControl* Member, unsigned Corners) {
     if (!Carrier) return;
     B = Member->BoundsRect();
   }
-  HWND Wnd = Carrier->Handle();
-  for (THandleKind K : {hkNW, hkNE, hkSE, hkSW}) {
-    if (!(Corners & 1u << K)) continue;
-    const TRect Square = HandleSquareRect(B, K);
-    InvalidateRect(Wnd, &Square, true);
-  }
+  // The squares as one rectangle, with the edge between them where they
+  // lie on one: a window region of many small rectangles costs Qt more to
+  // merge, with a thousand members, than those pixels cost to paint.
+  TRect Area;
+  for (THandleKind K : {hkNW, hkNE, hkSE, hkSW})
+    if (Corners & 1u << K) UnionRect(Area, Area, HandleSquareRect(B, K));
+  if (!IsRectEmpty(Area)) InvalidateRect(Carrier->Handle(), &Area, true);
   AddPending(Carrier);
 }
 

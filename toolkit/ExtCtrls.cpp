@@ -112,20 +112,30 @@ int TPanel::CaptionFlags() const {
 bool TPanel::ResizeChanges(int OldWidth, int OldHeight, QRegion& Changed) const {
   // A class of its own may paint anything that depends on the size.
   if (metaObject() != &staticMetaObject) return false;
-  // Only the frames at the far edges change, in bands as wide as all frames
-  // together, and the caption, which is centred in what they leave: each at
-  // the old and at the new size.
+  // Only the frames at a far edge that moves change, in a band as wide as
+  // all frames together, and the caption, which is centred in what they
+  // leave. Each is taken as one rectangle from the old place to the new: a
+  // region of many small ones costs Qt more to merge, for a thousand
+  // windows at once, than the few pixels between them cost to paint.
   const int Frame = FrameWidth();
-  const QFontMetrics Metrics(ToQFont(Font()));
-  for (const QSize S : {QSize(OldWidth, OldHeight), QSize(FWidth, FHeight)}) {
-    if (Frame > 0) {
-      Changed += QRect(S.width() - Frame, 0, Frame, S.height());
-      Changed += QRect(0, S.height() - Frame, S.width(), Frame);
+  const int Width = std::max(OldWidth, FWidth), Height = std::max(OldHeight, FHeight);
+  if (Frame > 0 && OldWidth != FWidth) {
+    const int Left = std::min(OldWidth, FWidth) - Frame;
+    Changed += QRect(Left, 0, Width - Left, Height);
+  }
+  if (Frame > 0 && OldHeight != FHeight) {
+    const int Top = std::min(OldHeight, FHeight) - Frame;
+    Changed += QRect(0, Top, Width, Height - Top);
+  }
+  if (!FText.isEmpty()) {
+    const QFontMetrics Metrics(ToQFont(Font()));
+    QRect Caption;
+    for (const QSize S : {QSize(OldWidth, OldHeight), QSize(FWidth, FHeight)}) {
+      const QRect Inside = QRect(QPoint(0, 0), S).adjusted(Frame, Frame, -Frame, -Frame);
+      // With room for glyphs that reach past their advance.
+      Caption |= Metrics.boundingRect(Inside, CaptionFlags(), FText).adjusted(-4, -2, 4, 2) & Inside;
     }
-    if (FText.isEmpty()) continue;
-    const QRect Inside = QRect(QPoint(0, 0), S).adjusted(Frame, Frame, -Frame, -Frame);
-    // With room for glyphs that reach past their advance.
-    Changed += Metrics.boundingRect(Inside, CaptionFlags(), FText).adjusted(-4, -2, 4, 2) & Inside;
+    Changed += Caption;
   }
   return true;
 }
