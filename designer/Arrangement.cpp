@@ -72,8 +72,8 @@ void TPlanora::AlignToGrid() {
     // What the moves uncover and cover is painted at once, in one paint,
     // and only that: a moved window repaints where it was and where it is,
     // and so does a moved graphic control; the marks of members that did
-    // not move stay right. A repaint of the whole base cost about as much
-    // again as the command.
+    // not move stay right. A repaint of the whole base painted the whole
+    // design for a few members that moved.
     TRepaintBatch Batch(this);
     if (TWinControl* Base = BaseControl()) Batch.AddPending(Base);
     for (TControl* C : Selection) {
