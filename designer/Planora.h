@@ -424,7 +424,7 @@ class TRepaintBatch {
   bool FMarksWithThePaint = false;
   std::vector<TWinControl*> FQueue;  // to repaint whole
   TSet FQueued;
-  std::vector<TWinControl*> FPartly;  // to paint where squares were wiped
+  std::vector<TWinControl*> FPartly;  // to paint what waits on them, not whole
   TSet FPartlyQueued;
 };
 
