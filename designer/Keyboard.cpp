@@ -151,8 +151,8 @@ void SizeAll(TPlanora* Designer, int DW, int DH) {
     TRepaintBatch Batch(Designer);
     const unsigned Moved = (DW ? 1u << hkNE : 0) | 1u << hkSE | (DH ? 1u << hkSW : 0);
     for (TControl* C : Members) {
-      if (dynamic_cast<TWinControl*>(C))
-        Batch.WipeMarks(C, Moved);
+      if (auto* W = dynamic_cast<TWinControl*>(C))
+        Batch.WipeMarks(W, Moved);
       else if (C->Parent())
         Batch.AddPending(C->Parent());  // its new size repaints its old and new bounds
     }

@@ -401,11 +401,11 @@ class TRepaintBatch {
   // Paints, with the batch's paint, what is waiting to be painted on the
   // window of W (and the others of its form), without repainting W whole.
   void AddPending(TWinControl* W);
-  // Takes the marks at the given corners of a member (flags of 1 << the
-  // corner's kind) off the screen with the batch's paint, and not the window
-  // that carries them whole: the area that they span, meant for the corners
-  // along one edge.
-  void WipeMarks(TControl* Member, unsigned Corners);
+  // Takes the marks at the given corners of a windowed member (flags of
+  // 1 << the corner's kind), which lie on its own window, off the screen
+  // with the batch's paint, and not the window whole: the area that they
+  // span, meant for the corners along one edge.
+  void WipeMarks(TWinControl* Member, unsigned Corners);
   // A window destroyed meanwhile is not repainted.
   void Forget(TComponent* C);
   bool Later() const { return FLater; }

@@ -54,27 +54,15 @@ void TRepaintBatch::AddPending(TWinControl* W) {
   AddTo(Queue->FPartly, Queue->FPartlyQueued, W);
 }
 
-void TRepaintBatch::WipeMarks(TControl* Member, unsigned Corners) {
-  auto* W = dynamic_cast<TWinControl*>(Member);
-  TWinControl* Carrier = W;
-  TRect B;
-  if (W) {
-    B = W->ClientRect();
-  } else {
-    // Graphic controls, and any other kind without a window of its own,
-    // carry their marks on the parent's window.
-    Carrier = Member->Parent();
-    if (!Carrier) return;
-    B = Member->BoundsRect();
-  }
+void TRepaintBatch::WipeMarks(TWinControl* Member, unsigned Corners) {
   // The squares as one rectangle, with the edge between them where they
   // lie on one: a window region of many small rectangles costs Qt more to
   // merge, with a thousand members, than those pixels cost to paint.
   TRect Area;
   for (THandleKind K : {hkNW, hkNE, hkSE, hkSW})
-    if (Corners & 1u << K) UnionRect(Area, Area, HandleSquareRect(B, K));
-  if (!IsRectEmpty(Area)) InvalidateRect(Carrier->Handle(), &Area, true);
-  AddPending(Carrier);
+    if (Corners & 1u << K) UnionRect(Area, Area, HandleSquareRect(Member->ClientRect(), K));
+  if (!IsRectEmpty(Area)) InvalidateRect(Member->Handle(), &Area, true);
+  AddPending(Member);
 }
 
 void TRepaintBatch::Forget(TComponent* C) {
