@@ -2,7 +2,8 @@
 // control, the cost of one routed mouse move, of one move while the whole
 // selection is dragged, of SelectAll, of a rubber-band frame, of copying,
 // pasting, taking an undo snapshot and undoing it, of the keys that move and
-// size the selection, of the design menu's commands, of deleting, and of a
+// size the selection, of the design menu's commands (aligning also with the
+// paint that follows it), of deleting, and of a
 // repaint that brings the selection's marks back, each against one repaint
 // of the base control (cursor off the design) measured in the same run.
 // Then the peak memory of a full undo history (256 entries of 100
@@ -47,7 +48,8 @@ const char* const Works[] = {"routed mouse move", "move while dragging", "Select
                              "CopyToClipboard", "PasteFromClipboard", "AddUndo", "Undo",
                              "move by a pixel (Ctrl+arrow)", "size by a pixel (Shift+arrow)", "AlignToGrid",
                              "BringToFront", "SendToBack", "DeleteSelection",
-                             "repaint, the top-level controls selected"};
+                             "repaint, the top-level controls selected",
+                             "AlignToGrid and the paint that follows"};
 constexpr int WorkCount = int(sizeof Works / sizeof Works[0]);
 
 struct TFigures {
@@ -178,6 +180,18 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
     D->MoveRight();
     Settle();
   });
+  // Until the screen shows it: with the cursor over the design the
+  // alignment leaves its repaint to the next paint.
+  F.Work[15] = Measure(
+      Runs,
+      [&](int) {
+        D->AlignToGrid();
+        Settle();
+      },
+      [&](int) {
+        D->MoveRight();
+        Settle();
+      });
   F.Work[11] = Measure(Runs, [&](int) { D->BringToFront(); }, Settled);
   F.Work[12] = Measure(Runs, [&](int) { D->SendToBack(); }, Settled);
   if (!Skip(13)) {

@@ -68,23 +68,22 @@ void TPlanora::PopSendToBack(TObject*) { SendToBack(); }
 
 void TPlanora::AlignToGrid() {
   AddUndo(ukMove);
-  {
-    // What the moves uncover and cover is painted at once, in one paint,
-    // and only that: a moved window repaints where it was and where it is,
-    // and so does a moved graphic control; the marks of members that did
-    // not move stay right. A repaint of the whole base painted the whole
-    // design for a few members that moved.
-    TRepaintBatch Batch(this);
-    if (TWinControl* Base = BaseControl()) Batch.AddPending(Base);
-    for (TControl* C : Selection) {
-      const int NewLeft = Snap(C->Left(), GridX);
-      const int NewTop = Snap(C->Top(), GridY);
-      C->SetLeft(NewLeft);
-      C->SetTop(NewTop);
-    }
-    if (AfterMove) AfterMove(this);
-    RefreshHandlesPos();
+  // Only what the moves uncover and cover is painted: a moved window
+  // repaints where it was and where it is, and so does a moved graphic
+  // control; the marks of members that did not move stay right. A repaint of
+  // the whole base painted the whole design for a few members that moved.
+  // It comes with the next paint where the paint hook brings the marks back
+  // (as with paste and undo), and at once otherwise; the marks come after it.
+  TRepaintBatch Batch(this, true);
+  if (TWinControl* Base = BaseControl()) Batch.AddPending(Base);
+  for (TControl* C : Selection) {
+    const int NewLeft = Snap(C->Left(), GridX);
+    const int NewTop = Snap(C->Top(), GridY);
+    C->SetLeft(NewLeft);
+    C->SetTop(NewTop);
   }
+  if (AfterMove) AfterMove(this);
+  RefreshHandlesPos();
   PaintSelection();
 }
 

@@ -119,10 +119,10 @@ void TPlanora::RefreshHandlesPos() {
 
 void TPlanora::PaintSelection() {
   if (Selection.size() < 2 || MouseStatus != msNone) return;
-  // In a command that repaints with the next paint, the marks come with
-  // that paint too.
-  if (FRepaintQueue && FRepaintQueue->Later()) {
-    FRepaintQueue->MarksWithThePaint();
+  // A command's repaints would wipe marks painted now: they come after
+  // those, or with the next paint.
+  if (FRepaintQueue) {
+    FRepaintQueue->WantMarks();
     return;
   }
   // Members in a row that carry their marks on the same window (the graphic

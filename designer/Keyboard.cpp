@@ -144,24 +144,26 @@ void MoveAll(const std::vector<TControl*>& Selection, int DX, int DY) {
 // the rest of what it shows, so the marks that a new size moves are wiped
 // first, on every windowed member (its parent's new size may align it anew,
 // in the same direction). Repainting each member's window whole cost about a
-// repaint of the whole design per key.
+// repaint of the whole design per key. The handles follow, and the marks
+// come once, after the paint.
 void SizeAll(TPlanora* Designer, int DW, int DH) {
+  const std::vector<TControl*> Members = Designer->Selection;
+  TRepaintBatch Batch(Designer);
+  const unsigned Moved = (DW ? 1u << hkNE : 0) | 1u << hkSE | (DH ? 1u << hkSW : 0);
+  for (TControl* C : Members) {
+    if (auto* W = dynamic_cast<TWinControl*>(C))
+      Batch.WipeMarks(W, Moved);
+    else if (C->Parent())
+      Batch.AddPending(C->Parent());  // its new size repaints its old and new bounds
+  }
   {
-    const std::vector<TControl*> Members = Designer->Selection;
-    TRepaintBatch Batch(Designer);
-    const unsigned Moved = (DW ? 1u << hkNE : 0) | 1u << hkSE | (DH ? 1u << hkSW : 0);
-    for (TControl* C : Members) {
-      if (auto* W = dynamic_cast<TWinControl*>(C))
-        Batch.WipeMarks(W, Moved);
-      else if (C->Parent())
-        Batch.AddPending(C->Parent());  // its new size repaints its old and new bounds
-    }
     TResizeRepaintsChanges Partly;
     for (TControl* C : Members) {
       if (DW) C->SetWidth(C->Width() + DW);
       if (DH) C->SetHeight(C->Height() + DH);
     }
   }
+  Designer->RefreshHandlesPos();
   Designer->PaintSelection();
 }
 
@@ -193,24 +195,20 @@ void TPlanora::MoveDown() {
 
 void TPlanora::ResizeLeft() {
   SizeAll(this, -1, 0);
-  RefreshHandlesPos();
   if (AfterSized) AfterSized(this);
 }
 
 void TPlanora::ResizeRight() {
   SizeAll(this, 1, 0);
-  RefreshHandlesPos();
   if (AfterSized) AfterSized(this);
 }
 
 void TPlanora::ResizeUp() {
   SizeAll(this, 0, -1);
-  RefreshHandlesPos();
   if (AfterSized) AfterSized(this);
 }
 
 void TPlanora::ResizeDown() {
   SizeAll(this, 0, 1);
-  RefreshHandlesPos();
   if (AfterSized) AfterSized(this);
 }

@@ -387,12 +387,14 @@ class TSelectBatch {
 };
 
 // Repaints the windows that RepaintControl asks for in a row once each, at
-// the end: a window repaints whole, so a second repaint draws the same. A
-// command that changes many controls at once (paste, undo) asks for the
-// repaints to come with the next paint instead of now: they would only paint
-// what the command is about to change again, and the paint hook brings the
-// marks of the selection back over them (a designer that does not get its
-// form's paint messages repaints at once all the same).
+// the end, in one paint: a window repaints whole, so a second repaint draws
+// the same. The marks of the selection that are asked for meanwhile are
+// painted once, after that paint, which would wipe them. A command that
+// changes many controls at once (paste, undo, aligning) asks for the
+// repaints to come with the next paint instead: they would only paint what
+// the command is about to change again, and the paint hook brings the marks
+// back over them, in the same paint (a designer that does not get its form's
+// paint messages paints at the end all the same).
 class TRepaintBatch {
  public:
   explicit TRepaintBatch(TPlanora* Designer, bool Later = false);
@@ -408,9 +410,9 @@ class TRepaintBatch {
   void WipeMarks(TWinControl* Member, unsigned Corners);
   // A window destroyed meanwhile is not repainted.
   void Forget(TComponent* C);
-  bool Later() const { return FLater; }
-  // The marks of the selection are to come with the paint of their windows.
-  void MarksWithThePaint() { FMarksWithThePaint = true; }
+  // The marks of the selection are to come after the batch's paint, or
+  // with the next paint.
+  void WantMarks() { FMarksWanted = true; }
   TRepaintBatch(const TRepaintBatch&) = delete;
   TRepaintBatch& operator=(const TRepaintBatch&) = delete;
 
@@ -421,7 +423,7 @@ class TRepaintBatch {
   }
   TPlanora* FDesigner;
   bool FLater;
-  bool FMarksWithThePaint = false;
+  bool FMarksWanted = false;
   std::vector<TWinControl*> FQueue;  // to repaint whole
   TSet FQueued;
   std::vector<TWinControl*> FPartly;  // to paint what waits on them, not whole

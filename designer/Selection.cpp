@@ -43,8 +43,6 @@ void SelectChildren(TPlanora* Designer, TWinControl* Container) {
 TRepaintBatch::TRepaintBatch(TPlanora* Designer, bool Later) : FDesigner(Designer) {
   // Later only where the paint hook brings the marks back.
   FLater = Later && Designer->HearsPaints();
-  // Otherwise each repaint comes when it is asked for, as without a batch.
-  if (Later && !FLater) return;
   if (!Designer->FRepaintQueue) Designer->FRepaintQueue = this;
 }
 
@@ -74,7 +72,7 @@ TRepaintBatch::~TRepaintBatch() {
   if (FDesigner->FRepaintQueue != this) return;
   if (FLater) {
     // The marks come with the paint of the windows that carry them.
-    if (FMarksWithThePaint)
+    if (FMarksWanted)
       for (TControl* Member : FDesigner->Selection) FDesigner->RepaintControl(Member, false);
     FDesigner->FRepaintQueue = nullptr;
     for (TWinControl* W : FQueue) W->Invalidate();
@@ -88,6 +86,7 @@ TRepaintBatch::~TRepaintBatch() {
   for (TWinControl* W : FQueue) W->Update();
   for (TWinControl* W : FPartly) W->Update();
   --FDesigner->FRepainting;
+  if (FMarksWanted) FDesigner->PaintSelection();
 }
 
 void TPlanora::AddToSelection(TControl* Control) {

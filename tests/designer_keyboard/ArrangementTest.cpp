@@ -158,30 +158,45 @@ TEST_F(ArrangementTest, UndoPutsAlignedControlsBack) {
   EXPECT_EQ(B2->BoundsRect(), Bounds(59, 3, 40, 16));
 }
 
-// What moved is repainted at once and the marks of a multiple selection
-// come back at the new places: none are left at the old ones, and the screen
-// is what a full repaint paints.
+// What moved is repainted and the marks of a multiple selection come back at
+// the new places, none left at the old ones: the screen is what a full
+// repaint and the marks paint. With the cursor off the design that holds at
+// once; with it over the design, where the paint hook brings the marks back,
+// after the next paint.
 TEST_F(ArrangementTest, AlignToGridRepaintsAndMarksTheNewPlaces) {
-  TLabel* A = AddLabel(Base, 13, 29, 40, 16);
-  TLabel* B = AddLabel(Base, 59, 83, 40, 16);
-  TPanel* P = AddPanel(Base, 121, 43, 60, 40);
-  TLabel* OnP = AddLabel(P, 5, 5, 20, 12);
-  TPanel* Stays = AddPanel(Base, 200, 40, 50, 40);
-  Select({A, B, P, OnP, Stays});
-  // With the cursor over the design a repaint brings the marks back: the
-  // clean repaint to compare with shows them too.
-  MouseMove(At(Base, Base->Width() - 3, Base->Height() - 3));
-  Planora->PaintSelection();
-  const unsigned Black = 0x000000;
-  EXPECT_EQ(Pixels().PixelAt(At(Base, 13, 29)), Black);
-  Planora->AlignToGrid();
-  const TWindowPixels After = Pixels();
-  EXPECT_EQ(After.PixelAt(At(Base, 13, 29)), 0xFFFFFFu);
-  EXPECT_EQ(After.PixelAt(At(Base, 59, 83)), 0xFFFFFFu);
-  EXPECT_EQ(After.PixelAt(At(Base, 16, 32)), Black);
-  EXPECT_EQ(After.PixelAt(At(Base, 56, 80)), Black);
-  EXPECT_EQ(P->BoundsRect().TopLeft(), Point(120, 40));
-  EXPECT_TRUE(NoTraceLeft(Base));
+  for (const bool OverTheDesign : {false, true}) {
+    SCOPED_TRACE(OverTheDesign ? "cursor over the design" : "cursor off the design");
+    TLabel* A = AddLabel(Base, 13, 29, 40, 16);
+    TLabel* B = AddLabel(Base, 59, 83, 40, 16);
+    TPanel* P = AddPanel(Base, 121, 43, 60, 40);
+    TLabel* OnP = AddLabel(P, 5, 5, 20, 12);
+    TPanel* Stays = AddPanel(Base, 200, 40, 50, 40);
+    Select({A, B, P, OnP, Stays});
+    MouseMove(OverTheDesign ? At(Base, Base->Width() - 3, Base->Height() - 3)
+                            : Form->ClientToScreen(Point(Form->ClientWidth() - 2, 2)));
+    ProcessEvents();
+    Planora->PaintSelection();
+    const unsigned Black = 0x000000;
+    EXPECT_EQ(Pixels().PixelAt(At(Base, 13, 29)), Black);
+    Planora->AlignToGrid();
+    if (OverTheDesign) ProcessEvents();
+    const TWindowPixels After = Pixels();
+    EXPECT_EQ(After.PixelAt(At(Base, 13, 29)), 0xFFFFFFu);
+    EXPECT_EQ(After.PixelAt(At(Base, 59, 83)), 0xFFFFFFu);
+    EXPECT_EQ(After.PixelAt(At(Base, 16, 32)), Black);
+    EXPECT_EQ(After.PixelAt(At(Base, 56, 80)), Black);
+    EXPECT_EQ(P->BoundsRect().TopLeft(), Point(120, 40));
+    Form->Repaint();
+    ProcessEvents();
+    Planora->PaintSelection();
+    const int Diff = After.DiffCount(Pixels());
+    EXPECT_EQ(Diff, 0) << "pixels differ from a full repaint with the marks";
+    if (Diff) After.Save(QStringLiteral("align-after.png"));
+    Planora->SelectNone();
+    for (TControl* C : {static_cast<TControl*>(A), static_cast<TControl*>(B), static_cast<TControl*>(Stays)})
+      delete C;
+    delete P;
+  }
 }
 
 // ---------------------------------------------------------------- z-order
