@@ -330,6 +330,14 @@ bool readRawInt(QObject* obj, const QMetaProperty& p, int typeId, std::int64_t& 
   return true;
 }
 
+// A property whose type is exactly T, read straight into out.
+template <typename T>
+void readInto(QObject* obj, const QMetaProperty& p, T& out) {
+  int status = -1, flags = 0;
+  void* argv[] = {&out, nullptr, &status, &flags};
+  QMetaObject::metacall(obj, QMetaObject::ReadProperty, p.propertyIndex(), argv);
+}
+
 // ... and written the same way.
 bool writeRawInt(QObject* obj, const QMetaProperty& p, int typeId, std::int64_t value) {
   const int size = tkcompat::typeSize(typeId);
@@ -348,6 +356,8 @@ struct PristineValue {
   bool known = false;
   std::int64_t raw = 0;
   QVariant value;
+  String text;         // strings
+  QByteArray handler;  // methods: the handler's name
 };
 
 std::vector<PristineValue>& pristineValues(const QObject* ancestor, size_t count) {
@@ -683,7 +693,11 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
       w = pv.raw;
     }
   }
-  if (!haveRaw && !pointer && !oldPointer && info.kind != Kind::Reference && info.kind != Kind::Nested) {
+  // Strings and methods, the most frequent after integers, are read where
+  // they are written, without a QVariant either.
+  const bool direct = info.kind == Kind::Reference || info.kind == Kind::Nested || info.kind == Kind::String ||
+                      info.kind == Kind::Method;
+  if (!haveRaw && !pointer && !oldPointer && !direct) {
     value = Prop.read(Instance);
     if (Ancestor) {
       PristineValue& pv = pristineValues(Ancestor, plan.props.size())[size_t(Index)];
@@ -732,8 +746,19 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
       return;
     }
     case Kind::Method: {
-      const TMethod m = value.value<TMethod>();
-      const QByteArray was = Ancestor ? old.value<TMethod>().Name : QByteArray();
+      TMethod m;
+      readInto(Instance, Prop, m);
+      QByteArray was;
+      if (Ancestor) {
+        PristineValue& pv = pristineValues(Ancestor, plan.props.size())[size_t(Index)];
+        if (!pv.known) {
+          TMethod a;
+          readInto(Ancestor, Prop, a);
+          pv.handler = a.Name;
+          pv.known = true;
+        }
+        was = pv.handler;
+      }
       if (m.IsNull() && was.isEmpty()) return;
       if (!m.IsNull() && m.Name == was) return;
       writeName();
@@ -788,8 +813,16 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
       return;
     }
     case Kind::String: {
-      const String str = value.toString();
-      if (Ancestor && old.toString() == str) return;
+      String str;
+      readInto(Instance, Prop, str);
+      if (Ancestor) {
+        PristineValue& pv = pristineValues(Ancestor, plan.props.size())[size_t(Index)];
+        if (!pv.known) {
+          readInto(Ancestor, Prop, pv.text);
+          pv.known = true;
+        }
+        if (pv.text == str) return;
+      }
       writeName();
       WriteString(str);
       return;
