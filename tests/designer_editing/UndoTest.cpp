@@ -66,6 +66,26 @@ TEST_F(Undo, MoveOfAControlDeletedAndRestoredGoesBack) {
   EXPECT_EQ(Planora->GetUndoKind(), ukNone);
 }
 
+// With the cursor away from the design its paints do not bring marks back:
+// the undo repaints and paints the marks before it returns.
+TEST_F(Undo, WithTheCursorAwayTheMarksAreBackAtOnce) {
+  TPanel* W = AddPanel(Base, 150, 100, 120, 60);
+  TLabel* G = Fixed(AddLabel(Base, 12, 7, 40, 20));
+  TLabel* OnW = Fixed(AddLabel(W, 10, 10, 30, 14));
+  for (TControl* C : {static_cast<TControl*>(W), static_cast<TControl*>(G), static_cast<TControl*>(OnW)})
+    Planora->AddToSelection(C);
+  MoveCursorOffTheDesign();
+  ProcessEvents();
+  Planora->PaintSelection();
+  const TWindowPixels Before = Pixels();
+  Planora->AddUndo(ukMove);
+  for (int I = 0; I < 3; ++I) Planora->MoveRight();
+  ProcessEvents();
+  ASSERT_GT(Pixels().DiffCount(Before), 0);
+  Planora->Undo();
+  EXPECT_EQ(Pixels().DiffCount(Before), 0);
+}
+
 TEST_F(Undo, GroupMoveGoesBackInPlaceWithItsMarksAndNoTrace) {
   TPanel* W = AddPanel(Base, 150, 100, 120, 60);
   TButton* Lower = AddButton(W, 10, 10, 40, 20);

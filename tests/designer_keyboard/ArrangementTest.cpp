@@ -172,8 +172,8 @@ TEST_F(ArrangementTest, AlignToGridRepaintsAndMarksTheNewPlaces) {
     TLabel* OnP = AddLabel(P, 5, 5, 20, 12);
     TPanel* Stays = AddPanel(Base, 200, 40, 50, 40);
     Select({A, B, P, OnP, Stays});
-    MouseMove(OverTheDesign ? At(Base, Base->Width() - 3, Base->Height() - 3)
-                            : Form->ClientToScreen(Point(Form->ClientWidth() - 2, 2)));
+    if (OverTheDesign) MouseMove(At(Base, Base->Width() - 3, Base->Height() - 3));
+    else MoveCursorOffTheDesign();
     ProcessEvents();
     Planora->PaintSelection();
     const unsigned Black = 0x000000;

@@ -89,13 +89,15 @@ void DesignFixture::SetUp() {
 void DesignFixture::TearDown() {
   // The next test starts with the cursor off its design, wherever this one
   // left it: over the design, every repaint brings back marks.
-  if (Form) MouseMove(Form->ClientToScreen(Point(Form->ClientWidth() - 2, 2)));
+  if (Form) MoveCursorOffTheDesign();
   Planora = nullptr;
   Base = nullptr;
   Form = nullptr;
   Board.reset();
   ProcessEvents();
 }
+
+void DesignFixture::MoveCursorOffTheDesign() { MouseMove(Form->ClientToScreen(Point(Form->ClientWidth() - 2, 2))); }
 
 TWindowPixels DesignFixture::Pixels() const {
   return TWindowPixels(Form);

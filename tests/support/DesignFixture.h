@@ -58,6 +58,9 @@ class DesignFixture : public ::testing::Test {
   static TPoint Center(TControl* Control) { return ScreenCenter(Control); }
   // The form's pixels as they are now (pending paints not run).
   TWindowPixels Pixels() const;
+  // The cursor over the form but off the design: the form's paint messages
+  // do not reach the designer, so a repaint brings no marks back.
+  void MoveCursorOffTheDesign();
 
   std::unique_ptr<TDesignBoard> Board;
   TForm* Form = nullptr;
