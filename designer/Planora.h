@@ -443,6 +443,9 @@ class TMarkPainter {
  private:
   void Release();
   TPlanora* FDesigner;
+  // Painting marks moves no window: the device contexts of many members
+  // share what covers their windows.
+  TSteadyWindows FSteady;
   HWND FWnd = nullptr;
   HDC FDC = nullptr;
   TCanvas FCanvas;

@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QWindow>
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "toolkit/QtBridge.h"
@@ -37,6 +38,57 @@ bool PaintInProgress(QBackingStore* bs) {
   if (gPaintHookDepth > 0) return true;
   QPaintDevice* pd = bs->paintDevice();
   return pd && pd->paintingActive();
+}
+
+// The shown child windows of one window, bottom to top, with their places:
+// what covers a child is found in a row of rectangles instead of by asking
+// each sibling widget (a container may hold thousands).
+struct Stacking {
+  std::vector<std::pair<QWidget*, QRect>> shown;
+  std::unordered_map<const QWidget*, size_t> position;
+};
+
+// While TSteadyWindows lives: the stacking of each window asked about.
+struct SteadyCache {
+  int depth = 0;
+  std::unordered_map<const QWidget*, Stacking> byParent;
+  const Stacking& of(QWidget* parent) {
+    auto [it, added] = byParent.try_emplace(parent);
+    if (added) {
+      for (QObject* o : parent->children()) {
+        if (!o->isWidgetType()) continue;
+        QWidget* c = static_cast<QWidget*>(o);
+        if (c->isWindow() || !c->isVisible()) continue;
+        it->second.position.emplace(c, it->second.shown.size());
+        it->second.shown.emplace_back(c, c->geometry());
+      }
+    }
+    return it->second;
+  }
+};
+SteadyCache gSteady;
+
+// Takes from rgn (top-level coordinates, po the parent's origin there) the
+// shown siblings stacked above child a that reach into it.
+void CutBySiblingsAbove(QRegion& rgn, QWidget* p, QWidget* a, const QPoint& po) {
+  const QRect within = rgn.boundingRect().translated(-po);
+  if (gSteady.depth > 0) {
+    const Stacking& s = gSteady.of(p);
+    const auto at = s.position.find(a);
+    if (at != s.position.end()) {
+      for (size_t k = at->second + 1; k < s.shown.size(); ++k)
+        if (s.shown[k].second.intersects(within)) rgn -= s.shown[k].second.translated(po);
+      return;
+    }
+  }
+  const QObjectList& kids = p->children();
+  for (qsizetype k = kids.indexOf(a) + 1; k < kids.size(); ++k) {
+    QObject* o = kids.at(k);
+    if (!o->isWidgetType()) continue;
+    QWidget* s = static_cast<QWidget*>(o);
+    if (s->isWindow() || !s->isVisible() || !s->geometry().intersects(within)) continue;
+    rgn -= s->geometry().translated(po);
+  }
 }
 }  // namespace
 
@@ -80,18 +132,8 @@ QRegion VisibleRegion(QWidget* w, bool clipChildren) {
     QWidget* p = a->parentWidget();
     const QPoint po = p->mapTo(top, QPoint(0, 0));
     rgn &= QRect(po, p->size());
-    // Only siblings that reach into the region cut it (a container may
-    // hold thousands).
-    const QRect within = rgn.boundingRect().translated(-po);
-    const QObjectList& kids = p->children();
-    int i = kids.indexOf(a);
-    for (int k = i + 1; k < kids.size(); ++k) {
-      QObject* o = kids.at(k);
-      if (!o->isWidgetType()) continue;
-      QWidget* s = static_cast<QWidget*>(o);
-      if (s->isWindow() || !s->isVisible() || !s->geometry().intersects(within)) continue;
-      rgn -= s->geometry().translated(po);
-    }
+    // Only siblings that reach into the region cut it.
+    CutBySiblingsAbove(rgn, p, a, po);
   }
   if (clipChildren) {
     const QPoint wo = w->mapTo(top, QPoint(0, 0));
@@ -140,6 +182,12 @@ HDC GetDCEx(HWND Wnd, void* /*ClipRegion*/, Cardinal Flags) {
 }
 
 HDC GetDC(HWND Wnd) { return GetDCEx(Wnd, nullptr, DCX_CACHE); }
+
+TSteadyWindows::TSteadyWindows() { ++tk::gSteady.depth; }
+
+TSteadyWindows::~TSteadyWindows() {
+  if (--tk::gSteady.depth == 0) tk::gSteady.byParent.clear();
+}
 
 void AfterPaint(const void* Key, std::function<void()> Action) {
   tk::gAfterPaint.emplace_back(Key, std::move(Action));

@@ -346,43 +346,31 @@ int TCanvas::TextHeight(const String& Text) {
 
 void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, int Width) {
   QPainter* p = Canvas->Painter();
-  // Only what is changed is put back: a restored painter state is recorded
-  // whole again when drawing into a picture (a device context in a paint).
+  // Plain fills, which leave the pen and the brush alone; only the mode is
+  // changed, and put back (a restored painter state is recorded whole again
+  // when drawing into a picture, a device context in a paint).
   const QPainter::CompositionMode oldMode = p ? p->compositionMode() : QPainter::CompositionMode_SourceOver;
-  const QPen oldPen = p ? p->pen() : QPen();
-  const QBrush oldBrush = p ? p->brush() : QBrush();
+  const QPainter::CompositionMode mode = ModeOf(Canvas->Pen()->Mode());
+  const QColor top = tk::ToQColor(TopColor), bottom = tk::ToQColor(BottomColor);
   bool changed = false;
   for (int i = 0; i < Width; ++i) {
     const int l = Rect.Left, t = Rect.Top, r = Rect.Right - 1, b = Rect.Bottom - 1;
     if (p && r >= l && b >= t) {
-      if (!changed) {
-        p->setCompositionMode(ModeOf(Canvas->Pen()->Mode()));
-        p->setPen(Qt::NoPen);
+      if (!changed && mode != oldMode) {
+        p->setCompositionMode(mode);
         changed = true;
       }
       // Top row and left column, each without the far corner; then the right
       // column and the bottom row whole.
-      QRect tops[2], bottoms[2];
-      int nt = 0, nb = 0;
-      if (r > l) tops[nt++] = QRect(l, t, r - l, 1);
-      if (b > t) tops[nt++] = QRect(l, t + 1, 1, b - t - 1);
-      bottoms[nb++] = QRect(r, t, 1, b - t + 1);
-      if (r > l) bottoms[nb++] = QRect(l, b, r - l, 1);
-      if (nt) {
-        p->setBrush(tk::ToQColor(TopColor));
-        p->drawRects(tops, nt);
-      }
-      p->setBrush(tk::ToQColor(BottomColor));
-      p->drawRects(bottoms, nb);
+      if (r > l) p->fillRect(QRect(l, t, r - l, 1), top);
+      if (b > t + 1) p->fillRect(QRect(l, t + 1, 1, b - t - 1), top);
+      p->fillRect(QRect(r, t, 1, b - t + 1), bottom);
+      if (r > l) p->fillRect(QRect(l, b, r - l, 1), bottom);
     }
     Rect.Left += 1;
     Rect.Top += 1;
     Rect.Right -= 1;
     Rect.Bottom -= 1;
   }
-  if (changed) {
-    p->setBrush(oldBrush);
-    p->setPen(oldPen);
-    p->setCompositionMode(oldMode);
-  }
+  if (changed) p->setCompositionMode(oldMode);
 }

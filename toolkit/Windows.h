@@ -136,6 +136,17 @@ int ReleaseDC(HWND Wnd, HDC DC);
 // for CancelAfterPaint, which drops its actions not yet run.
 void AfterPaint(const void* Key, std::function<void()> Action);
 void CancelAfterPaint(const void* Key);
+// Toolkit extension. While one lives, the device contexts taken share what
+// they work out about the windows stacked above theirs: for a caller that
+// draws through many of them, one per window, and moves, stacks, shows,
+// hides, creates and destroys no window meanwhile.
+class TSteadyWindows {
+ public:
+  TSteadyWindows();
+  ~TSteadyWindows();
+  TSteadyWindows(const TSteadyWindows&) = delete;
+  TSteadyWindows& operator=(const TSteadyWindows&) = delete;
+};
 
 // Schedules a repaint of a window area (nullptr: the whole client area).
 bool InvalidateRect(HWND Wnd, const TRect* Rect, bool Erase);

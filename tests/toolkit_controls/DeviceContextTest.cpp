@@ -1,5 +1,8 @@
 // Device contexts: drawing straight into a window's pixels, over its child
 // windows, under siblings that cover it, wiped by the next repaint.
+#include <algorithm>
+#include <optional>
+
 #include "Probes.h"
 
 using namespace testsupport;
@@ -63,20 +66,29 @@ TEST_F(DeviceContext, XorFrameTwiceRestoresEveryPixel) {
   EXPECT_EQ(TWindowPixels(Form->Form()).DiffCount(before), 0);
 }
 
+// The same with the windows declared steady, when device contexts share
+// what covers their windows.
 TEST_F(DeviceContext, DrawsOverChildWindowsButNotOverCoveringSiblings) {
-  const TWindowPixels before(Form->Form());
-  XorFrame(Target, Rect(30, 30, 180, 140));
-  const TWindowPixels after(Form->Form());
-  XorFrame(Target, Rect(50, 50, 90, 70));  // wholly over the child window
-  const TWindowPixels overChild(Form->Form());
-  EXPECT_NE(overChild.PixelAt(At(Child, 10, 10)), after.PixelAt(At(Child, 10, 10)));
-  // Cover starts at Target's (130, 80); the frame's right edge at x 178..179
-  // and bottom edge at y 138..139 run beneath it.
-  EXPECT_EQ(after.PixelAt(At(Target, 178, 120)), before.PixelAt(At(Target, 178, 120)));
-  EXPECT_EQ(after.PixelAt(At(Target, 160, 138)), before.PixelAt(At(Target, 160, 138)));
-  // Outside the cover the same edges are drawn.
-  EXPECT_NE(after.PixelAt(At(Target, 178, 60)), before.PixelAt(At(Target, 178, 60)));
-  EXPECT_NE(after.PixelAt(At(Target, 100, 138)), before.PixelAt(At(Target, 100, 138)));
+  for (const bool Steady : {false, true}) {
+    SCOPED_TRACE(Steady ? "steady windows" : "plain");
+    Target->Repaint();
+    ProcessEvents();
+    std::optional<TSteadyWindows> Scope;
+    if (Steady) Scope.emplace();
+    const TWindowPixels before(Form->Form());
+    XorFrame(Target, Rect(30, 30, 180, 140));
+    const TWindowPixels after(Form->Form());
+    XorFrame(Target, Rect(50, 50, 90, 70));  // wholly over the child window
+    const TWindowPixels overChild(Form->Form());
+    EXPECT_NE(overChild.PixelAt(At(Child, 10, 10)), after.PixelAt(At(Child, 10, 10)));
+    // Cover starts at Target's (130, 80); the frame's right edge at x 178..179
+    // and bottom edge at y 138..139 run beneath it.
+    EXPECT_EQ(after.PixelAt(At(Target, 178, 120)), before.PixelAt(At(Target, 178, 120)));
+    EXPECT_EQ(after.PixelAt(At(Target, 160, 138)), before.PixelAt(At(Target, 160, 138)));
+    // Outside the cover the same edges are drawn.
+    EXPECT_NE(after.PixelAt(At(Target, 178, 60)), before.PixelAt(At(Target, 178, 60)));
+    EXPECT_NE(after.PixelAt(At(Target, 100, 138)), before.PixelAt(At(Target, 100, 138)));
+  }
 }
 
 TEST_F(DeviceContext, InsideFrameLiesWithinTheRectangle) {
@@ -89,6 +101,44 @@ TEST_F(DeviceContext, InsideFrameLiesWithinTheRectangle) {
   for (auto [x, y] : {std::pair{9, 17}, {30, 17}, {15, 9}, {15, 25}, {12, 12}, {27, 22}}) EXPECT_FALSE(changed(x, y)) << x << "," << y;
   // Gray over white gives the same colour at every pixel of the outline.
   EXPECT_EQ(after.PixelAt(At(Target, 10, 10)), 0x7F7F7Fu);
+}
+
+// A 3D frame, ring by ring from the outside: the top row and the left
+// column in the first colour, the right column and the bottom row in the
+// second, each pixel drawn once; the rectangle comes back inset by the
+// width. In exclusive-or mode a second frame restores every pixel.
+TEST_F(DeviceContext, Frame3DDrawsEachRingOnceAndInsetsTheRectangle) {
+  const TRect Outer = Rect(10, 10, 30, 25);
+  auto Draw = [&](int Width, TPenMode Mode) {
+    HDC dc = GetDCEx(Target->Handle(), nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);
+    TCanvas c;
+    c.SetHandle(dc);
+    c.Pen()->SetMode(Mode);
+    TRect R = Outer;
+    Frame3D(&c, R, clRed, clBlue, Width);
+    c.SetHandle(nullptr);
+    ReleaseDC(Target->Handle(), dc);
+    return R;
+  };
+  for (const int Width : {1, 2, 3}) {
+    SCOPED_TRACE(Width);
+    Target->Repaint();
+    ProcessEvents();
+    EXPECT_EQ(Draw(Width, pmCopy), Rect(10 + Width, 10 + Width, 30 - Width, 25 - Width));
+    const TWindowPixels After(Form->Form());
+    for (int Y = Outer.Top; Y < Outer.Bottom; ++Y)
+      for (int X = Outer.Left; X < Outer.Right; ++X) {
+        const int Ring = std::min({X - Outer.Left, Y - Outer.Top, Outer.Right - 1 - X, Outer.Bottom - 1 - Y});
+        const bool Second = X == Outer.Right - 1 - Ring || Y == Outer.Bottom - 1 - Ring;
+        const unsigned Want = Ring >= Width ? 0xFFFFFFu : Second ? 0x0000FFu : 0xFF0000u;
+        ASSERT_EQ(After.PixelAt(At(Target, X, Y)), Want) << X << "," << Y;
+      }
+    const TWindowPixels Before(Form->Form());
+    Draw(Width, pmXor);
+    EXPECT_GT(TWindowPixels(Form->Form()).DiffCount(Before), 0);
+    Draw(Width, pmXor);
+    EXPECT_EQ(TWindowPixels(Form->Form()).DiffCount(Before), 0);
+  }
 }
 
 TEST_F(DeviceContext, DottedXorOutlineShowsOnAnyBackgroundAndVanishes) {
