@@ -5,7 +5,7 @@
 // size the selection, of the design menu's commands (aligning also with the
 // paint that follows it), of deleting, and of a
 // repaint that brings the selection's marks back, each against one repaint
-// of the base control (cursor off the design) measured in the same run.
+// of the base control (cursor off the design) measured just before it.
 // Then the peak memory of a full undo history (256 entries of 100
 // controls), in a child process.
 #include <QCoreApplication>
@@ -53,7 +53,7 @@ const char* const Works[] = {"routed mouse move", "move while dragging", "Select
 constexpr int WorkCount = int(sizeof Works / sizeof Works[0]);
 
 struct TFigures {
-  double Repaint = 0;
+  double Peer[WorkCount] = {};  // the repaint each work is set against
   double Work[WorkCount] = {};
 };
 
@@ -69,10 +69,23 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
   // at this size, rather than waiting for it for minutes.
   auto Skip = [&](int Work) { return Previous && Previous->Work[Work] > 5e5; };
 
-  // The repaint alone: with the cursor off the design, the paint messages
-  // cost the designer nothing.
-  MoveMouse(B.Form, B.Form->ClientToScreen(Point(B.Form->ClientWidth() - 2, 2)));
-  F.Repaint = Measure(Runs * 2, [&](int) { Base->Repaint(); });
+  // The peer of each work: a repaint of the base as the design is just
+  // before it, with the cursor off the design (the paint messages then cost
+  // the designer nothing); then the cursor goes back to where the work has
+  // it. The commands leave the design changed (aligned panels overlap,
+  // undone controls have new windows): a repaint measured once at the start
+  // came out about a quarter cheaper than one of the design the last works
+  // act on.
+  const TPoint Off = B.Form->ClientToScreen(Point(B.Form->ClientWidth() - 2, 2));
+  auto PeerFor = [&](std::initializer_list<int> Works, const TPoint& Back) {
+    MoveMouse(B.Form, Off);
+    Settle();
+    const double Repaint = Measure(Runs, [&](int) { Base->Repaint(); });
+    for (int W : Works) F.Peer[W] = Repaint;
+    MoveMouse(B.Form, Back);
+    Settle();
+  };
+  PeerFor({0}, Off);
 
   // Hover moves over the whole base, alternating between points.
   const TPoint Origin = Base->ClientToScreen(Point(0, 0));
@@ -83,11 +96,11 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
 
   // The top-level controls selected (what a drag of all keeps), pressed on
   // the first one's bare surface, then moves over whole grid steps.
+  SelectTopLevel(D);
+  Settle();
+  const TPoint Down = D->GetControl(0)->ClientToScreen(Point(1, 1));
   if (!Skip(1)) {
-    SelectTopLevel(D);
-    Settle();
-    TControl* First = D->GetControl(0);
-    const TPoint Down = First->ClientToScreen(Point(1, 1));
+    PeerFor({1}, Off);
     PressMouse(B.Form, Down);
     F.Work[1] = Measure(Runs * 4, [&](int I) {
       const int Step = 8 * (1 + I % 4);
@@ -98,6 +111,7 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
     Settle();
   }
 
+  PeerFor({2, 3}, Down);
   if (!Skip(2)) F.Work[2] = Measure(Runs, [&](int) { D->SelectAll(); }, [&](int) { D->SelectNone(); Settle(); });
 
   // A frame from the free strip at the bottom right across every control.
@@ -122,7 +136,8 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
   // paste is taken away again before the next. The cursor rests over the
   // design, as when the keys do it (from a menu, paste and undo repaint at
   // once: the form's paints then do not reach the designer).
-  MoveMouse(B.Form, Base->ClientToScreen(Point(Base->ClientWidth() - 4, Base->ClientHeight() - 4)));
+  const TPoint Over = Base->ClientToScreen(Point(Base->ClientWidth() - 4, Base->ClientHeight() - 4));
+  PeerFor({4, 5}, Over);
   if (!Skip(4)) {
     SelectTopLevel(D);
     F.Work[4] = Measure(Runs, [&](int) { D->CopyToClipboard(); });
@@ -146,6 +161,7 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
   }
 
   // A snapshot of every control and its undo.
+  PeerFor({6, 7}, Over);
   if (!Skip(6) && !Skip(7)) {
     D->SelectNone();
     D->SelectAll();
@@ -169,6 +185,7 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
   // deleting them (each deletion is undone before the next).
   SelectTopLevel(D);
   Settle();
+  PeerFor({14, 8, 9}, Over);
   auto Settled = [](int) { Settle(); };
   // A repaint with the cursor over the design: every paint message passes
   // the designer, which brings the marks of the selection back.
@@ -176,6 +193,7 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
   F.Work[8] = Measure(Runs, [&](int I) { I % 2 ? D->MoveLeft() : D->MoveRight(); }, Settled);
   F.Work[9] = Measure(Runs, [&](int I) { I % 2 ? D->ResizeLeft() : D->ResizeRight(); }, Settled);
   // Each alignment has every member to move back: a pixel off the grid.
+  PeerFor({10, 15}, Over);
   F.Work[10] = Measure(Runs, [&](int) { D->AlignToGrid(); }, [&](int) {
     D->MoveRight();
     Settle();
@@ -192,6 +210,7 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
         D->MoveRight();
         Settle();
       });
+  PeerFor({11, 12, 13}, Over);
   F.Work[11] = Measure(Runs, [&](int) { D->BringToFront(); }, Settled);
   F.Work[12] = Measure(Runs, [&](int) { D->SendToBack(); }, Settled);
   if (!Skip(13)) {
@@ -239,8 +258,8 @@ int main(int argc, char** argv) {
   // --count N: figures at one size only (for profiling), not as rows.
   if (argc > 2 && std::strcmp(argv[1], "--count") == 0) {
     const TFigures F = MeasureAt(std::atoi(argv[2]), nullptr);
-    std::printf("repaint %.0f us\n", F.Repaint);
-    for (int W = 0; W < WorkCount; ++W) std::printf("%s %.0f us\n", Works[W], F.Work[W]);
+    for (int W = 0; W < WorkCount; ++W)
+      std::printf("%s %.0f us (repaint %.0f us, %.3f)\n", Works[W], F.Work[W], F.Peer[W], F.Work[W] / F.Peer[W]);
     return 0;
   }
   const int Counts[] = {100, 1000, 10000};
@@ -264,7 +283,7 @@ int main(int argc, char** argv) {
       }
       char Work[96];
       std::snprintf(Work, sizeof Work, "%s, %d controls (peer: base repaint)", Works[W], Counts[K]);
-      Row(Work, Ours, F[K].Repaint, "us", Target, Note);
+      Row(Work, Ours, F[K].Peer[W], "us", Target, Note);
     }
   }
   const double Undo = RunChild({"--undo-memory"});
