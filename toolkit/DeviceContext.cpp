@@ -121,6 +121,9 @@ void ReplayDeferred() {
   std::vector<std::pair<const void*, std::function<void()>>> actions;
   actions.swap(gAfterPaint);
   for (auto& a : actions) a.second();
+  // An action may have moved windows: what steady windows share is worked
+  // out anew.
+  if (!actions.empty()) gSteady.byParent.clear();
   if (!gDeferred.empty() || !gAfterPaint.empty()) PostReplay();
 }
 

@@ -673,6 +673,10 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
     else WritePropName(entry.name);
   };
 
+  // The pristine instance's value of this property, read once.
+  const auto pristineValue = [&]() -> PristineValue& {
+    return pristineValues(Ancestor, plan.props.size())[size_t(Index)];
+  };
   const bool plainInt = info.kind == Kind::Bool || info.kind == Kind::Integer || info.kind == Kind::Enum ||
                         info.kind == Kind::Color;
   std::int64_t v = 0, w = 0;
@@ -683,7 +687,7 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
     haveRaw = readRawInt(Instance, Prop, info.typeId, v);
     if (haveRaw && info.kind == Kind::Bool) v = v != 0;
     if (haveRaw && Ancestor) {
-      PristineValue& pv = pristineValues(Ancestor, plan.props.size())[size_t(Index)];
+      PristineValue& pv = pristineValue();
       if (!pv.known) {
         std::int64_t raw = 0;
         readRawInt(Ancestor, Prop, info.typeId, raw);
@@ -700,7 +704,7 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
   if (!haveRaw && !pointer && !oldPointer && !direct) {
     value = Prop.read(Instance);
     if (Ancestor) {
-      PristineValue& pv = pristineValues(Ancestor, plan.props.size())[size_t(Index)];
+      PristineValue& pv = pristineValue();
       if (!pv.known) {
         pv.value = Prop.read(Ancestor);
         pv.known = true;
@@ -750,7 +754,7 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
       readInto(Instance, Prop, m);
       QByteArray was;
       if (Ancestor) {
-        PristineValue& pv = pristineValues(Ancestor, plan.props.size())[size_t(Index)];
+        PristineValue& pv = pristineValue();
         if (!pv.known) {
           TMethod a;
           readInto(Ancestor, Prop, a);
@@ -816,7 +820,7 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
       String str;
       readInto(Instance, Prop, str);
       if (Ancestor) {
-        PristineValue& pv = pristineValues(Ancestor, plan.props.size())[size_t(Index)];
+        PristineValue& pv = pristineValue();
         if (!pv.known) {
           readInto(Ancestor, Prop, pv.text);
           pv.known = true;
