@@ -144,8 +144,8 @@ void MoveAll(const std::vector<TControl*>& Selection, int DX, int DY) {
 // the rest of what it shows, so the marks that a new size moves are wiped
 // first, on every windowed member (its parent's new size may align it anew,
 // in the same direction). Repainting each member's window whole cost about a
-// repaint of the whole design per key. The handles follow, and the marks
-// come once, after the paint.
+// repaint of the whole design per key. The handles follow in the same
+// paint, and the marks of a multiple selection come once, after it.
 void SizeAll(TPlanora* Designer, int DW, int DH) {
   const std::vector<TControl*> Members = Designer->Selection;
   TRepaintBatch Batch(Designer);
@@ -164,7 +164,6 @@ void SizeAll(TPlanora* Designer, int DW, int DH) {
     }
   }
   Designer->RefreshHandlesPos();
-  Designer->PaintSelection();
 }
 
 }  // namespace

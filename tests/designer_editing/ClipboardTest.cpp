@@ -87,10 +87,7 @@ TEST_F(Clipboard, PasteWithTheCursorAwayShowsTheMarksAtOnce) {
   EXPECT_EQ(Pixels().DiffCount(Shown), 0);
   // ... and none of the copied ones are left: the screen is a full repaint
   // with the new marks.
-  Form->Repaint();
-  ProcessEvents();
-  Planora->PaintSelection();
-  EXPECT_EQ(Pixels().DiffCount(Shown), 0);
+  EXPECT_EQ(RepaintedWithTheMarks().DiffCount(Shown), 0);
 }
 
 TEST_F(Clipboard, PastedNamesTakeTheLowestFreeNumbers) {

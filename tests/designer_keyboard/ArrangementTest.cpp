@@ -186,10 +186,7 @@ TEST_F(ArrangementTest, AlignToGridRepaintsAndMarksTheNewPlaces) {
     EXPECT_EQ(After.PixelAt(At(Base, 16, 32)), Black);
     EXPECT_EQ(After.PixelAt(At(Base, 56, 80)), Black);
     EXPECT_EQ(P->BoundsRect().TopLeft(), Point(120, 40));
-    Form->Repaint();
-    ProcessEvents();
-    Planora->PaintSelection();
-    const int Diff = After.DiffCount(Pixels());
+    const int Diff = After.DiffCount(RepaintedWithTheMarks());
     EXPECT_EQ(Diff, 0) << "pixels differ from a full repaint with the marks";
     if (Diff) After.Save(QStringLiteral("align-after.png"));
     Planora->SelectNone();

@@ -99,6 +99,13 @@ void DesignFixture::TearDown() {
 
 void DesignFixture::MoveCursorOffTheDesign() { MouseMove(Form->ClientToScreen(Point(Form->ClientWidth() - 2, 2))); }
 
+TWindowPixels DesignFixture::RepaintedWithTheMarks() {
+  Form->Repaint();
+  ProcessEvents();
+  Planora->PaintSelection();
+  return Pixels();
+}
+
 TWindowPixels DesignFixture::Pixels() const {
   return TWindowPixels(Form);
 }

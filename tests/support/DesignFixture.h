@@ -61,6 +61,9 @@ class DesignFixture : public ::testing::Test {
   // The cursor over the form but off the design: the form's paint messages
   // do not reach the designer, so a repaint brings no marks back.
   void MoveCursorOffTheDesign();
+  // The form's pixels after a full repaint and the marks of the selection
+  // painted over it: what a screen with nothing left over shows.
+  TWindowPixels RepaintedWithTheMarks();
 
   std::unique_ptr<TDesignBoard> Board;
   TForm* Form = nullptr;
