@@ -3,9 +3,9 @@
 // selection is dragged, of SelectAll, of a rubber-band frame, of copying,
 // pasting, taking an undo snapshot and undoing it, of the keys that move and
 // size the selection, of the design menu's commands (aligning also with the
-// paint that follows it), of deleting, and of a
-// repaint that brings the selection's marks back, each against one repaint
-// of the base control (cursor off the design) measured just before it.
+// paint that follows it), of deleting, and of a repaint that brings the
+// selection's marks back, each against one repaint of the base control
+// (cursor off the design) measured just before each of its runs.
 // Then the peak memory of a full undo history (256 entries of 100
 // controls), in a child process.
 #include <QCoreApplication>
@@ -75,17 +75,36 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
   // it. The commands leave the design changed (aligned panels overlap,
   // undone controls have new windows): a repaint measured once at the start
   // came out about a quarter cheaper than one of the design the last works
-  // act on.
+  // act on. The commands take a repaint before each of their runs, so that
+  // a slow spell of the machine slows the work and its peer alike; the
+  // mouse moves, a few microseconds each, take theirs before their series.
   const TPoint Off = B.Form->ClientToScreen(Point(B.Form->ClientWidth() - 2, 2));
-  auto PeerFor = [&](std::initializer_list<int> Works, const TPoint& Back) {
+  auto PeerRepaint = [&](const TPoint& Back) {
     MoveMouse(B.Form, Off);
     Settle();
-    const double Repaint = Measure(Runs, [&](int) { Base->Repaint(); });
-    for (int W : Works) F.Peer[W] = Repaint;
+    const auto Start = Clock::now();
+    Base->Repaint();
+    const double Spent = Micros(Start);
     MoveMouse(B.Form, Back);
     Settle();
+    return Spent;
   };
-  PeerFor({0}, Off);
+  auto PeerFor = [&](int Work, const TPoint& Back) {
+    std::vector<double> T;
+    for (int I = 0; I < Runs; ++I) T.push_back(PeerRepaint(Back));
+    F.Peer[Work] = Median(T);
+  };
+  // Work W timed as Measure does, each run after its peer's repaint.
+  auto Paired = [&](int W, const TPoint& Back, const std::function<void(int)>& Body,
+                    const std::function<void(int)>& Setup = {}) {
+    std::vector<double> Peer;
+    F.Work[W] = Measure(Runs, Body, [&](int I) {
+      if (Setup) Setup(I);
+      Peer.push_back(PeerRepaint(Back));
+    });
+    F.Peer[W] = Median(Peer);
+  };
+  PeerFor(0, Off);
 
   // Hover moves over the whole base, alternating between points.
   const TPoint Origin = Base->ClientToScreen(Point(0, 0));
@@ -100,7 +119,7 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
   Settle();
   const TPoint Down = D->GetControl(0)->ClientToScreen(Point(1, 1));
   if (!Skip(1)) {
-    PeerFor({1}, Off);
+    PeerFor(1, Off);
     PressMouse(B.Form, Down);
     F.Work[1] = Measure(Runs * 4, [&](int I) {
       const int Step = 8 * (1 + I % 4);
@@ -111,15 +130,14 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
     Settle();
   }
 
-  PeerFor({2, 3}, Down);
-  if (!Skip(2)) F.Work[2] = Measure(Runs, [&](int) { D->SelectAll(); }, [&](int) { D->SelectNone(); Settle(); });
+  if (!Skip(2)) Paired(2, Down, [&](int) { D->SelectAll(); }, [&](int) { D->SelectNone(); Settle(); });
 
   // A frame from the free strip at the bottom right across every control.
   if (!Skip(3)) {
     const TPoint From = Base->ClientToScreen(Point(Base->ClientWidth() - 4, Base->ClientHeight() - 4));
     const TPoint To = Base->ClientToScreen(Point(1, 1));
-    F.Work[3] = Measure(
-        Runs,
+    Paired(
+        3, Down,
         [&](int) {
           PressMouse(B.Form, From);
           MoveMouse(B.Form, Point((From.X + To.X) / 2, (From.Y + To.Y) / 2), true);
@@ -137,14 +155,13 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
   // design, as when the keys do it (from a menu, paste and undo repaint at
   // once: the form's paints then do not reach the designer).
   const TPoint Over = Base->ClientToScreen(Point(Base->ClientWidth() - 4, Base->ClientHeight() - 4));
-  PeerFor({4, 5}, Over);
   if (!Skip(4)) {
     SelectTopLevel(D);
-    F.Work[4] = Measure(Runs, [&](int) { D->CopyToClipboard(); });
+    Paired(4, Over, [&](int) { D->CopyToClipboard(); });
   }
   if (!Skip(5) && !Skip(4)) {
-    F.Work[5] = Measure(
-        Runs, [&](int) { D->PasteFromClipboard(); },
+    Paired(
+        5, Over, [&](int) { D->PasteFromClipboard(); },
         [&](int I) {
           if (I == 0) return;
           const std::vector<TControl*> Pasted = D->Selection;
@@ -161,13 +178,13 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
   }
 
   // A snapshot of every control and its undo.
-  PeerFor({6, 7}, Over);
   if (!Skip(6) && !Skip(7)) {
     D->SelectNone();
     D->SelectAll();
-    std::vector<double> Snap, Back;
+    std::vector<double> Snap, Back, Peer;
     const int Rounds = Count >= 10000 ? 3 : Runs;
     for (int I = 0; I < Rounds; ++I) {
+      Peer.push_back(PeerRepaint(Over));
       auto Start = Clock::now();
       D->AddUndo(ukMove);
       Snap.push_back(Micros(Start));
@@ -179,29 +196,27 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
     }
     F.Work[6] = Median(Snap);
     F.Work[7] = Median(Back);
+    F.Peer[6] = F.Peer[7] = Median(Peer);
   }
 
   // The keys and the design menu's commands on the top-level controls, and
   // deleting them (each deletion is undone before the next).
   SelectTopLevel(D);
   Settle();
-  PeerFor({14, 8, 9}, Over);
-  auto Settled = [](int) { Settle(); };
   // A repaint with the cursor over the design: every paint message passes
   // the designer, which brings the marks of the selection back.
-  F.Work[14] = Measure(Runs, [&](int) { Base->Repaint(); });
-  F.Work[8] = Measure(Runs, [&](int I) { I % 2 ? D->MoveLeft() : D->MoveRight(); }, Settled);
-  F.Work[9] = Measure(Runs, [&](int I) { I % 2 ? D->ResizeLeft() : D->ResizeRight(); }, Settled);
+  Paired(14, Over, [&](int) { Base->Repaint(); });
+  Paired(8, Over, [&](int I) { I % 2 ? D->MoveLeft() : D->MoveRight(); });
+  Paired(9, Over, [&](int I) { I % 2 ? D->ResizeLeft() : D->ResizeRight(); });
   // Each alignment has every member to move back: a pixel off the grid.
-  PeerFor({10, 15}, Over);
-  F.Work[10] = Measure(Runs, [&](int) { D->AlignToGrid(); }, [&](int) {
+  Paired(10, Over, [&](int) { D->AlignToGrid(); }, [&](int) {
     D->MoveRight();
     Settle();
   });
   // Until the screen shows it: with the cursor over the design the
   // alignment leaves its repaint to the next paint.
-  F.Work[15] = Measure(
-      Runs,
+  Paired(
+      15, Over,
       [&](int) {
         D->AlignToGrid();
         Settle();
@@ -210,13 +225,12 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
         D->MoveRight();
         Settle();
       });
-  PeerFor({11, 12, 13}, Over);
-  F.Work[11] = Measure(Runs, [&](int) { D->BringToFront(); }, Settled);
-  F.Work[12] = Measure(Runs, [&](int) { D->SendToBack(); }, Settled);
+  Paired(11, Over, [&](int) { D->BringToFront(); });
+  Paired(12, Over, [&](int) { D->SendToBack(); });
   if (!Skip(13)) {
     D->ResetUndo();
-    F.Work[13] = Measure(
-        Runs, [&](int) { D->DeleteSelection(); },
+    Paired(
+        13, Over, [&](int) { D->DeleteSelection(); },
         [&](int I) {
           if (I) D->Undo();
           Settle();
