@@ -131,15 +131,25 @@ void TPlanora::DeleteSelection() {
   AddUndo(ukDelete);
   // Every member goes, and its marks with it: those on a member's own window
   // with the window, those on its parent with the repaint of its place.
+  // The last one left is not shown as the single selection on its way out:
+  // its handles and its repaint would flash on screen for nothing.
   FMarksOnScreen = false;
-  while (!Selection.empty()) {
-    TControl* Control = Selection.back();
-    RemoveFromSelection(Control);
-    // Selected controls lying on it go with it, without an event of their own.
-    for (size_t I = Selection.size(); I-- > 0;)
-      if (I < Selection.size() && LiesOn(Selection[I], Control)) RemoveFromSelection(Selection[I]);
-    OnRemoveControl(this, Control);
-    delete Control;
+  try {
+    while (!Selection.empty()) {
+      TControl* Control = Selection.back();
+      LeaveSelection(Control, false);
+      // Selected controls lying on it go with it, without an event of their own.
+      for (size_t I = Selection.size(); I-- > 0;)
+        if (I < Selection.size() && LiesOn(Selection[I], Control)) LeaveSelection(Selection[I], false);
+      OnRemoveControl(this, Control);
+      delete Control;
+    }
+  } catch (...) {
+    // A handler that throws stops the deletion: what is left stays
+    // selected, and shows so.
+    if (Selection.size() == 1) SelectNewControl(Selection.front());
+    if (!Selection.empty()) ShowSelection(true);
+    throw;
   }
   Selection.clear();
 }

@@ -370,6 +370,9 @@ class TPlanora : public TComponent {
   void ShiftRenamedComponents();
   // Repaints every member, which takes every mark off the screen.
   void WipeMarks();
+  // RemoveFromSelection; ShowSingle false leaves a last member unshown as
+  // the single selection (it is about to go as well).
+  void LeaveSelection(TControl* Control, bool ShowSingle);
 };
 
 // Adds many controls to the selection as one step: the marks of a multiple

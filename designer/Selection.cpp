@@ -121,7 +121,9 @@ TSelectBatch::~TSelectBatch() {
   if (Paint && FDesigner->Selection.size() >= 2) FDesigner->PaintSelection();
 }
 
-void TPlanora::RemoveFromSelection(TControl* Control) {
+void TPlanora::RemoveFromSelection(TControl* Control) { LeaveSelection(Control, true); }
+
+void TPlanora::LeaveSelection(TControl* Control, bool ShowSingle) {
   if (!IsDestroying(this) && FMarksOnScreen) WipeMarks();
   auto It = std::find(Selection.begin(), Selection.end(), Control);
   if (It != Selection.end()) {
@@ -129,6 +131,7 @@ void TPlanora::RemoveFromSelection(TControl* Control) {
     FSelectedSet.erase(Control);
   }
   if (Selection.size() == 1) {
+    if (!ShowSingle) return;
     SelectNewControl(Selection.front());
     ShowSelection(true);
   } else if (Selection.empty()) {

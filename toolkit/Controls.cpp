@@ -439,6 +439,7 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) { FWindowed = tr
 TWinControl::~TWinControl() {
   if (TCustomForm* f = GetParentForm(this); f && f != this && f->FActiveControl == this) f->FActiveControl = nullptr;
   // Child controls go with their container, as on the platform.
+  FTearingDown = true;
   while (!FControls.empty()) delete FControls.back();
   if (FWidget) {
     QWidget* w = FWidget;
@@ -446,8 +447,11 @@ TWinControl::~TWinControl() {
     UnregisterWidget(w);
     QObject::disconnect(w, nullptr, nullptr, nullptr);
     if (auto* cw = dynamic_cast<TWinControlWidget*>(w)) cw->Detach();
+    // A child's window is left to the container's, which hides it with the
+    // rest: hidden on its own, each would uncover its place for a repaint
+    // that the container's place covers.
+    if (!(FParent && FParent->FTearingDown) || w->isWindow()) w->hide();
     // Later, not now: the widget may be in the middle of handling an event.
-    w->hide();
     w->deleteLater();
   }
 }
@@ -542,12 +546,13 @@ void TWinControl::RemoveControl(TControl* Control) {
       wc->FWidget->hide();
       wc->FWidget->setParent(nullptr);
     }
-  } else {
+  } else if (!FTearingDown) {
     Control->Invalidate();
   }
   FControls.erase(it);
   Control->FParent = nullptr;
-  if (Control->FAlign != alNone) Realign();
+  // A container on its way out has nothing left to repaint or arrange.
+  if (Control->FAlign != alNone && !FTearingDown) Realign();
 }
 
 void TWinControl::Realign() {

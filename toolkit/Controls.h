@@ -274,6 +274,9 @@ class TWinControl : public TControl {
   int FTabOrder = -1;
   bool FTabStop = false;
   bool FAligning = false;
+  // In the destructor: the children go without repainting their places,
+  // and the window is hidden once they are gone, theirs with it.
+  bool FTearingDown = false;
 
   friend class TControl;
   friend class TWinControlWidget;

@@ -1,4 +1,8 @@
 // Copy, paste and delete through the clipboard's object text.
+#include <QCoreApplication>
+#include <QEvent>
+#include <algorithm>
+
 #include "EditingSupport.h"
 
 using namespace testsupport;
@@ -221,6 +225,61 @@ TEST_F(Clipboard, DeletedMembersLeaveNoMarks) {
   Base->Repaint();
   ProcessEvents();
   EXPECT_EQ(After.DiffCount(Pixels()), 0);
+}
+
+// Deleting several members paints nothing before the command is done: the
+// last one left is not shown as the single selection on its way out (its
+// handles would flash on screen). A handler that stops the deletion leaves
+// what is left selected, and shown so.
+TEST_F(Clipboard, DeletingSeveralShowsNoHandlesOnTheWay) {
+  struct TPaintCount : QObject {
+    int Paints = 0;
+    bool eventFilter(QObject*, QEvent* E) override {
+      Paints += E->type() == QEvent::Paint;
+      return false;
+    }
+  } Count;
+  auto HandlesShown = [this] {
+    return std::any_of(Planora->GrabHandles.begin(), Planora->GrabHandles.end(),
+                       [](TGrabHandle* H) { return H && H->Visible(); });
+  };
+  for (const bool Stop : {false, true}) {
+    SCOPED_TRACE(Stop ? "a handler stops it" : "all go");
+    TPanel* P = AddPanel(Base, 100, 20, 60, 40);
+    TLabel* L = Fixed(AddLabel(Base, 20, 20, 50, 16));
+    TPanel* Q = AddPanel(Base, 200, 20, 60, 40);
+    for (TControl* C : std::initializer_list<TControl*>{P, L, Q}) Planora->AddToSelection(C);
+    ProcessEvents();
+    std::vector<bool> Shown;
+    Planora->OnRemoveControl = [&](TObject*, TControl*) {
+      Shown.push_back(HandlesShown());
+      if (Stop && Shown.size() == 2) throw EInvalidOperation("stop");
+    };
+    QCoreApplication::instance()->installEventFilter(&Count);
+    Count.Paints = 0;
+    if (Stop) EXPECT_THROW(Planora->DeleteSelection(), EInvalidOperation);
+    else Planora->DeleteSelection();
+    QCoreApplication::instance()->removeEventFilter(&Count);
+    Planora->OnRemoveControl = nullptr;
+    EXPECT_EQ(Shown, std::vector<bool>(Stop ? 2 : 3, false));
+    if (Stop) {
+      // The panel on top went; the label's event stopped it: the first
+      // panel is the single selection now, with its handles.
+      EXPECT_EQ(Selection(), std::vector<TControl*>{P});
+      EXPECT_TRUE(HandlesShown());
+      EXPECT_EQ(Planora->GrabHandles[hkNW]->Parent(), Base);
+      EXPECT_NE(Form->FindComponent(L->Name()), nullptr);
+      Planora->SelectNone();
+      delete P;
+      delete L;
+    } else {
+      EXPECT_EQ(Count.Paints, 0);
+      EXPECT_TRUE(Selection().empty());
+      EXPECT_FALSE(HandlesShown());
+    }
+    ProcessEvents();
+    EXPECT_TRUE(NoTraceLeft(Base));
+  }
 }
 
 TEST_F(Clipboard, DeleteAsksTheHostAndTellsOfEachControl) {

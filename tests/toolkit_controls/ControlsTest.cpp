@@ -1,8 +1,10 @@
 // Controls: hit testing, z-order and painting of non-windowed controls,
 // bounds, alignment, inherited colours, errors shown in a message box.
 #include <QTemporaryFile>
+#include <QWidget>
 
 #include "toolkit/Menus.h"
+#include "toolkit/StdCtrls.h"
 
 #include "Probes.h"
 
@@ -167,15 +169,47 @@ TEST_F(Controls, NamingAControlSetsItsCaptionUntilTheCaptionDiffers) {
   EXPECT_EQ(ctl->Caption(), QStringLiteral("Other"));
 }
 
+// The children go with their container, and so do their windows: nothing of
+// them stays on screen, not even until the windows themselves are freed.
+// Line edits paint themselves, with their control gone or not.
 TEST_F(Controls, DestroyingAContainerDestroysItsChildren) {
-  auto* inner = new TProbe(Panel, 0, 0, 50, 50);
-  QPointer<TControl> block = new TBlock(inner, 0, 0, 5, 5, clRed);
+  auto Edit = [](TWinControl* Parent, int L, int T) {
+    auto* E = new TEdit(Parent);
+    E->SetParent(Parent);
+    E->SetBounds(L, T, 60, 24);
+    E->SetText(QStringLiteral("text"));
+    return E;
+  };
+  Panel->SetColor(clYellow);
+  auto* inner = new TProbe(Panel, 10, 10, 80, 80, clBlue);
+  QPointer<TControl> block = new TBlock(inner, 5, 5, 20, 20, clRed);
+  QPointer<QWidget> deepWindow = Edit(inner, 10, 40)->Widget();
+  new TBlock(Panel, 120, 10, 30, 30, clRed);
+  TEdit* side = Edit(Panel, 120, 60);
+  ProcessEvents();
+  // What a repaint of the form shows at a point of the form, against what
+  // shows at a bare point of it.
+  auto Shown = [this](int X, int Y) {
+    Form->Form()->Repaint();
+    return TWindowPixels(Form->Form()).PixelAt(ScreenPoint(Form->Form(), X, Y));
+  };
+  const unsigned Bare = Shown(390, 290);
+  ASSERT_EQ(Shown(170, 92), 0xFFFFFFu);  // the side edit's white
+  delete side;  // alone: the panel shows at once where it was
+  EXPECT_EQ(Shown(170, 92), 0xFFFF00u);
+  ProcessEvents();
+  EXPECT_TRUE(NoTraceLeft(Form->Form()));
   QPointer<TControl> probe = inner;
+  ASSERT_NE(Shown(45, 82), Bare);  // the edit on the inner panel
   delete Panel;
   Panel = nullptr;
   EXPECT_TRUE(block.isNull());
   EXPECT_TRUE(probe.isNull());
   EXPECT_EQ(Form->Form()->ControlCount(), 0);
+  EXPECT_EQ(Shown(45, 82), Bare);
+  ProcessEvents();
+  EXPECT_TRUE(deepWindow.isNull());
+  EXPECT_TRUE(NoTraceLeft(Form->Form()));
 }
 
 // Records the owner's notifications that reach it.
