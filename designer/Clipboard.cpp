@@ -1,6 +1,7 @@
 // Copy, paste and delete of the selected controls. The clipboard carries the
 // controls as object text, one block per top-level control.
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <memory>
 #include <vector>
@@ -174,8 +175,16 @@ void TPlanora::ReaderSetName(TReader* Reader, TComponent* Component, String& Nam
   TNameSearch::TClassNames Fresh;
   TNameSearch::TClassNames& Class = PasteNames.Active ? PasteNames.Next[Component->metaObject()] : Fresh;
   if (Class.Stem.isEmpty()) Class.Stem = Component->ClassName().mid(1);
-  do Name = Class.Stem + IntToStr(++Class.Next);
-  while (Taken(Name));
+  // Each candidate is written over the last one's number, in one string.
+  String Candidate = Class.Stem;
+  Candidate.reserve(Class.Stem.size() + 11);
+  do {
+    char Digits[12];
+    const auto End = std::to_chars(Digits, Digits + sizeof Digits, ++Class.Next).ptr;
+    Candidate.truncate(Class.Stem.size());
+    Candidate.append(QLatin1String(Digits, int(End - Digits)));
+  } while (Taken(Candidate));
+  Name = Candidate;
   if (RenamedComponents) RenamedComponents->push_back(Component);
 }
 

@@ -379,6 +379,7 @@ void TApplication::Initialize(int& argc, char** argv) {
   if (FQApp) return;
   FQApp = qobject_cast<QApplication*>(QCoreApplication::instance());
   if (!FQApp) FQApp = new QApplication(argc, argv);
+  tk::UseAccessibleStandIns();
   FFilter = new TMessageFilter(FQApp);
   FQApp->installEventFilter(FFilter);
   SetSysColorHook(PaletteColor);

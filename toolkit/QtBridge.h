@@ -35,6 +35,10 @@ TWinControl* ControlOfWidget(const QWidget* W);
 // The windowed control whose widget is W or contains it.
 TWinControl* OwningControl(const QWidget* W);
 
+// Widgets get bare accessible interfaces while no assistive technology
+// listens, and Qt's own from when one does (see Accessibility.cpp).
+void UseAccessibleStandIns();
+
 // Runs F; an exception goes to Application->HandleException instead of
 // unwinding through Qt. Answers false when F raised.
 bool SafeCall(const std::function<void()>& F);

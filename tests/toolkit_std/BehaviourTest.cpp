@@ -1,5 +1,6 @@
 // With no designer the standard controls work as controls, with input sent
 // through the top-level window as a user's.
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -87,6 +88,40 @@ TEST_F(StdBehaviour, RadioButtonsOfOneParentExcludeEachOther) {
   EXPECT_TRUE(B->Checked());
   A->SetChecked(true);
   EXPECT_FALSE(B->Checked());
+}
+
+// While no assistive technology listens, widgets answer Qt's questions with
+// a bare stand-in; once one listens, they are what Qt makes of them, those
+// asked about before included.
+TEST_F(StdBehaviour, ControlsAreAccessibleOnceSomethingListens) {
+  auto* Edit = Add<TEdit>(10, 10, 120, 22);
+  auto* Button = Add<TButton>(10, 50, 80, 24);
+  Button->SetCaption(QStringLiteral("Go"));
+  ProcessEvents();
+  Click(ScreenCenter(Edit));
+  KeyPress('H');
+  KeyPress('I');
+  ASSERT_NE(QAccessible::queryAccessibleInterface(Edit->Widget()), nullptr);
+  QAccessible::setActive(true);
+  auto* Later = Add<TEdit>(10, 90, 120, 22);
+  Later->SetText(QStringLiteral("later"));
+  ProcessEvents();
+  struct Case {
+    TWinControl* Control;
+    QAccessible::Role Role;
+    QAccessible::Text Kind;
+    const char* Text;
+  };
+  for (const Case& C : {Case{Edit, QAccessible::EditableText, QAccessible::Value, "hi"},
+                        Case{Button, QAccessible::Button, QAccessible::Name, "Go"},
+                        Case{Later, QAccessible::EditableText, QAccessible::Value, "later"}}) {
+    QAccessibleInterface* I = QAccessible::queryAccessibleInterface(C.Control->Widget());
+    ASSERT_NE(I, nullptr) << C.Text;
+    EXPECT_EQ(I->role(), C.Role) << C.Text;
+    EXPECT_EQ(I->text(C.Kind), QString::fromLatin1(C.Text));
+    EXPECT_EQ(I->parent() ? I->parent()->object() : nullptr, Base->Widget()) << C.Text;
+  }
+  QAccessible::setActive(false);
 }
 
 TEST_F(StdBehaviour, AnEditEditsAndAListScrolls) {
