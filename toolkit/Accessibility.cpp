@@ -1,40 +1,25 @@
 // Accessible interfaces while no assistive technology listens.
 //
-// Qt 6.4 makes the accessible interface of a widget each time the widget is
+// Qt 6.4 makes the accessible interface of a widget when the widget is first
 // shown or its text or cursor changes, before it looks whether anything
-// listens, and keeps it until the widget goes. Making one costs more than
-// making many a widget: a design of a thousand controls spends about a tenth
-// of its paste on it. While nothing listens, widgets get a bare stand-in;
-// once something starts listening, the stand-ins are dropped, and Qt makes
-// the real interfaces as they are asked for.
+// listens, and keeps it until the widget goes. A paste of a thousand
+// controls spent about a tenth of its time on that. While nothing listens,
+// widgets get a bare stand-in instead; once something starts listening, the
+// stand-ins are dropped, and Qt makes the real interfaces as they are asked
+// for.
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QApplication>
 #include <QWidget>
-#include <unordered_set>
 
 #include "toolkit/QtBridge.h"
 
 namespace {
 
-class TStandIn;
-
-// The stand-ins alive, and whether something listens.
-struct TStandIns : QAccessible::ActivationObserver {
-  std::unordered_set<TStandIn*> Alive;
-  bool Listening = QAccessible::isActive();
-  void accessibilityActiveChanged(bool Active) override;
-};
-
-TStandIns& StandIns() {
-  static auto* S = new TStandIns;  // lives as long as Qt may ask
-  return *S;
-}
-
 // Answers for its widget as a widget without a role of its own.
 class TStandIn : public QAccessibleObject {
  public:
-  explicit TStandIn(QObject* Object) : QAccessibleObject(Object) { StandIns().Alive.insert(this); }
-  ~TStandIn() override { StandIns().Alive.erase(this); }
+  explicit TStandIn(QObject* Object) : QAccessibleObject(Object) {}
   QAccessibleInterface* parent() const override { return nullptr; }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
@@ -44,17 +29,28 @@ class TStandIn : public QAccessibleObject {
   QAccessible::State state() const override { return QAccessible::State(); }
 };
 
-void TStandIns::accessibilityActiveChanged(bool Active) {
-  Listening = Active;
-  if (!Active) return;
-  // Out of Qt's cache: the next question about the widget makes the real
-  // interface. Each deletion takes its stand-in off the list.
-  const std::vector<TStandIn*> Dropped(Alive.begin(), Alive.end());
-  for (TStandIn* S : Dropped) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(S));
+// Whether something listens; when it starts to, the stand-ins go.
+struct TListening : QAccessible::ActivationObserver {
+  bool Now = QAccessible::isActive();
+  void accessibilityActiveChanged(bool Active) override {
+    Now = Active;
+    if (!Active) return;
+    // Out of Qt's cache: the next question about the widget makes the
+    // real interface.
+    for (QWidget* W : QApplication::allWidgets()) {
+      QAccessibleInterface* I = QAccessible::queryAccessibleInterface(W);
+      if (dynamic_cast<TStandIn*>(I)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(I));
+    }
+  }
+};
+
+TListening& Listening() {
+  static auto* L = new TListening;  // lives as long as Qt may ask
+  return *L;
 }
 
 QAccessibleInterface* StandInFactory(const QString&, QObject* Object) {
-  if (StandIns().Listening || !Object || !Object->isWidgetType()) return nullptr;  // Qt's own
+  if (Listening().Now || !Object || !Object->isWidgetType()) return nullptr;  // Qt's own
   return new TStandIn(Object);
 }
 
@@ -66,7 +62,7 @@ void UseAccessibleStandIns() {
   static bool Installed = false;
   if (Installed) return;
   Installed = true;
-  QAccessible::installActivationObserver(&StandIns());
+  QAccessible::installActivationObserver(&Listening());
   QAccessible::installFactory(StandInFactory);
 }
 

@@ -166,27 +166,90 @@ void TComponent::SetOwnerNotifications(bool Value) {
   ListeningChanged(Before);
 }
 
-size_t TComponent::TNameHash::operator()(const String& Name) const {
+namespace {
+
+// Hashed a character at a time, folded as the comparison folds (Kelvin's K
+// folds to k, too), so that no folded copy of a name is made.
+size_t NameHash(const String& Name) {
   size_t h = 14695981039346656037ull;
   for (const QChar c : Name) {
     char16_t u = c.unicode();
-    // Folded as the comparison folds (Kelvin's K folds to k, too).
     if (u < 0x80) u = u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u;
     else u = c.toCaseFolded().unicode();
     h ^= u;
     h *= 1099511628211ull;
   }
-  return h;
+  // The slot comes from the low bits: the last characters, the ones that
+  // tell Label12 from Label13, reach them.
+  return h ^ (h >> 29);
+}
+
+bool SameName(const String& A, const String& B) { return A == B || A.compare(B, Qt::CaseInsensitive) == 0; }
+
+}  // namespace
+
+TComponent* TComponent::TNameIndex::Find(const String& Name) const {
+  if (FSlots.empty()) return nullptr;
+  const size_t H = NameHash(Name);
+  for (size_t I = Home(H);; I = Next(I)) {
+    const TSlot& S = FSlots[I];
+    if (!S.Component) return nullptr;
+    if (S.Hash == H && SameName(S.Component->FName, Name)) return S.Component;
+  }
+}
+
+void TComponent::TNameIndex::Insert(TComponent* C) {
+  if ((FUsed + 1) * 2 > FSlots.size()) Grow();
+  const size_t H = NameHash(C->FName);
+  for (size_t I = Home(H);; I = Next(I)) {
+    TSlot& S = FSlots[I];
+    if (!S.Component) {
+      S = TSlot{H, C};
+      ++FUsed;
+      return;
+    }
+    if (S.Hash == H && SameName(S.Component->FName, C->FName)) {
+      S.Component = C;
+      return;
+    }
+  }
+}
+
+void TComponent::TNameIndex::Erase(const TComponent* C) {
+  if (FSlots.empty()) return;
+  size_t Hole = Home(NameHash(C->FName));
+  for (; FSlots[Hole].Component != C; Hole = Next(Hole))
+    if (!FSlots[Hole].Component) return;
+  // The slots after it up to the next free one move back into the hole
+  // where that keeps them reachable from their home slot.
+  for (size_t J = Next(Hole); FSlots[J].Component; J = Next(J)) {
+    const size_t Mask = FSlots.size() - 1;
+    if (((J - Home(FSlots[J].Hash)) & Mask) >= ((J - Hole) & Mask)) {
+      FSlots[Hole] = FSlots[J];
+      Hole = J;
+    }
+  }
+  FSlots[Hole] = TSlot{};
+  --FUsed;
+}
+
+void TComponent::TNameIndex::Grow() {
+  std::vector<TSlot> Old(std::max<size_t>(16, FSlots.size() * 2));
+  Old.swap(FSlots);
+  for (const TSlot& S : Old) {
+    if (!S.Component) continue;
+    size_t I = Home(S.Hash);
+    while (FSlots[I].Component) I = Next(I);
+    FSlots[I] = S;
+  }
 }
 
 void TComponent::IndexName(TComponent* c) {
-  if (!c->FName.isEmpty()) FNameIndex.insert_or_assign(c->FName, c);
+  if (!c->FName.isEmpty()) FNameIndex.Insert(c);
 }
 
 void TComponent::UnindexName(TComponent* c) {
-  if (c->FName.isEmpty()) return;
-  auto it = FNameIndex.find(c->FName);
-  if (it != FNameIndex.end() && it->second == c) FNameIndex.erase(it);
+  if (!c->FName.isEmpty()) FNameIndex.Erase(c);
 }
 
 int TComponent::ComponentIndex() const {
@@ -197,9 +260,7 @@ int TComponent::ComponentIndex() const {
 }
 
 TComponent* TComponent::FindComponent(const String& AName) const {
-  if (AName.isEmpty()) return nullptr;
-  auto it = FNameIndex.find(AName);
-  return it == FNameIndex.end() ? nullptr : it->second;
+  return AName.isEmpty() ? nullptr : FNameIndex.Find(AName);
 }
 
 void TComponent::InsertComponent(TComponent* AComponent) {

@@ -13,7 +13,6 @@
 #include <QMetaType>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "toolkit/SysUtils.h"
@@ -208,21 +207,31 @@ class TComponent : public TPersistent {
   // Those of FComponents that Listen(), in the order they began to.
   std::vector<TComponent*> FListeners;
   bool FOwnerNotifications = true;
-  // Names compared as the owner compares them, without case; hashed a
-  // character at a time, so that no folded copy of a name is made.
-  // Not noexcept, so that the index keeps each name's hash and compares
-  // names only where the hashes agree.
-  struct TNameHash {
-    size_t operator()(const String& Name) const;
+  // The named ones of FComponents by name, compared as the owner compares
+  // them, without case: designs own thousands of components, and every new
+  // name is looked up. Open addressing over each name's hash and its
+  // component, whose name is the key: a lookup touches one or two slots
+  // next to each other, and a name indexed allocates nothing.
+  class TNameIndex {
+   public:
+    TComponent* Find(const String& Name) const;
+    // One of an equal name gives way.
+    void Insert(TComponent* C);
+    // C with the name it was indexed under.
+    void Erase(const TComponent* C);
+
+   private:
+    struct TSlot {
+      size_t Hash = 0;
+      TComponent* Component = nullptr;  // nullptr: free
+    };
+    size_t Next(size_t I) const { return (I + 1) & (FSlots.size() - 1); }
+    size_t Home(size_t Hash) const { return Hash & (FSlots.size() - 1); }
+    void Grow();
+    std::vector<TSlot> FSlots;  // a power of two, at most half used
+    size_t FUsed = 0;
   };
-  struct TNameEqual {
-    bool operator()(const String& A, const String& B) const noexcept {
-      return A == B || A.compare(B, Qt::CaseInsensitive) == 0;
-    }
-  };
-  // The named ones of FComponents by name: designs own thousands of
-  // components, and every new name is looked up.
-  std::unordered_map<String, TComponent*, TNameHash, TNameEqual> FNameIndex;
+  TNameIndex FNameIndex;
   std::vector<TComponent*> FFreeNotifies;
 };
 

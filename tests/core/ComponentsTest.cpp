@@ -1,6 +1,7 @@
 // Components: ownership, names, notifications, the class registry, events.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "toolkit/Classes.h"
@@ -88,6 +89,63 @@ TEST(Components, NamesAreValidatedAndUniqueInTheOwnerIgnoringCase) {
   c->SetName(QStringLiteral("LABEL1"));
   EXPECT_THROW(owner.InsertComponent(c), EComponentError);
   EXPECT_EQ(c->Owner(), &other);
+}
+
+// Thousands of components named, renamed, freed and moved away in a mixed
+// order: the owner finds each by its name, in any case, and nothing by a
+// name that none has, at every step.
+TEST(Components, TheOwnerFindsEveryNameThroughManyChanges) {
+  TComponent owner(nullptr);
+  std::vector<TComponent*> live;
+  std::map<QString, TComponent*> model;  // by the name folded to lower case
+  TComponent elsewhere(nullptr);
+  unsigned seed = 12345;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
+  auto check = [&](int step) {
+    for (const auto& [name, c] : model) {
+      ASSERT_EQ(owner.FindComponent(name.toUpper()), c) << name.toStdString() << " at step " << step;
+      ASSERT_EQ(owner.FindComponent(c->Name()), c);
+    }
+    for (int k = 0; k < 5; ++k) {
+      const QString gone = QStringLiteral("c%1").arg(next(4000));
+      if (!model.count(gone)) {
+        ASSERT_EQ(owner.FindComponent(gone), nullptr) << gone.toStdString();
+      }
+    }
+  };
+  for (int step = 0; step < 6000; ++step) {
+    const unsigned op = next(10);
+    if (op < 5 || live.empty()) {  // a new one, named or not
+      auto* c = new TComponent(&owner);
+      live.push_back(c);
+      const QString name = QStringLiteral("C%1").arg(next(4000));
+      if (!model.count(name.toLower())) {
+        c->SetName(name);
+        model[name.toLower()] = c;
+      }
+    } else {
+      const size_t i = next(unsigned(live.size()));
+      TComponent* c = live[i];
+      const QString before = c->Name().toLower();
+      if (op < 7) {  // renamed, maybe to a change of case of its own name
+        const QString name = op == 5 ? c->Name().toUpper() : QStringLiteral("c%1").arg(next(4000));
+        if (name.isEmpty() || (model.count(name.toLower()) && model[name.toLower()] != c)) continue;
+        c->SetName(name);
+        model.erase(before);
+        model[name.toLower()] = c;
+      } else {  // freed, or given to another owner
+        model.erase(before);
+        live.erase(live.begin() + std::ptrdiff_t(i));
+        if (op == 9 && !elsewhere.FindComponent(c->Name())) elsewhere.InsertComponent(c);
+        else delete c;
+      }
+    }
+    if (step % 500 == 0 || step > 5990) check(step);
+  }
+  EXPECT_GT(model.size(), 1000u);
 }
 
 TEST(Components, DesigningStateReachesOwnedComponents) {
