@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "toolkit/Compat.h"
 
@@ -222,8 +223,8 @@ void TComponent::TNameIndex::Erase(const TComponent* C) {
     if (!FSlots[Hole].Component) return;
   // The slots after it up to the next free one move back into the hole
   // where that keeps them reachable from their home slot.
+  const size_t Mask = FSlots.size() - 1;
   for (size_t J = Next(Hole); FSlots[J].Component; J = Next(J)) {
-    const size_t Mask = FSlots.size() - 1;
     if (((J - Home(FSlots[J].Hash)) & Mask) >= ((J - Hole) & Mask)) {
       FSlots[Hole] = FSlots[J];
       Hole = J;
@@ -234,8 +235,7 @@ void TComponent::TNameIndex::Erase(const TComponent* C) {
 }
 
 void TComponent::TNameIndex::Grow() {
-  std::vector<TSlot> Old(std::max<size_t>(16, FSlots.size() * 2));
-  Old.swap(FSlots);
+  const std::vector<TSlot> Old = std::exchange(FSlots, std::vector<TSlot>(std::max<size_t>(16, FSlots.size() * 2)));
   for (const TSlot& S : Old) {
     if (!S.Component) continue;
     size_t I = Home(S.Hash);
