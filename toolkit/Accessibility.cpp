@@ -59,9 +59,6 @@ QAccessibleInterface* StandInFactory(const QString&, QObject* Object) {
 namespace tk {
 
 void UseAccessibleStandIns() {
-  static bool Installed = false;
-  if (Installed) return;
-  Installed = true;
   QAccessible::installActivationObserver(&Listening());
   QAccessible::installFactory(StandInFactory);
 }

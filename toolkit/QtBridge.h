@@ -36,7 +36,8 @@ TWinControl* ControlOfWidget(const QWidget* W);
 TWinControl* OwningControl(const QWidget* W);
 
 // Widgets get bare accessible interfaces while no assistive technology
-// listens, and Qt's own from when one does (see Accessibility.cpp).
+// listens, and Qt's own from when one does (see Accessibility.cpp). Once,
+// when the application starts.
 void UseAccessibleStandIns();
 
 // Runs F; an exception goes to Application->HandleException instead of
