@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/Forms.h"
+#include "toolkit/controls/Forms.h"
 
 class TPlanora;
 

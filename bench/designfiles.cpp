@@ -21,8 +21,8 @@
 
 #include "BenchSupport.h"
 #include "designer/Planora.h"
-#include "toolkit/ExtCtrls.h"
-#include "toolkit/StdCtrls.h"
+#include "toolkit/controls/ExtCtrls.h"
+#include "toolkit/controls/StdCtrls.h"
 
 #ifdef PLANORA_HAVE_UITOOLS
 #include <QUiLoader>

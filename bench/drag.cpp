@@ -7,7 +7,7 @@
 
 #include "BenchSupport.h"
 #include "designer/Planora.h"
-#include "toolkit/StdCtrls.h"
+#include "toolkit/controls/StdCtrls.h"
 
 namespace {
 

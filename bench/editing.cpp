@@ -14,10 +14,10 @@
 
 #include "BenchSupport.h"
 #include "designer/Planora.h"
-#include "toolkit/Clipbrd.h"
-#include "toolkit/ExtCtrls.h"
-#include "toolkit/ObjectText.h"
-#include "toolkit/StdCtrls.h"
+#include "toolkit/controls/Clipbrd.h"
+#include "toolkit/controls/ExtCtrls.h"
+#include "toolkit/core/ObjectText.h"
+#include "toolkit/controls/StdCtrls.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <cstdio>
 
 #include "BenchSupport.h"
-#include "toolkit/ObjectText.h"
+#include "toolkit/core/ObjectText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "toolkit/Buttons.h"
+#include "toolkit/controls/Buttons.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of the tool bar and the component bar, drawn by the program
 // on an olive background, the colour the buttons show as transparent.
-#include "toolkit/Graphics.h"
+#include "toolkit/controls/Graphics.h"
 
 class TSpeedButton;
 

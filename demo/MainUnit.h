@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "designer/Planora.h"
-#include "toolkit/Buttons.h"
-#include "toolkit/Dialogs.h"
-#include "toolkit/ExtCtrls.h"
-#include "toolkit/Forms.h"
-#include "toolkit/Menus.h"
-#include "toolkit/StdCtrls.h"
+#include "toolkit/controls/Buttons.h"
+#include "toolkit/controls/Dialogs.h"
+#include "toolkit/controls/ExtCtrls.h"
+#include "toolkit/controls/Forms.h"
+#include "toolkit/controls/Menus.h"
+#include "toolkit/controls/StdCtrls.h"
 
 class TStateReport;
 

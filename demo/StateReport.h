@@ -6,7 +6,7 @@
 // error reported), rewritten whenever that changes.
 #include <memory>
 
-#include "toolkit/Classes.h"
+#include "toolkit/core/Classes.h"
 
 class TMainForm;
 class TTimer;

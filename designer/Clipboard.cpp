@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "designer/Planora.h"
-#include "toolkit/Clipbrd.h"
-#include "toolkit/ObjectText.h"
+#include "toolkit/controls/Clipbrd.h"
+#include "toolkit/core/ObjectText.h"
 
 namespace {
 

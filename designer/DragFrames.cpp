@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "designer/Planora.h"
-#include "toolkit/Graphics.h"
+#include "toolkit/controls/Graphics.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <unordered_set>
 #include <vector>
 
-#include "toolkit/Classes.h"
-#include "toolkit/Controls.h"
-#include "toolkit/Forms.h"
-#include "toolkit/Menus.h"
-#include "toolkit/Streams.h"
-#include "toolkit/Streaming.h"
-#include "toolkit/Windows.h"
+#include "toolkit/core/Classes.h"
+#include "toolkit/controls/Controls.h"
+#include "toolkit/controls/Forms.h"
+#include "toolkit/controls/Menus.h"
+#include "toolkit/core/Streams.h"
+#include "toolkit/core/Streaming.h"
+#include "toolkit/platform/Windows.h"
 
 class TPlanora;
 class TReader;

@@ -4,17 +4,17 @@
 #include "designer/Planora.h"
 #include "designer/Planoracnsts.h"
 
-#include "toolkit/Buttons.h"
-#include "toolkit/Dialogs.h"
-#include "toolkit/ExtCtrls.h"
-#include "toolkit/FileCtrl.h"
-#include "toolkit/Grids.h"
-#include "toolkit/MPlayer.h"
-#include "toolkit/Mask.h"
-#include "toolkit/Outline.h"
-#include "toolkit/Registry.h"
-#include "toolkit/StdCtrls.h"
-#include "toolkit/Tabs.h"
+#include "toolkit/controls/Buttons.h"
+#include "toolkit/controls/Dialogs.h"
+#include "toolkit/controls/ExtCtrls.h"
+#include "toolkit/controls/FileCtrl.h"
+#include "toolkit/controls/Grids.h"
+#include "toolkit/controls/MPlayer.h"
+#include "toolkit/controls/Mask.h"
+#include "toolkit/controls/Outline.h"
+#include "toolkit/controls/Registry.h"
+#include "toolkit/controls/StdCtrls.h"
+#include "toolkit/controls/Tabs.h"
 
 void ClassRegistration() {
   RegisterClass(ClassOf<TPlanora>());

@@ -1,6 +1,6 @@
 #pragma once
 // Texts and addresses of the Planora package.
-#include "toolkit/SysUtils.h"
+#include "toolkit/core/SysUtils.h"
 
 // Where users find updates and information.
 inline const char* const PlanoraWebAddress = "https://planora.example.org";

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "toolkit/ObjectText.h"
+#include "toolkit/core/ObjectText.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

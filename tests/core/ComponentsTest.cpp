@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "toolkit/Classes.h"
-#include "toolkit/Colors.h"
+#include "toolkit/core/Classes.h"
+#include "toolkit/core/Colors.h"
 
 namespace {
 

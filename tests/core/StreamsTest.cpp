@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "toolkit/Streams.h"
+#include "toolkit/core/Streams.h"
 
 namespace {
 

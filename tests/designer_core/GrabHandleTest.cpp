@@ -1,8 +1,8 @@
 // Grab handles of a single selection and corner marks of several, checked
 // in the window's pixels.
 #include "support/DesignFixture.h"
-#include "toolkit/ExtCtrls.h"
-#include "toolkit/StdCtrls.h"
+#include "toolkit/controls/ExtCtrls.h"
+#include "toolkit/controls/StdCtrls.h"
 
 using namespace testsupport;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "support/DesignFixture.h"
-#include "toolkit/ExtCtrls.h"
-#include "toolkit/StdCtrls.h"
+#include "toolkit/controls/ExtCtrls.h"
+#include "toolkit/controls/StdCtrls.h"
 
 using namespace testsupport;
 

@@ -2,8 +2,8 @@
 // selection wherever the cursor is, they are painted once all are in, and
 // pruning the members that lie on other members keeps the outermost ones.
 #include "support/DesignFixture.h"
-#include "toolkit/ExtCtrls.h"
-#include "toolkit/StdCtrls.h"
+#include "toolkit/controls/ExtCtrls.h"
+#include "toolkit/controls/StdCtrls.h"
 
 using namespace testsupport;
 

@@ -5,7 +5,7 @@
 
 #include "designer/PlanoraReg.h"
 #include "support/DesignFixture.h"
-#include "toolkit/Registry.h"
+#include "toolkit/controls/Registry.h"
 
 using namespace testsupport;
 

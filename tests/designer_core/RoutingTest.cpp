@@ -1,9 +1,9 @@
 // The design server: which messages reach which designer, and what the
 // designed controls never see.
 #include "support/DesignFixture.h"
-#include "toolkit/ExtCtrls.h"
-#include "toolkit/Menus.h"
-#include "toolkit/StdCtrls.h"
+#include "toolkit/controls/ExtCtrls.h"
+#include "toolkit/controls/Menus.h"
+#include "toolkit/controls/StdCtrls.h"
 
 using namespace testsupport;
 

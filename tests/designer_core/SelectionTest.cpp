@@ -1,8 +1,8 @@
 // The selection model: admission, order, the operations on it and the
 // feedback that follows its count.
 #include "support/DesignFixture.h"
-#include "toolkit/ExtCtrls.h"
-#include "toolkit/StdCtrls.h"
+#include "toolkit/controls/ExtCtrls.h"
+#include "toolkit/controls/StdCtrls.h"
 
 using namespace testsupport;
 

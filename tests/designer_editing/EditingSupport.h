@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "support/DesignFixture.h"
-#include "toolkit/Clipbrd.h"
-#include "toolkit/ExtCtrls.h"
-#include "toolkit/ObjectText.h"
-#include "toolkit/StdCtrls.h"
+#include "toolkit/controls/Clipbrd.h"
+#include "toolkit/controls/ExtCtrls.h"
+#include "toolkit/core/ObjectText.h"
+#include "toolkit/controls/StdCtrls.h"
 
 // Readable failures.
 inline void PrintTo(const QString& S, std::ostream* Os) { *Os << '"' << S.toStdString() << '"'; }

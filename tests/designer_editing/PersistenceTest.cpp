@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "EditingSupport.h"
-#include "toolkit/Menus.h"
+#include "toolkit/controls/Menus.h"
 
 using namespace testsupport;
 using namespace editing;

@@ -3,9 +3,9 @@
 
 #include "support/DesignFixture.h"
 #include "HookProbe.h"
-#include "toolkit/ExtCtrls.h"
-#include "toolkit/Menus.h"
-#include "toolkit/StdCtrls.h"
+#include "toolkit/controls/ExtCtrls.h"
+#include "toolkit/controls/Menus.h"
+#include "toolkit/controls/StdCtrls.h"
 
 using namespace testsupport;
 

@@ -3,7 +3,7 @@
 // that passes, whether the hook consumed it and the wParam it carried on.
 #include <vector>
 
-#include "toolkit/Forms.h"
+#include "toolkit/controls/Forms.h"
 
 namespace testsupport {
 

@@ -3,7 +3,7 @@
 
 #include "support/TestSupport.h"
 #include "designer/Planora.h"
-#include "toolkit/ObjectText.h"
+#include "toolkit/core/ObjectText.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "support/DesignFixture.h"
 #include "HookProbe.h"
-#include "toolkit/Clipbrd.h"
-#include "toolkit/ExtCtrls.h"
-#include "toolkit/StdCtrls.h"
+#include "toolkit/controls/Clipbrd.h"
+#include "toolkit/controls/ExtCtrls.h"
+#include "toolkit/controls/StdCtrls.h"
 
 using namespace testsupport;
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "support/DesignFixture.h"
-#include "toolkit/ExtCtrls.h"
-#include "toolkit/StdCtrls.h"
+#include "toolkit/controls/ExtCtrls.h"
+#include "toolkit/controls/StdCtrls.h"
 
 namespace mousetest {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "FuzzClasses.h"
-#include "toolkit/ObjectText.h"
-#include "toolkit/Streaming.h"
+#include "toolkit/core/ObjectText.h"
+#include "toolkit/core/Streaming.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   static bool registered = (RegisterFuzzClasses(), true);

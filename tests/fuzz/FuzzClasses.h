@@ -1,8 +1,8 @@
 #pragma once
 // A component with a property of each kind, for the reader to fill.
-#include "toolkit/Classes.h"
-#include "toolkit/Colors.h"
-#include "toolkit/Streams.h"
+#include "toolkit/core/Classes.h"
+#include "toolkit/core/Colors.h"
+#include "toolkit/core/Streams.h"
 
 namespace FuzzTypes {
 Q_NAMESPACE

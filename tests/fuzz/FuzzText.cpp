@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "toolkit/ObjectText.h"
+#include "toolkit/core/ObjectText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -6,7 +6,7 @@
 
 #include "support/TestSupport.h"
 #include "demo/MainUnit.h"
-#include "toolkit/Pictures.h"
+#include "toolkit/controls/Pictures.h"
 
 using namespace testsupport;
 

@@ -7,8 +7,8 @@
 #include <QRandomGenerator>
 
 #include "TestClasses.h"
-#include "toolkit/ObjectText.h"
-#include "toolkit/Streaming.h"
+#include "toolkit/core/ObjectText.h"
+#include "toolkit/core/Streaming.h"
 
 namespace {
 

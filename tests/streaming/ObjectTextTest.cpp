@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "TestClasses.h"
-#include "toolkit/ObjectText.h"
+#include "toolkit/core/ObjectText.h"
 
 namespace {
 

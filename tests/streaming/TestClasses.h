@@ -4,9 +4,9 @@
 #include <ostream>
 #include <vector>
 
-#include "toolkit/Classes.h"
-#include "toolkit/Colors.h"
-#include "toolkit/Streams.h"
+#include "toolkit/core/Classes.h"
+#include "toolkit/core/Colors.h"
+#include "toolkit/core/Streams.h"
 
 namespace TestTypes {
 Q_NAMESPACE

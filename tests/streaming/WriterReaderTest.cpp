@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TestClasses.h"
-#include "toolkit/ObjectText.h"
-#include "toolkit/Streaming.h"
+#include "toolkit/core/ObjectText.h"
+#include "toolkit/core/Streaming.h"
 
 namespace {
 

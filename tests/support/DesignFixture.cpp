@@ -1,8 +1,8 @@
 #include "DesignFixture.h"
 
-#if __has_include("toolkit/StdCtrls.h") && __has_include("toolkit/ExtCtrls.h")
-#include "toolkit/ExtCtrls.h"
-#include "toolkit/StdCtrls.h"
+#if __has_include("toolkit/controls/StdCtrls.h") && __has_include("toolkit/controls/ExtCtrls.h")
+#include "toolkit/controls/ExtCtrls.h"
+#include "toolkit/controls/StdCtrls.h"
 #define PLANORA_HAVE_STD_CONTROLS 1
 #endif
 

@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "toolkit/KeyCodes.h"
-#include "toolkit/MessageLoop.h"
-#include "toolkit/QtBridge.h"
+#include "toolkit/platform/KeyCodes.h"
+#include "toolkit/platform/MessageLoop.h"
+#include "toolkit/platform/QtBridge.h"
 
 namespace testsupport {
 namespace {

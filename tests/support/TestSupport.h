@@ -5,8 +5,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "toolkit/Controls.h"
-#include "toolkit/Forms.h"
+#include "toolkit/controls/Controls.h"
+#include "toolkit/controls/Forms.h"
 
 namespace testsupport {
 

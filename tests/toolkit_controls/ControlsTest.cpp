@@ -3,8 +3,8 @@
 #include <QTemporaryFile>
 #include <QWidget>
 
-#include "toolkit/Menus.h"
-#include "toolkit/StdCtrls.h"
+#include "toolkit/controls/Menus.h"
+#include "toolkit/controls/StdCtrls.h"
 
 #include "Probes.h"
 

@@ -1,7 +1,7 @@
 // The message loop: what the application's hook sees of mouse, key and paint
 // input, and what a swallowed message keeps from the controls.
 #include "Probes.h"
-#include "toolkit/Menus.h"
+#include "toolkit/controls/Menus.h"
 
 using namespace testsupport;
 using namespace probes;

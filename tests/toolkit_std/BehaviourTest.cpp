@@ -9,14 +9,14 @@
 #include <QTest>
 
 #include "support/TestSupport.h"
-#include "toolkit/Buttons.h"
-#include "toolkit/ExtCtrls.h"
-#include "toolkit/FileCtrl.h"
-#include "toolkit/Outline.h"
-#include "toolkit/Grids.h"
-#include "toolkit/Pictures.h"
-#include "toolkit/QtBridge.h"
-#include "toolkit/StdCtrls.h"
+#include "toolkit/controls/Buttons.h"
+#include "toolkit/controls/ExtCtrls.h"
+#include "toolkit/controls/FileCtrl.h"
+#include "toolkit/controls/Outline.h"
+#include "toolkit/controls/Grids.h"
+#include "toolkit/controls/Pictures.h"
+#include "toolkit/platform/QtBridge.h"
+#include "toolkit/controls/StdCtrls.h"
 
 using namespace testsupport;
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "support/TestSupport.h"
-#include "toolkit/FileCtrl.h"
+#include "toolkit/controls/FileCtrl.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <QTimer>
 
 #include "support/TestSupport.h"
-#include "toolkit/Forms.h"
-#include "toolkit/Menus.h"
-#include "toolkit/ObjectText.h"
-#include "toolkit/StdCtrls.h"
-#include "toolkit/Streaming.h"
+#include "toolkit/controls/Forms.h"
+#include "toolkit/controls/Menus.h"
+#include "toolkit/core/ObjectText.h"
+#include "toolkit/controls/StdCtrls.h"
+#include "toolkit/core/Streaming.h"
 
 using namespace testsupport;
 

@@ -7,10 +7,10 @@
 #include <cstring>
 
 #include "support/TestSupport.h"
-#include "toolkit/Clipbrd.h"
-#include "toolkit/Dialogs.h"
-#include "toolkit/Registry.h"
-#include "toolkit/StdCtrls.h"
+#include "toolkit/controls/Clipbrd.h"
+#include "toolkit/controls/Dialogs.h"
+#include "toolkit/controls/Registry.h"
+#include "toolkit/controls/StdCtrls.h"
 
 using namespace testsupport;
 

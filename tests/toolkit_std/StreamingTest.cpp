@@ -5,17 +5,17 @@
 #include <QMetaProperty>
 
 #include "support/TestSupport.h"
-#include "toolkit/Buttons.h"
-#include "toolkit/Dialogs.h"
-#include "toolkit/ExtCtrls.h"
-#include "toolkit/FileCtrl.h"
-#include "toolkit/Grids.h"
-#include "toolkit/MPlayer.h"
-#include "toolkit/Mask.h"
-#include "toolkit/ObjectText.h"
-#include "toolkit/Outline.h"
-#include "toolkit/Streaming.h"
-#include "toolkit/Tabs.h"
+#include "toolkit/controls/Buttons.h"
+#include "toolkit/controls/Dialogs.h"
+#include "toolkit/controls/ExtCtrls.h"
+#include "toolkit/controls/FileCtrl.h"
+#include "toolkit/controls/Grids.h"
+#include "toolkit/controls/MPlayer.h"
+#include "toolkit/controls/Mask.h"
+#include "toolkit/core/ObjectText.h"
+#include "toolkit/controls/Outline.h"
+#include "toolkit/core/Streaming.h"
+#include "toolkit/controls/Tabs.h"
 
 namespace {
 

@@ -1,0 +1,376 @@
+#include "toolkit/controls/Graphics.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QVector>
+#include <cmath>
+#include <cstdlib>
+
+#include "toolkit/platform/DeviceContext.h"
+#include "toolkit/platform/QtBridge.h"
+
+// ---------------------------------------------------------------- graphics objects
+
+void TGraphicsObject::Changed() {
+  if (OnChange) OnChange(this);
+}
+
+TFont::TFont() = default;
+
+void TFont::Assign(TPersistent* Source) {
+  auto* f = qobject_cast<TFont*>(Source);
+  if (!f) {
+    TPersistent::Assign(Source);
+    return;
+  }
+  FCharset = f->FCharset;
+  FColor = f->FColor;
+  FHeight = f->FHeight;
+  FName = f->FName;
+  FPitch = f->FPitch;
+  FStyle = f->FStyle;
+  Changed();
+}
+
+void TFont::SetCharset(int v) {
+  if (v != FCharset) { FCharset = v; Changed(); }
+}
+void TFont::SetColor(TColor v) {
+  if (v != FColor) { FColor = v; Changed(); }
+}
+void TFont::SetHeight(int v) {
+  if (v != FHeight) { FHeight = v; Changed(); }
+}
+void TFont::SetName(const String& v) {
+  if (v != FName) { FName = v; Changed(); }
+}
+void TFont::SetPitch(TFontPitch v) {
+  if (v != FPitch) { FPitch = v; Changed(); }
+}
+void TFont::SetStyle(TFontStyles v) {
+  if (!(v == FStyle)) { FStyle = v; Changed(); }
+}
+// Points at 96 pixels per inch, rounded as the class library rounds.
+int TFont::Size() const { return -int(std::lround(FHeight * 72.0 / 96.0)); }
+void TFont::SetSize(int v) { SetHeight(-int(std::lround(v * 96.0 / 72.0))); }
+
+void TPen::Assign(TPersistent* Source) {
+  auto* p = qobject_cast<TPen*>(Source);
+  if (!p) {
+    TPersistent::Assign(Source);
+    return;
+  }
+  FColor = p->FColor;
+  FMode = p->FMode;
+  FStyle = p->FStyle;
+  FWidth = p->FWidth;
+  Changed();
+}
+void TPen::SetColor(TColor v) {
+  if (v != FColor) { FColor = v; Changed(); }
+}
+void TPen::SetMode(TPenMode v) {
+  if (v != FMode) { FMode = v; Changed(); }
+}
+void TPen::SetStyle(TPenStyle v) {
+  if (v != FStyle) { FStyle = v; Changed(); }
+}
+void TPen::SetWidth(int v) {
+  if (v < 0) v = 0;
+  if (v != FWidth) { FWidth = v; Changed(); }
+}
+
+void TBrush::Assign(TPersistent* Source) {
+  auto* b = qobject_cast<TBrush*>(Source);
+  if (!b) {
+    TPersistent::Assign(Source);
+    return;
+  }
+  FColor = b->FColor;
+  FStyle = b->FStyle;
+  Changed();
+}
+void TBrush::SetColor(TColor v) {
+  if (v != FColor) { FColor = v; Changed(); }
+}
+void TBrush::SetStyle(TBrushStyle v) {
+  if (v != FStyle) { FStyle = v; Changed(); }
+}
+
+// ---------------------------------------------------------------- conversions
+
+namespace tk {
+QColor ToQColor(TColor c) {
+  if (c == clNone) return QColor(Qt::transparent);
+  const std::int32_t rgb = ColorToRGB(c == clDefault ? clWindow : c);
+  return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+QFont ToQFont(const TFont* f) {
+  QFont q;
+  if (!f) return q;
+  q.setFamily(f->Name());
+  if (f->Height() < 0)
+    q.setPixelSize(-f->Height());
+  else if (f->Height() > 0)
+    q.setPixelSize(std::max(1, f->Height() * 4 / 5));
+  q.setBold(f->Style().Contains(fsBold));
+  q.setItalic(f->Style().Contains(fsItalic));
+  q.setUnderline(f->Style().Contains(fsUnderline));
+  q.setStrikeOut(f->Style().Contains(fsStrikeOut));
+  if (f->Pitch() == fpFixed) q.setFixedPitch(true);
+  q.setStyleHint(f->Pitch() == fpFixed ? QFont::TypeWriter : QFont::SansSerif);
+  return q;
+}
+}  // namespace tk
+
+namespace {
+QPainter::CompositionMode ModeOf(TPenMode m) {
+  switch (m) {
+    case pmXor: return QPainter::RasterOp_SourceXorDestination;
+    case pmNotXor: return QPainter::RasterOp_NotSourceXorDestination;
+    case pmNot: return QPainter::RasterOp_NotDestination;
+    case pmNotCopy: return QPainter::RasterOp_NotSource;
+    case pmMerge: return QPainter::RasterOp_SourceOrDestination;
+    case pmMask: return QPainter::RasterOp_SourceAndDestination;
+    case pmNotMerge: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case pmNotMask: return QPainter::RasterOp_NotSourceOrNotDestination;
+    case pmMaskPenNot: return QPainter::RasterOp_SourceAndNotDestination;
+    case pmMergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
+    case pmMaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
+    case pmMergeNotPen: return QPainter::RasterOp_NotSourceOrDestination;
+    default: return QPainter::CompositionMode_SourceOver;
+  }
+}
+
+// The on/off run lengths of the pen styles for one-pixel lines.
+const std::vector<int>& Pattern(TPenStyle s) {
+  static const std::vector<int> solid{1}, dash{6, 2}, dot{1, 1}, dashDot{6, 2, 1, 2}, dashDotDot{6, 2, 1, 2, 1, 2};
+  switch (s) {
+    case psDash: return dash;
+    case psDot: return dot;
+    case psDashDot: return dashDot;
+    case psDashDotDot: return dashDotDot;
+    default: return solid;
+  }
+}
+
+bool PatternOn(const std::vector<int>& pat, int pos) {
+  int period = 0;
+  for (int n : pat) period += n;
+  int i = pos % period;
+  for (size_t k = 0; k < pat.size(); ++k) {
+    if (i < pat[k]) return k % 2 == 0;
+    i -= pat[k];
+  }
+  return true;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- canvas
+
+TCanvas::TCanvas() : FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBrush>()), FFont(std::make_unique<TFont>()) {}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::SetHandle(HDC DC) { FHandle = DC; }
+
+void TCanvas::BeginPainter(QPainter* Painter) { FPainter = Painter; }
+void TCanvas::EndPainter() { FPainter = nullptr; }
+
+QPainter* TCanvas::Painter() {
+  if (FPainter) return FPainter;
+  if (FHandle) return tk::DCPainter(FHandle);
+  return nullptr;
+}
+
+namespace {
+// One-pixel lines, pixel by pixel as the platform draws them: the end point
+// is left out, the pattern runs on across the segments of a polyline, and
+// the gaps take the brush colour when the brush is opaque. Every pixel is
+// touched once, so exclusive-or drawing undoes itself.
+struct LinePixels {
+  const std::vector<int>& pat;
+  int pos = 0;
+  QVector<QPoint> on, off;
+  void Segment(QPoint a, QPoint b) {
+    int x = a.x(), y = a.y();
+    const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
+    const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
+    int err = dx + dy;
+    while (x != b.x() || y != b.y()) {
+      (PatternOn(pat, pos++) ? on : off).append(QPoint(x, y));
+      const int e2 = 2 * err;
+      if (e2 >= dy) { err += dy; x += sx; }
+      if (e2 <= dx) { err += dx; y += sy; }
+    }
+  }
+};
+}  // namespace
+
+void TCanvas::MoveTo(int X, int Y) { FPenPos = {X, Y}; }
+
+void TCanvas::LineTo(int X, int Y) {
+  Polyline({FPenPos, TPoint{X, Y}});
+  FPenPos = {X, Y};
+}
+
+void TCanvas::Polyline(const std::vector<TPoint>& Points) {
+  QPainter* p = Painter();
+  if (!p || Points.size() < 2 || FPen->Style() == psClear) return;
+  p->save();
+  p->setRenderHint(QPainter::Antialiasing, false);
+  p->setCompositionMode(ModeOf(FPen->Mode()));
+  if (FPen->Width() <= 1) {
+    LinePixels lp{Pattern(FPen->Style()), 0, {}, {}};
+    for (size_t i = 0; i + 1 < Points.size(); ++i) lp.Segment(tk::ToQPoint(Points[i]), tk::ToQPoint(Points[i + 1]));
+    p->setPen(QPen(tk::ToQColor(FPen->Color()), 0));
+    if (!lp.on.isEmpty()) p->drawPoints(lp.on.constData(), int(lp.on.size()));
+    if (!lp.off.isEmpty() && FBrush->Style() != bsClear) {
+      p->setPen(QPen(tk::ToQColor(FBrush->Color()), 0));
+      p->drawPoints(lp.off.constData(), int(lp.off.size()));
+    }
+  } else {
+    QPen pen(tk::ToQColor(FPen->Color()), FPen->Width(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    p->setPen(pen);
+    QVector<QPoint> pts;
+    for (const TPoint& t : Points) pts.append(tk::ToQPoint(t));
+    p->drawPolyline(pts.constData(), int(pts.size()));
+  }
+  p->restore();
+  FPenPos = Points.back();
+}
+
+void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
+  QPainter* p = Painter();
+  if (!p) return;
+  const QRect outer = QRect(QPoint(std::min(X1, X2), std::min(Y1, Y2)), QPoint(std::max(X1, X2) - 1, std::max(Y1, Y2) - 1));
+  if (outer.isEmpty()) return;
+  p->save();
+  p->setRenderHint(QPainter::Antialiasing, false);
+  p->setCompositionMode(ModeOf(FPen->Mode()));
+  QRect inner = outer;
+  if (FPen->Style() != psClear) {
+    const int w = std::max(1, FPen->Width());
+    inner = outer.adjusted(w, w, -w, -w);
+    if (w == 1 && FPen->Style() != psSolid && FPen->Style() != psInsideFrame) {
+      p->restore();
+      const int l = outer.left(), t = outer.top(), r = outer.right(), b = outer.bottom();
+      Polyline({{l, t}, {r, t}, {r, b}, {l, b}, {l, t}});
+      p->save();
+      p->setCompositionMode(ModeOf(FPen->Mode()));
+    } else {
+      // The outline lies wholly inside the rectangle; its parts do not
+      // overlap, so exclusive-or touches every pixel once.
+      QRegion band = QRegion(outer) - QRegion(inner.isValid() ? inner : QRect());
+      const QColor c = tk::ToQColor(FPen->Color());
+      for (const QRect& r : band) p->fillRect(r, c);
+    }
+  }
+  if (FBrush->Style() != bsClear && inner.isValid()) p->fillRect(inner, tk::ToQColor(FBrush->Color()));
+  p->restore();
+}
+
+void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
+  QPainter* p = Painter();
+  if (!p) return;
+  p->save();
+  p->setCompositionMode(ModeOf(FPen->Mode()));
+  p->setPen(FPen->Style() == psClear ? QPen(Qt::NoPen) : QPen(tk::ToQColor(FPen->Color()), std::max(1, FPen->Width())));
+  p->setBrush(FBrush->Style() == bsClear ? QBrush(Qt::NoBrush) : QBrush(tk::ToQColor(FBrush->Color())));
+  p->drawEllipse(QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1)));
+  p->restore();
+}
+
+void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3) {
+  QPainter* p = Painter();
+  if (!p) return;
+  p->save();
+  p->setCompositionMode(ModeOf(FPen->Mode()));
+  p->setPen(FPen->Style() == psClear ? QPen(Qt::NoPen) : QPen(tk::ToQColor(FPen->Color()), std::max(1, FPen->Width())));
+  p->setBrush(FBrush->Style() == bsClear ? QBrush(Qt::NoBrush) : QBrush(tk::ToQColor(FBrush->Color())));
+  p->drawRoundedRect(QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1)), X3 / 2.0, Y3 / 2.0);
+  p->restore();
+}
+
+void TCanvas::FillRect(const TRect& R) {
+  QPainter* p = Painter();
+  if (!p || FBrush->Style() == bsClear) return;
+  p->fillRect(tk::ToQRect(R).normalized(), tk::ToQColor(FBrush->Color()));
+}
+
+void TCanvas::FrameRect(const TRect& R) {
+  QPainter* p = Painter();
+  if (!p) return;
+  const QRect outer = tk::ToQRect(R).normalized();
+  if (outer.isEmpty()) return;
+  QRegion band = QRegion(outer) - QRegion(outer.adjusted(1, 1, -1, -1));
+  for (const QRect& r : band) p->fillRect(r, tk::ToQColor(FBrush->Color()));
+}
+
+void TCanvas::TextOut(int X, int Y, const String& Text) {
+  QPainter* p = Painter();
+  if (!p) return;
+  const QFont f = tk::ToQFont(FFont.get());
+  const QFontMetrics fm(f);
+  const int w = fm.horizontalAdvance(Text);
+  p->save();
+  if (FBrush->Style() != bsClear) p->fillRect(QRect(X, Y, w, fm.height()), tk::ToQColor(FBrush->Color()));
+  p->setFont(f);
+  p->setPen(tk::ToQColor(FFont->Color()));
+  p->drawText(QPoint(X, Y + fm.ascent()), Text);
+  p->restore();
+  FPenPos = {X + w, Y};
+}
+
+void TCanvas::TextRect(const TRect& R, int X, int Y, const String& Text) {
+  QPainter* p = Painter();
+  if (!p) return;
+  const QFont f = tk::ToQFont(FFont.get());
+  const QFontMetrics fm(f);
+  p->save();
+  p->setClipRect(tk::ToQRect(R), Qt::IntersectClip);
+  if (FBrush->Style() != bsClear) p->fillRect(tk::ToQRect(R), tk::ToQColor(FBrush->Color()));
+  p->setFont(f);
+  p->setPen(tk::ToQColor(FFont->Color()));
+  p->drawText(QPoint(X, Y + fm.ascent()), Text);
+  p->restore();
+}
+
+int TCanvas::TextWidth(const String& Text) { return QFontMetrics(tk::ToQFont(FFont.get())).horizontalAdvance(Text); }
+
+int TCanvas::TextHeight(const String& Text) {
+  Q_UNUSED(Text);
+  return QFontMetrics(tk::ToQFont(FFont.get())).height();
+}
+
+void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, int Width) {
+  QPainter* p = Canvas->Painter();
+  // Plain fills, which leave the pen and the brush alone; only the mode is
+  // changed, and put back (a restored painter state is recorded whole again
+  // when drawing into a picture, a device context in a paint).
+  const QPainter::CompositionMode oldMode = p ? p->compositionMode() : QPainter::CompositionMode_SourceOver;
+  const QPainter::CompositionMode mode = ModeOf(Canvas->Pen()->Mode());
+  const QColor top = tk::ToQColor(TopColor), bottom = tk::ToQColor(BottomColor);
+  bool changed = false;
+  for (int i = 0; i < Width; ++i) {
+    const int l = Rect.Left, t = Rect.Top, r = Rect.Right - 1, b = Rect.Bottom - 1;
+    if (p && r >= l && b >= t) {
+      if (!changed && mode != oldMode) {
+        p->setCompositionMode(mode);
+        changed = true;
+      }
+      // Top row and left column, each without the far corner; then the right
+      // column and the bottom row whole.
+      if (r > l) p->fillRect(QRect(l, t, r - l, 1), top);
+      if (b > t + 1) p->fillRect(QRect(l, t + 1, 1, b - t - 1), top);
+      p->fillRect(QRect(r, t, 1, b - t + 1), bottom);
+      if (r > l) p->fillRect(QRect(l, b, r - l, 1), bottom);
+    }
+    Rect.Left += 1;
+    Rect.Top += 1;
+    Rect.Right -= 1;
+    Rect.Bottom -= 1;
+  }
+  if (changed) p->setCompositionMode(oldMode);
+}

@@ -1,0 +1,336 @@
+#include "toolkit/core/Streams.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstring>
+
+#include "toolkit/core/Streaming.h"
+
+// ---------------------------------------------------------------- TStream
+
+std::int64_t TStream::Size() {
+  const std::int64_t pos = Seek(0, soCurrent);
+  const std::int64_t size = Seek(0, soEnd);
+  Seek(pos, soBeginning);
+  return size;
+}
+
+void TStream::ReadBuffer(void* Buffer, std::int64_t Count) {
+  if (Count < 0 || (Count != 0 && Read(Buffer, Count) != Count)) throw EReadError(QStringLiteral("Stream read error"));
+}
+
+void TStream::WriteBuffer(const void* Buffer, std::int64_t Count) {
+  if (Count < 0 || (Count != 0 && Write(Buffer, Count) != Count)) throw EWriteError(QStringLiteral("Stream write error"));
+}
+
+std::int64_t TStream::CopyFrom(TStream* Source, std::int64_t Count) {
+  if (Count == 0) {
+    Source->SetPosition(0);
+    Count = Source->Size();
+  }
+  const std::int64_t total = Count;
+  char buf[65536];
+  while (Count > 0) {
+    const std::int64_t n = std::min<std::int64_t>(Count, sizeof buf);
+    Source->ReadBuffer(buf, n);
+    WriteBuffer(buf, n);
+    Count -= n;
+  }
+  return total;
+}
+
+// ---------------------------------------------------------------- TMemoryStream
+
+std::int64_t TMemoryStream::Read(void* Buffer, std::int64_t Count) {
+  if (Count <= 0 || FPos >= FData.size()) return 0;
+  const std::int64_t n = std::min<std::int64_t>(Count, FData.size() - FPos);
+  std::memcpy(Buffer, FData.constData() + FPos, size_t(n));
+  FPos += n;
+  return n;
+}
+
+std::int64_t TMemoryStream::Write(const void* Buffer, std::int64_t Count) {
+  if (Count <= 0) return 0;
+  const std::int64_t end = FPos + Count;
+  if (end > FData.size()) {
+    if (end > FData.capacity()) FData.reserve(qsizetype(std::max<std::int64_t>(end, FData.capacity() * 2)));
+    FData.resize(qsizetype(end));
+  }
+  std::memcpy(FData.data() + FPos, Buffer, size_t(Count));
+  FPos = end;
+  return Count;
+}
+
+std::int64_t TMemoryStream::Seek(std::int64_t Offset, TSeekOrigin Origin) {
+  std::int64_t base = Origin == soBeginning ? 0 : Origin == soCurrent ? FPos : FData.size();
+  FPos = std::max<std::int64_t>(0, base + Offset);
+  return FPos;
+}
+
+void TMemoryStream::SetSize(std::int64_t NewSize) {
+  FData.resize(qsizetype(std::max<std::int64_t>(0, NewSize)));
+  if (FPos > FData.size()) FPos = FData.size();
+}
+
+void TMemoryStream::Clear() {
+  FData.clear();
+  FPos = 0;
+}
+
+void TMemoryStream::LoadFromStream(TStream* Stream) {
+  Stream->SetPosition(0);
+  const std::int64_t n = Stream->Size();
+  QByteArray data(qsizetype(n), Qt::Uninitialized);
+  Stream->ReadBuffer(data.data(), n);
+  FData = std::move(data);
+  FPos = 0;
+}
+
+void TMemoryStream::SaveToStream(TStream* Stream) const {
+  if (!FData.isEmpty()) Stream->WriteBuffer(FData.constData(), FData.size());
+}
+
+void TMemoryStream::LoadFromFile(const String& FileName) {
+  TFileStream f(FileName, fmOpenRead | fmShareDenyWrite);
+  LoadFromStream(&f);
+}
+
+void TMemoryStream::SaveToFile(const String& FileName) const {
+  TFileStream f(FileName, fmCreate);
+  SaveToStream(&f);
+}
+
+// ---------------------------------------------------------------- TFileStream
+
+TFileStream::TFileStream(const String& FileName, Word Mode) : FFileName(FileName), FFile(new QFile(FileName)) {
+  if (Mode == fmCreate) {
+    if (!FFile->open(QIODevice::ReadWrite | QIODevice::Truncate))
+      throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(FileName, FFile->errorString()));
+    return;
+  }
+  QIODevice::OpenMode m;
+  switch (Mode & 3) {
+    case fmOpenWrite: m = QIODevice::WriteOnly | QIODevice::ExistingOnly; break;
+    case fmOpenReadWrite: m = QIODevice::ReadWrite | QIODevice::ExistingOnly; break;
+    default: m = QIODevice::ReadOnly; break;
+  }
+  if (!FFile->open(m))
+    throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(FileName, FFile->errorString()));
+}
+
+TFileStream::~TFileStream() = default;
+
+std::int64_t TFileStream::Read(void* Buffer, std::int64_t Count) {
+  if (Count <= 0) return 0;
+  const qint64 n = FFile->read(static_cast<char*>(Buffer), Count);
+  return n < 0 ? 0 : n;
+}
+
+std::int64_t TFileStream::Write(const void* Buffer, std::int64_t Count) {
+  if (Count <= 0) return 0;
+  const qint64 n = FFile->write(static_cast<const char*>(Buffer), Count);
+  return n < 0 ? 0 : n;
+}
+
+std::int64_t TFileStream::Seek(std::int64_t Offset, TSeekOrigin Origin) {
+  std::int64_t base = Origin == soBeginning ? 0 : Origin == soCurrent ? FFile->pos() : FFile->size();
+  FFile->seek(std::max<std::int64_t>(0, base + Offset));
+  return FFile->pos();
+}
+
+std::int64_t TFileStream::Size() { return FFile->size(); }
+
+void TFileStream::SetSize(std::int64_t NewSize) {
+  if (!FFile->resize(std::max<std::int64_t>(0, NewSize))) throw EWriteError(QStringLiteral("Stream write error"));
+}
+
+// ---------------------------------------------------------------- TStrings
+
+void TStrings::Put(int Index, const String& S) {
+  BeginUpdate();
+  Delete(Index);
+  Insert(Index, S);
+  EndUpdate();
+}
+
+int TStrings::Add(const String& S) {
+  const int i = Count();
+  Insert(i, S);
+  return i;
+}
+
+void TStrings::AddStrings(const TStrings* Strings) {
+  if (!Strings) return;
+  BeginUpdate();
+  for (int i = 0; i < Strings->Count(); ++i) Add(Strings->Get(i));
+  EndUpdate();
+}
+
+int TStrings::IndexOf(const String& S) const {
+  for (int i = 0; i < Count(); ++i)
+    if (Get(i).compare(S, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+bool TStrings::Equals(const TStrings* Strings) const {
+  if (!Strings || Strings->Count() != Count()) return false;
+  for (int i = 0; i < Count(); ++i)
+    if (Get(i) != Strings->Get(i)) return false;
+  return true;
+}
+
+String TStrings::Text() const {
+  String s;
+  for (int i = 0; i < Count(); ++i) {
+    s += Get(i);
+    s += QLatin1String("\r\n");
+  }
+  return s;
+}
+
+static QStringList splitLines(const String& Text) {
+  QStringList lines;
+  const int n = int(Text.size());
+  int start = 0;
+  for (int i = 0; i < n; ++i) {
+    const QChar c = Text.at(i);
+    if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
+    lines.append(Text.mid(start, i - start));
+    if (c == QLatin1Char('\r') && i + 1 < n && Text.at(i + 1) == QLatin1Char('\n')) ++i;
+    start = i + 1;
+  }
+  if (start < n) lines.append(Text.mid(start));
+  return lines;
+}
+
+void TStrings::SetText(const String& Text) {
+  BeginUpdate();
+  Clear();
+  for (const String& line : splitLines(Text)) Add(line);
+  EndUpdate();
+}
+
+QStringList TStrings::ToStringList() const {
+  QStringList l;
+  for (int i = 0; i < Count(); ++i) l.append(Get(i));
+  return l;
+}
+
+void TStrings::BeginUpdate() {
+  if (FUpdateCount++ == 0) SetUpdateState(true);
+}
+
+void TStrings::EndUpdate() {
+  if (FUpdateCount > 0 && --FUpdateCount == 0) SetUpdateState(false);
+}
+
+void TStrings::LoadFromStream(TStream* Stream) {
+  const std::int64_t n = std::max<std::int64_t>(0, Stream->Size() - Stream->Position());
+  QByteArray data(qsizetype(n), Qt::Uninitialized);
+  Stream->ReadBuffer(data.data(), n);
+  if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
+  SetText(QString::fromUtf8(data));
+}
+
+void TStrings::SaveToStream(TStream* Stream) const {
+  const QByteArray data = Text().toUtf8();
+  Stream->WriteBuffer(data.constData(), data.size());
+}
+
+void TStrings::LoadFromFile(const String& FileName) {
+  TFileStream f(FileName, fmOpenRead | fmShareDenyWrite);
+  LoadFromStream(&f);
+}
+
+void TStrings::SaveToFile(const String& FileName) const {
+  TFileStream f(FileName, fmCreate);
+  SaveToStream(&f);
+}
+
+void TStrings::Assign(TPersistent* Source) {
+  if (auto* s = qobject_cast<TStrings*>(Source)) {
+    if (s == this) return;
+    BeginUpdate();
+    Clear();
+    AddStrings(s);
+    EndUpdate();
+    return;
+  }
+  TPersistent::Assign(Source);
+}
+
+void TStrings::DefineProperties(TFiler* Filer) {
+  auto* ancestor = qobject_cast<TStrings*>(Filer->Ancestor());
+  const bool hasData = ancestor ? !Equals(ancestor) : Count() > 0;
+  Filer->DefineProperty(
+      QStringLiteral("Strings"),
+      [this](TReader* Reader) {
+        Reader->ReadListBegin();
+        BeginUpdate();
+        Clear();
+        while (!Reader->EndOfList()) Add(Reader->ReadString());
+        EndUpdate();
+        Reader->ReadListEnd();
+      },
+      [this](TWriter* Writer) {
+        Writer->WriteListBegin();
+        for (int i = 0; i < Count(); ++i) Writer->WriteString(Get(i));
+        Writer->WriteListEnd();
+      },
+      hasData);
+}
+
+// ---------------------------------------------------------------- TStringList
+
+void TStringList::CheckIndex(int Index, bool AllowEnd) const {
+  if (Index < 0 || Index > Count() || (Index == Count() && !AllowEnd))
+    throw EStringListError(QStringLiteral("List index out of bounds (%1)").arg(Index));
+}
+
+String TStringList::Get(int Index) const {
+  CheckIndex(Index, false);
+  return FList.at(Index);
+}
+
+void TStringList::Put(int Index, const String& S) {
+  CheckIndex(Index, false);
+  FList[Index] = S;
+  Changed();
+}
+
+void TStringList::Insert(int Index, const String& S) {
+  CheckIndex(Index, true);
+  FList.insert(Index, S);
+  Changed();
+}
+
+void TStringList::Delete(int Index) {
+  CheckIndex(Index, false);
+  FList.removeAt(Index);
+  Changed();
+}
+
+void TStringList::Clear() {
+  if (FList.isEmpty()) return;
+  FList.clear();
+  Changed();
+}
+
+void TStringList::SetText(const String& Text) {
+  FList = splitLines(Text);
+  Changed();
+}
+
+void TStringList::SetUpdateState(bool Updating) {
+  if (Updating) {
+    FChangedWhileUpdating = false;
+  } else if (FChangedWhileUpdating) {
+    FChangedWhileUpdating = false;
+    OnChange(this);
+  }
+}
+
+void TStringList::Changed() {
+  if (UpdateCount() > 0) FChangedWhileUpdating = true;
+  else OnChange(this);
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Toolkit-internal: the application-wide event filter that turns the input
+// and paint events of the forms' windows into queued-message records for
+// Application->OnMessage, and the input state the loop keeps track of
+// (cursor position, cursor confinement, keys and buttons held).
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSet>
+#include <vector>
+
+#include "toolkit/controls/Forms.h"
+
+class QWindow;
+class QKeyEvent;
+class QMouseEvent;
+
+namespace tk {
+
+struct TInputState {
+  QPoint Cursor;             // screen position as the loop last saw it, clamped
+  bool Clipped = false;
+  QRect Clip;                // right and bottom inclusive (QRect)
+  Qt::MouseButtons Buttons;
+  Qt::KeyboardModifiers Modifiers;
+  QSet<int> KeysDown;        // virtual-key codes
+};
+TInputState& Input();
+QPoint ClampToClip(const QPoint& P);
+
+// The form whose top-level window this is, nullptr for other windows
+// (dialogs, popup menus).
+TCustomForm* FormOfWindow(const QWindow* Window);
+// The deepest enabled (or, with AllowDisabled, any) showing window control of
+// the form at a screen point; the form itself when none.
+TWinControl* WindowAt(TWinControl* Root, const QPoint& Screen, bool AllowDisabled);
+
+// The forms, the one on top first.
+std::vector<TCustomForm*> FormsTopFirst();
+// Raises and activates a form's window; Screen->ActiveForm answers it at once.
+void ActivateForm(TCustomForm* Form);
+
+}  // namespace tk
+
+class TMessageFilter : public QObject {
+ public:
+  explicit TMessageFilter(QObject* Parent) : QObject(Parent) {}
+  bool eventFilter(QObject* Obj, QEvent* E) override;
+
+ private:
+  bool MouseEvent(QWindow* Window, QMouseEvent* E);
+  bool MouseMove(QWidget* Receiver, QMouseEvent* E);
+  bool WheelEvent(QWindow* Window, QEvent* E);
+  bool KeyDown(TCustomForm* Form, QKeyEvent* E);
+  bool KeyUp(QWindow* Window, QKeyEvent* E);
+  bool FocusKey(QWidget* W, QKeyEvent* E);
+
+  // Double clicks as the loop decides them: a second press of the same
+  // button soon after, close by.
+  struct {
+    Qt::MouseButton Button = Qt::NoButton;
+    unsigned long Time = 0;
+    QPoint Pos;
+  } FLastPress;
+  bool FLastPressDropped = false;
+  bool FMoveReported = false;  // the move in delivery went to the hook
+  // A press the hook swallowed, until all buttons are up: widgets see no
+  // moves, hover or enter/leave meanwhile (nothing repaints under a drag).
+  bool FSwallowedDrag = false;
+  QPointer<TWinControl> FPressTarget;
+  // The key press that the shortcut-override event already ran.
+  struct {
+    bool Valid = false;
+    int Key = 0;
+    unsigned long Time = 0;
+    bool Consumed = false;
+  } FKey;
+};
