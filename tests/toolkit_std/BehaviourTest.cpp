@@ -124,6 +124,24 @@ TEST_F(StdBehaviour, ControlsAreAccessibleOnceSomethingListens) {
   QAccessible::setActive(false);
 }
 
+// Qt's cache drops a control's interface when the control goes, listened to
+// or not; one left behind answers for whatever widget comes next at the
+// same address.
+TEST_F(StdBehaviour, AControlsAccessibleInterfaceGoesWithIt) {
+  for (bool Listening : {false, true}) {
+    QAccessible::setActive(Listening);
+    auto* Edit = Add<TEdit>(10, 10, 120, 22);
+    ProcessEvents();
+    QAccessibleInterface* I = QAccessible::queryAccessibleInterface(Edit->Widget());
+    ASSERT_NE(I, nullptr) << Listening;
+    const QAccessible::Id Id = QAccessible::uniqueId(I);
+    delete Edit;
+    ProcessEvents();
+    EXPECT_EQ(QAccessible::accessibleInterface(Id), nullptr) << Listening;
+  }
+  QAccessible::setActive(false);
+}
+
 TEST_F(StdBehaviour, AnEditEditsAndAListScrolls) {
   auto* Edit = Add<TEdit>(10, 10, 120, 22);
   int Changes = 0;

@@ -445,7 +445,10 @@ TWinControl::~TWinControl() {
     QWidget* w = FWidget;
     FWidget = nullptr;
     UnregisterWidget(w);
-    QObject::disconnect(w, nullptr, nullptr, nullptr);
+    // Only our own connections: Qt's (its accessibility cache's among them)
+    // must still hear of the widget's end, or they keep answering for a
+    // widget that is gone, and for any later one at the same address.
+    QObject::disconnect(w, nullptr, this, nullptr);
     if (auto* cw = dynamic_cast<TWinControlWidget*>(w)) cw->Detach();
     // A child's window is left to the container's, which hides it with the
     // rest: hidden on its own, each would uncover its place for a repaint
