@@ -130,7 +130,7 @@ class TUiWriter {
       }
       return;
     }
-    switch (V.typeId()) {
+    switch (V.userType()) {
       case QMetaType::Bool: X.writeTextElement("bool", V.toBool() ? "true" : "false"); break;
       case QMetaType::Int:
       case QMetaType::UInt: X.writeTextElement("number", V.toString()); break;
@@ -217,7 +217,11 @@ int main(int argc, char** argv) {
   StartApplication(argc, argv);
   if (argc > 3 && std::strcmp(argv[1], "--memory") == 0) return MemoryChild(argv[2], argv[3]);
 #ifndef PLANORA_HAVE_UITOOLS
-  Note("designfiles: Qt's UiTools not found at build time; load and save have no peer");
+  // A row without its peer's figure is no measurement.
+  std::fprintf(stderr,
+               "designfiles: built without Qt's UiTools, so loading and saving have no peer (QUiLoader); "
+               "run scripts/setup, which installs what CMake needs to find it, and build again\n");
+  return 3;
 #endif
   QTemporaryDir Dir;
   for (int Count : {1000, 10000}) {
