@@ -261,5 +261,7 @@ void TPlanora::ClearBaseControl() {
     OnRemoveControl(this, Child);
     delete Child;
   }
+  // The entries name controls of the design that is gone.
+  ResetUndo();
   AfterBaseControlClear(this);
 }

@@ -158,7 +158,14 @@ void TPlanora::Undo() {
   OnUndoChange(this);
 }
 
-void TPlanora::ResetUndo() { UndoList.clear(); }
+void TPlanora::ResetUndo() {
+  if (UndoList.empty()) return;
+  UndoList.clear();
+  // A host going away is told nothing: its menus may be gone already.
+  for (TComponent* C : {static_cast<TComponent*>(this), Owner()})
+    if (C && C->ComponentState().Contains(csDestroying)) return;
+  OnUndoChange(this);
+}
 
 TUndoKind TPlanora::GetUndoKind() const { return UndoList.empty() ? ukNone : UndoList.back()->EntryKind; }
 

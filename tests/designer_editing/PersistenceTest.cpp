@@ -81,7 +81,7 @@ TEST_F(Persistence, SaveThenLoadRestoresTheDesignWithNothingSelected) {
   AddButton(Base, 5, 5, 20, 20);
   Base->SetColor(clRed);
   Base->SetName("Elsewhere");
-  const size_t History = Planora->UndoList.size();
+  ASSERT_FALSE(Planora->UndoList.empty());
   int Removed = 0, Cleared = 0;
   Planora->OnRemoveControl = [&](TObject*, TControl*) { ++Removed; };
   Planora->AfterBaseControlClear = [&](TObject*) { ++Cleared; };
@@ -94,7 +94,7 @@ TEST_F(Persistence, SaveThenLoadRestoresTheDesignWithNothingSelected) {
   EXPECT_EQ(ChildNames(Base), Order);
   EXPECT_EQ(DescribeAll(Base, Form), Design);
   EXPECT_EQ(Planora->GetControlCount(), 0);
-  EXPECT_EQ(Planora->UndoList.size(), History);
+  EXPECT_TRUE(Planora->UndoList.empty());  // its entries named controls of the old design
   auto* Button = qobject_cast<TButton*>(Form->FindComponent("Button1"));
   ASSERT_TRUE(Button);
   EXPECT_EQ(Button->Parent(), Form->FindComponent("Panel2"));

@@ -197,6 +197,51 @@ TEST_F(Undo, ContainerDeletedWithAControlOnItComesBackWhateverTheOrder) {
   }
 }
 
+// The entries of a history name controls of the design they were taken in:
+// a load or a clear empties it (and says so), a failed load keeps it.
+TEST_F(Undo, LoadingAndClearingEmptyTheHistory) {
+  int Changes = 0;
+  Planora->OnUndoChange = [&](TObject*) { ++Changes; };
+  TControl* L = Planora->AddControl(ClassOf<TLabel>(), Base, 16, 16, String(), true);
+  Planora->AddToSelection(L);
+  Planora->AddUndo(ukInsert);
+  TMemoryStream Saved;
+  Planora->SaveBCToStream(&Saved);
+  Planora->DeleteSelection();
+  Planora->Undo();
+  ASSERT_EQ(Planora->GetUndoKind(), ukInsert);
+
+  Changes = 0;
+  TMemoryStream Damaged;
+  Damaged.WriteBuffer(Saved.Bytes().constData(), 10);
+  Damaged.SetPosition(0);
+  EXPECT_THROW(Planora->LoadBCFromStream(&Damaged), Exception);
+  EXPECT_EQ(Planora->GetUndoKind(), ukInsert) << "a failed load changes nothing";
+  EXPECT_EQ(Changes, 0);
+
+  Saved.SetPosition(0);
+  Planora->LoadBCFromStream(&Saved);
+  EXPECT_EQ(Planora->GetUndoKind(), ukNone);
+  EXPECT_EQ(Changes, 1);
+  Planora->Undo();  // nothing left to take back: the loaded label stays
+  ASSERT_TRUE(Form->FindComponent("Label1"));
+  EXPECT_EQ(ChildNames(Base), QStringList{"Label1"});
+
+  Planora->AddToSelection(qobject_cast<TControl*>(Form->FindComponent("Label1")));
+  Planora->AddUndo(ukMove);
+  Changes = 0;
+  Planora->ClearBaseControl();
+  EXPECT_EQ(Planora->GetUndoKind(), ukNone);
+  EXPECT_EQ(Changes, 1);
+
+  Planora->AddUndo(ukMove);
+  Changes = 0;
+  Planora->ResetUndo();
+  EXPECT_EQ(Changes, 1);
+  Planora->ResetUndo();  // nothing to empty: nothing to tell
+  EXPECT_EQ(Changes, 1);
+}
+
 TEST_F(Undo, WithoutAnOwnerNothingCrashes) {
   // A base control that nobody owns: nothing is designable.
   TPanel Orphan(nullptr);

@@ -266,6 +266,31 @@ TEST_F(MainFormTest, FailedOpenKeepsTheDesignAndTheName) {
   EXPECT_FALSE(Form->Modified());
 }
 
+// New and Open start with an empty history: the old entries would act on
+// controls of the new design.
+TEST_F(MainFormTest, NewAndOpenStartWithAnEmptyHistory) {
+  SetMessageBoxHook([](const String&) { return IDNO; });
+  auto HistoryIsEmpty = [this] {
+    EXPECT_EQ(Form->Planora1->GetUndoKind(), ukNone);
+    EXPECT_FALSE(Form->Undo1->Enabled());
+    EXPECT_EQ(Form->Undo1->Caption(), "Undo ");
+  };
+  Insert(Form->BLabel, 24, 24);
+  AnswerDialogs(Path("one.pnl"));
+  Form->Save1->Click();
+  ASSERT_TRUE(Form->Undo1->Enabled());
+  Form->New1->Click();
+  HistoryIsEmpty();
+
+  Insert(Form->BShape, 80, 80);
+  ASSERT_TRUE(Form->Undo1->Enabled());
+  AnswerDialogs(Path("one.pnl"));
+  Form->Open1->Click();
+  HistoryIsEmpty();
+  Form->Undo1->Click();
+  EXPECT_EQ(Design(), std::vector<String>{"Label1:TLabel@24,24"});
+}
+
 // "Save changes?" before New, Open and closing, only when something changed.
 TEST_F(MainFormTest, UnsavedChangesAreNotLostWithoutAQuestion) {
   int Questions = 0;
