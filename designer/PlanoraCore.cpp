@@ -64,7 +64,6 @@ TPlanora::~TPlanora() {
   HandlesCreated = false;
 
   if (FConstructed) {
-    ResetUndo();
     delete KeySupportOptions;
     KeySupportOptions = nullptr;
     UndoList.clear();
@@ -112,7 +111,9 @@ void TPlanora::SetBaseControl(TWinControl* Value) {
     return;
   }
   if (Value != FBaseControl) {
-    ResetUndo();
+    // Silently: a base control changes (or goes) while the host is made or
+    // taken down, when its handlers cannot be called.
+    UndoList.clear();
     // The old base control need not tell us of its end any more; the new
     // one must, also when it belongs to another owner than this designer.
     if (FBaseControl) FBaseControl->RemoveFreeNotification(this);

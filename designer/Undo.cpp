@@ -161,9 +161,6 @@ void TPlanora::Undo() {
 void TPlanora::ResetUndo() {
   if (UndoList.empty()) return;
   UndoList.clear();
-  // A host going away is told nothing: its menus may be gone already.
-  for (TComponent* C : {static_cast<TComponent*>(this), Owner()})
-    if (C && C->ComponentState().Contains(csDestroying)) return;
   OnUndoChange(this);
 }
 
