@@ -5,6 +5,7 @@
 #include "support/DesignFixture.h"
 #include "toolkit/controls/ExtCtrls.h"
 #include "toolkit/controls/StdCtrls.h"
+#include "toolkit/core/ObjectText.h"
 
 using namespace testsupport;
 
@@ -45,6 +46,38 @@ TEST(PlanoraDefaults, FreshDesigner) {
   EXPECT_EQ(D->property("Version").toString(), QStringLiteral("2.0.10.26"));
   delete D;
   EXPECT_EQ(Registered(D), 0);
+}
+
+// A host form stores the handlers of the events in the order they are
+// published; other programs that read such forms expect that order.
+TEST(PlanoraDefaults, EventsAreStoredInTheirPublishedOrder) {
+  EnsureApplication();
+  const char* const Events[] = {
+      "AfterBaseControlClear", "OnAfterDeleteControl", "AfterInsert", "AfterMove", "AfterSized",
+      "OnApplySize", "OnDeleteQuery", "BeforeSelectControl", "OnBaseControlClick", "OnDblClick",
+      "OnEditModeChange", "OnGetPopupMenu", "OnInsertQuery", "OnKeyDown", "OnKeyUp",
+      "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnPopulateDesignerMenu", "OnRemoveControl",
+      "OnUndoChange"};
+  TComponent Owner(nullptr);
+  auto* D = new TPlanora(&Owner);
+  D->SetName("Planora1");
+  for (const char* E : Events)
+    ASSERT_TRUE(D->setProperty(E, QVariant::fromValue(TMethod{&Owner, QByteArray("Planora1") + E}))) << E;
+  TMemoryStream Binary;
+  {
+    TWriter Writer(&Binary);
+    Writer.SetRoot(&Owner);
+    Writer.WriteSignature();
+    Writer.WriteComponent(D);
+  }
+  const QByteArray Text = ObjectBinaryToText(Binary.Bytes());
+  qsizetype Last = -1;
+  for (const char* E : Events) {
+    const QByteArray Line = QByteArray("  ") + E + " = Planora1" + E + "\r\n";
+    const qsizetype At = Text.indexOf(Line);
+    EXPECT_GT(At, Last) << E << " missing or out of order in\n" << Text.constData();
+    Last = At;
+  }
 }
 
 class LifecycleTest : public DesignFixture {};
