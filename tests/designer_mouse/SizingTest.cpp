@@ -113,6 +113,33 @@ TEST_F(SizingTest, HandleDragSizesTheControl) {
   }
 }
 
+// An auto-sized label keeps its caption's size through a handle drag, so
+// that the screen, the file and the reloaded design agree.
+TEST_F(SizingTest, AnAutoSizedLabelShowsWhatASaveKeeps) {
+  TLabel* Label = DesignFixture::AddLabel(Base, 40, 40, 10, 10);
+  Label->SetAutoSize(true);
+  Label->SetCaption("Label1");
+  const TRect Fitted = Label->BoundsRect();
+  Planora->Options = Free;
+  Click(At(Label, 3, 3));
+  ProcessEvents();
+  const TPoint Down = Center(Planora->GrabHandles[hkSE]);
+  MouseDown(Down);
+  MouseMove(Offset(Down, 96, 34));
+  MouseUp(Offset(Down, 96, 34));
+  EXPECT_EQ(Label->BoundsRect(), Fitted);
+  EXPECT_TRUE(NoTraceLeft(Base));
+
+  const TRect Shown = Label->BoundsRect();
+  TMemoryStream Saved;
+  Planora->SaveBCToStream(&Saved);
+  Saved.SetPosition(0);
+  Planora->LoadBCFromStream(&Saved);
+  auto* Back = qobject_cast<TLabel*>(Form->FindComponent("Label1"));
+  ASSERT_TRUE(Back);
+  EXPECT_EQ(Back->BoundsRect(), Shown);
+}
+
 TEST_F(SizingTest, FrameShowsTheNewBoundsWhileDragging) {
   TLabel* Label = AddLabel(Base, 10, 20, 100, 50);
   Planora->Options = Prop;

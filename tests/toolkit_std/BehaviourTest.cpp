@@ -17,6 +17,7 @@
 #include "toolkit/controls/Pictures.h"
 #include "toolkit/platform/QtBridge.h"
 #include "toolkit/controls/StdCtrls.h"
+#include "toolkit/core/Streaming.h"
 
 using namespace testsupport;
 
@@ -239,6 +240,60 @@ TEST_F(StdBehaviour, AShapeDrawsWithItsPenAndBrush) {
   Base->Repaint();
   ProcessEvents();
   EXPECT_EQ(TWindowPixels(Base).PixelAt(ScreenPoint(S, 20, 20)), 0xFFFFFFu);
+}
+
+// An auto-sized label's size is its caption's: asked for another, it takes
+// the position only (word-wrapped, the width too), so that what shows is
+// what a stream holds and gives back.
+TEST_F(StdBehaviour, AnAutoSizedLabelKeepsTheSizeOfItsCaption) {
+  struct Case {
+    const char* What;
+    bool AutoSize, WordWrap;
+    TRect Asked;
+    bool Fits;  // the size asked is taken (else the caption's)
+  };
+  const Case Cases[] = {
+      {"auto-sized", true, false, Bounds(20, 30, 133, 47), false},
+      {"auto-sized to nothing", true, false, Bounds(20, 30, 0, 0), false},
+      {"word-wrapped keeps the width", true, true, Bounds(20, 30, 40, 3), false},
+      {"not auto-sized", false, false, Bounds(20, 30, 133, 47), true},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.What);
+    auto* L = Add<TLabel>(5, 5, 10, 10);
+    L->SetWordWrap(C.WordWrap);
+    L->SetCaption(QStringLiteral("Hello world"));
+    L->SetAutoSize(C.AutoSize);
+    const TRect Fitted = L->BoundsRect();
+    L->SetBoundsRect(C.Asked);
+    EXPECT_EQ(L->Left(), 20);
+    EXPECT_EQ(L->Top(), 30);
+    if (C.Fits) {
+      EXPECT_EQ(L->BoundsRect(), C.Asked);
+    } else if (C.WordWrap) {
+      EXPECT_EQ(L->Width(), 40);
+      EXPECT_GE(L->Height(), Fitted.Height()) << "at least the lines it had";
+    } else {
+      EXPECT_EQ(L->Width(), Fitted.Width());
+      EXPECT_EQ(L->Height(), Fitted.Height());
+    }
+    // What a stream gives back is what shows.
+    TMemoryStream Stream;
+    {
+      TWriter Writer(&Stream);
+      Writer.WriteRootComponent(L);
+    }
+    Stream.SetPosition(0);
+    auto* Back = new TLabel(Form->Form());
+    Back->SetParent(Base);
+    {
+      TReader Reader(&Stream);
+      Reader.ReadRootComponent(Back);
+    }
+    EXPECT_EQ(Back->BoundsRect(), L->BoundsRect());
+    delete Back;
+    delete L;
+  }
 }
 
 TEST_F(StdBehaviour, ALabelDrawsItsCaptionInItsFont) {

@@ -96,18 +96,33 @@ int LabelFlags(TAlignment A, TTextLayout L, bool WordWrap, bool ShowAccel) {
 }
 }  // namespace
 
-void TLabel::AdjustBounds() {
-  if (!FAutoSize || IsReading(this)) return;
+bool TLabel::Sizing() const { return FAutoSize && FAlign == alNone && !IsReading(this); }
+
+QSize TLabel::TextSize(int Width) const {
   String Text = FText;
   // An empty caption keeps the height of a line.
   if (Text.isEmpty() || (FShowAccelChar && Text == QLatin1String("&"))) Text += QLatin1Char(' ');
   const QFontMetrics FM(ToQFont(Font()));
   const int Flags = LabelFlags(taLeftJustify, tlTop, FWordWrap, FShowAccelChar);
-  const QRect R = FM.boundingRect(QRect(0, 0, FWordWrap ? std::max(1, FWidth) : 1 << 20, 1 << 20), Flags, Text);
-  const int W = FWordWrap ? FWidth : R.width();
+  const QRect R = FM.boundingRect(QRect(0, 0, FWordWrap ? std::max(1, Width) : 1 << 20, 1 << 20), Flags, Text);
+  return {FWordWrap ? Width : R.width(), R.height()};
+}
+
+void TLabel::AdjustBounds() {
+  if (!Sizing()) return;
+  const QSize S = TextSize(FWidth);
   int L = FLeft;
-  if (FAlignment == taRightJustify) L = FLeft + FWidth - W;
-  SetBounds(L, FTop, W, R.height());
+  if (FAlignment == taRightJustify) L = FLeft + FWidth - S.width();
+  SetBounds(L, FTop, S.width(), S.height());
+}
+
+void TLabel::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  if (Sizing()) {
+    const QSize S = TextSize(AWidth);
+    AWidth = S.width();
+    AHeight = S.height();
+  }
+  TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
 }
 
 void TLabel::Paint() {

@@ -3,6 +3,7 @@
 // list box, combo box, scroll bar and group box. The label is painted by its
 // parent; the others are windows backed by the matching Qt widget.
 #include <QObject>
+#include <QSize>
 #include <memory>
 
 #include "toolkit/controls/Controls.h"
@@ -94,6 +95,9 @@ class TLabel : public TGraphicControl {
   void SetWordWrap(bool Value);
   void SetText(const String& Value) override;
   void Loaded() override;
+  // While AutoSize is on, the size follows the caption whatever is asked:
+  // only the position (and, word-wrapped, the width) is taken.
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
   TK_CONTROL_EVENT_ACCESSORS
 
@@ -107,6 +111,9 @@ class TLabel : public TGraphicControl {
   TAlignment FAlignment = taLeftJustify;
   TTextLayout FLayout = tlTop;
   bool FAutoSize = true, FShowAccelChar = true, FTransparent = false, FWordWrap = false;
+  bool Sizing() const;
+  // The caption's size, wrapped to Width when WordWrap is on.
+  QSize TextSize(int Width) const;
 };
 
 // ---------------------------------------------------------------- edit
