@@ -296,6 +296,40 @@ TEST_F(StdBehaviour, AnAutoSizedLabelKeepsTheSizeOfItsCaption) {
   }
 }
 
+// Ellipses and rounded rectangles keep the whole pen inside the shape's
+// bounds, reaching every edge; the round ones take the middle square.
+TEST_F(StdBehaviour, FiguresKeepTheirWholeOutlineInsideTheBounds) {
+  const int W = 41, H = 30;
+  for (const TShapeType Shape : {stEllipse, stCircle, stRoundRect, stRoundSquare})
+    for (const int Pen : {1, 2, 3, 4}) {
+      SCOPED_TRACE(testing::Message() << "shape " << int(Shape) << ", pen " << Pen);
+      auto* S = Add<TShape>(20, 20, W, H);
+      S->SetShape(Shape);
+      S->Brush()->SetColor(clRed);
+      S->Pen()->SetColor(clBlue);
+      S->Pen()->SetWidth(Pen);
+      Base->Repaint();
+      ProcessEvents();
+      TWindowPixels Px(Base);
+      const bool Even = Shape == stCircle || Shape == stRoundSquare;
+      const int Left = Even ? (W - H) / 2 : 0, Right = Even ? Left + H - 1 : W - 1;
+      // Nothing drawn around the shape, the pen on the middle of each edge.
+      int Outside = 0;
+      for (int Y = -3; Y < H + 3; ++Y)
+        for (int X = -3; X < W + 3; ++X)
+          if (X < Left || X > Right || Y < 0 || Y >= H) Outside += Px.PixelAt(ScreenPoint(S, X, Y)) != 0xFFFFFFu;
+      EXPECT_EQ(Outside, 0);
+      for (const TPoint P : {Point(Left, H / 2), Point(Right, H / 2), Point((Left + Right) / 2, 0),
+                             Point((Left + Right) / 2, H - 1)})
+        EXPECT_EQ(Px.PixelAt(ScreenPoint(S, P.X, P.Y)), 0x0000FFu) << P.X << ", " << P.Y;
+      EXPECT_EQ(Px.PixelAt(ScreenPoint(S, (Left + Right) / 2, H / 2)), 0xFF0000u);
+      // Round corners: the corner pixels stay clear.
+      for (const TPoint P : {Point(Left, 0), Point(Right, 0), Point(Left, H - 1), Point(Right, H - 1)})
+        EXPECT_EQ(Px.PixelAt(ScreenPoint(S, P.X, P.Y)), 0xFFFFFFu) << P.X << ", " << P.Y;
+      delete S;
+    }
+}
+
 TEST_F(StdBehaviour, ALabelDrawsItsCaptionInItsFont) {
   auto* L = Add<TLabel>(10, 10, 10, 10);
   L->Font()->SetColor(clRed);
@@ -317,6 +351,57 @@ TEST_F(StdBehaviour, ALabelDrawsItsCaptionInItsFont) {
   // The label takes its parent's colour unless told otherwise.
   EXPECT_EQ(L->Color(), clWhite);
   EXPECT_EQ(Px.PixelAt(ScreenPoint(L, L->Width() - 1, 0)), 0xFFFFFFu);
+}
+
+// A family shows in a face of its own style: serif feet on the "I" of a
+// serif family, none on a sans-serif one, one width for every letter of a
+// monospaced one; auto-sized labels measure in that face.
+TEST_F(StdBehaviour, FontsShowTheStyleOfTheirFamily) {
+  enum TStyleKind { Serif, Sans, Mono };
+  const struct {
+    const char* Family;
+    TStyleKind Kind;
+  } Cases[] = {{"Times New Roman", Serif}, {"Georgia", Serif},        {"MS Serif", Serif}, {"Arial", Sans},
+               {"MS Sans Serif", Sans},    {"Tahoma", Sans},          {"Verdana", Sans},   {"Courier New", Mono},
+               {"Consolas", Mono},         {"courier new", Mono}};
+  const auto MakeLabel = [this](const char* Family, const char* Caption) {
+    auto* L = Add<TLabel>(10, 10, 10, 10);
+    L->Font()->SetName(QString::fromLatin1(Family));
+    L->Font()->SetHeight(-60);
+    L->SetCaption(QString::fromLatin1(Caption));
+    return L;
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Family);
+    TLabel* Narrow = MakeLabel(C.Family, "iiii");
+    TLabel* Wide = MakeLabel(C.Family, "MMMM");
+    EXPECT_EQ(Narrow->Width() == Wide->Width(), C.Kind == Mono) << Narrow->Width() << " " << Wide->Width();
+    delete Narrow;
+    delete Wide;
+    if (C.Kind == Mono) continue;
+    TLabel* L = MakeLabel(C.Family, "I");
+    Base->Repaint();
+    ProcessEvents();
+    TWindowPixels Px(Base);
+    // Dark pixels per row of the glyph: the foot against the stem.
+    std::vector<int> Runs;
+    for (int Y = 0; Y < L->Height(); ++Y) {
+      int N = 0;
+      for (int X = 0; X < L->Width(); ++X) N += (Px.PixelAt(ScreenPoint(L, X, Y)) & 0xFF) < 0x80;
+      if (N > 0) Runs.push_back(N);
+    }
+    ASSERT_GT(Runs.size(), size_t(20));
+    const int Stem = Runs[Runs.size() / 2], Foot = Runs.back();
+    if (C.Kind == Serif)
+      EXPECT_GE(Foot, 2 * Stem) << "stem " << Stem;
+    else
+      EXPECT_LE(Foot, Stem + 1) << "foot " << Foot;
+    delete L;
+  }
+  // The face decides an auto-sized label's size.
+  TLabel* Roman = MakeLabel("Times New Roman", "Planora");
+  TLabel* Plain = MakeLabel("MS Sans Serif", "Planora");
+  EXPECT_NE(Roman->Width(), Plain->Width());
 }
 
 TEST_F(StdBehaviour, ContainersAcceptControlsAndTheOthersDoNot) {

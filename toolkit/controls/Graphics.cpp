@@ -1,6 +1,8 @@
 #include "toolkit/controls/Graphics.h"
 
 #include <QFontMetrics>
+#include <QHash>
+#include <QStringList>
 #include <QPainter>
 #include <QVector>
 #include <cmath>
@@ -106,10 +108,51 @@ QColor ToQColor(TColor c) {
   return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
+namespace {
+struct FaceChoice {
+  QFont::StyleHint Hint;
+  QStringList Families;  // the family asked for, then installed look-alikes
+};
+
+// The class library's usual families, each with the style it stands for and
+// the free faces nearest to it (metric-compatible ones first, so that text
+// takes the room it takes there). Any other family is left to the font
+// matcher, which knows the style of the families it has.
+FaceChoice ChooseFace(const String& Name) {
+  struct Known {
+    const char* Names;  // '|' between alternatives
+    QFont::StyleHint Hint;
+    const char* Faces;
+  };
+  static const Known kKnown[] = {
+      {"MS Sans Serif|Microsoft Sans Serif|MS Shell Dlg|MS Shell Dlg 2|System|Tahoma|Verdana|Segoe UI",
+       QFont::SansSerif, "DejaVu Sans"},
+      {"Arial|Helvetica", QFont::SansSerif, "Liberation Sans|Nimbus Sans|DejaVu Sans"},
+      {"Times New Roman|Times|MS Serif", QFont::Serif, "Liberation Serif|Nimbus Roman|DejaVu Serif"},
+      {"Georgia|Cambria|Book Antiqua|Palatino Linotype", QFont::Serif, "DejaVu Serif|Liberation Serif"},
+      {"Courier New|Courier", QFont::TypeWriter, "Liberation Mono|Nimbus Mono PS|DejaVu Sans Mono"},
+      {"Consolas|Lucida Console|Fixedsys|Terminal", QFont::TypeWriter, "DejaVu Sans Mono|Liberation Mono"},
+  };
+  static const QHash<QString, FaceChoice> kTable = [] {
+    QHash<QString, FaceChoice> t;
+    for (const Known& k : kKnown) {
+      const QStringList faces = QString::fromLatin1(k.Faces).split(QLatin1Char('|'));
+      for (const QString& n : QString::fromLatin1(k.Names).split(QLatin1Char('|')))
+        t.insert(n.toLower(), FaceChoice{k.Hint, QStringList{n} + faces});
+    }
+    return t;
+  }();
+  const auto it = kTable.constFind(Name.trimmed().toLower());
+  if (it != kTable.constEnd()) return it.value();
+  return FaceChoice{QFont::AnyStyle, QStringList{Name}};
+}
+}  // namespace
+
 QFont ToQFont(const TFont* f) {
   QFont q;
   if (!f) return q;
-  q.setFamily(f->Name());
+  const FaceChoice face = ChooseFace(f->Name());
+  q.setFamilies(face.Families);
   if (f->Height() < 0)
     q.setPixelSize(-f->Height());
   else if (f->Height() > 0)
@@ -119,7 +162,7 @@ QFont ToQFont(const TFont* f) {
   q.setUnderline(f->Style().Contains(fsUnderline));
   q.setStrikeOut(f->Style().Contains(fsStrikeOut));
   if (f->Pitch() == fpFixed) q.setFixedPitch(true);
-  q.setStyleHint(f->Pitch() == fpFixed ? QFont::TypeWriter : QFont::SansSerif);
+  q.setStyleHint(f->Pitch() == fpFixed ? QFont::TypeWriter : face.Hint);
   return q;
 }
 }  // namespace tk
@@ -271,27 +314,81 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   p->restore();
 }
 
-void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
+namespace {
+// The pixels whose centres lie inside the ellipse that fills R, row by row:
+// symmetric in both directions, and reaching each edge of R.
+QRegion EllipseRegion(const QRect& R) {
+  if (R.isEmpty()) return QRegion();
+  const double a = R.width() / 2.0, b = R.height() / 2.0;
+  const double cx = R.left() + a, cy = R.top() + b;
+  QVector<QRect> rows;
+  rows.reserve(R.height());
+  for (int y = R.top(); y <= R.bottom(); ++y) {
+    const double dy = (y + 0.5 - cy) / b;
+    const double half = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+    // Columns x with |x + 0.5 - cx| <= half.
+    const int l = int(std::ceil(cx - half - 0.5)), r = int(std::floor(cx + half - 0.5));
+    if (l <= r) rows.append(QRect(QPoint(l, y), QPoint(r, y)));
+  }
+  QRegion rgn;
+  if (!rows.isEmpty()) rgn.setRects(rows.constData(), int(rows.size()));
+  return rgn;
+}
+
+// A rectangle with corners rounded by ellipses of Ex by Ey pixels, as a
+// region: pixel-exact, so that the outline and the inside meet without a gap
+// or an overlap.
+QRegion RoundedRegion(const QRect& R, int Ex, int Ey) {
+  if (R.isEmpty()) return QRegion();
+  Ex = std::min(Ex, R.width());
+  Ey = std::min(Ey, R.height());
+  if (Ex < 2 || Ey < 2) return QRegion(R);
+  QRegion rgn = QRegion(R.adjusted(Ex / 2, 0, -(Ex / 2), 0)) + QRegion(R.adjusted(0, Ey / 2, 0, -(Ey / 2)));
+  for (const QPoint& corner : {R.topLeft(), QPoint(R.right() - Ex + 1, R.top()), QPoint(R.left(), R.bottom() - Ey + 1),
+                               QPoint(R.right() - Ex + 1, R.bottom() - Ey + 1)})
+    rgn += EllipseRegion(QRect(corner, QSize(Ex, Ey)));
+  return rgn;
+}
+}  // namespace
+
+// Ellipses and rounded rectangles cover what the platform's figures cover:
+// a one-pixel pen runs through the pixels X1 to X2 - 1 (Y1 to Y2 - 1), and a
+// wider pen grows about that path, as much inwards as outwards. Both are
+// filled as regions, the outline as the band between the outer and the inner
+// figure, so every pixel is touched once and exclusive-or drawing undoes
+// itself.
+void TCanvas::Figure(int X1, int Y1, int X2, int Y2, int Ex, int Ey, bool Elliptic) {
   QPainter* p = Painter();
   if (!p) return;
+  const QRect path = QRect(QPoint(std::min(X1, X2), std::min(Y1, Y2)), QPoint(std::max(X1, X2) - 1, std::max(Y1, Y2) - 1));
+  if (path.isEmpty()) return;
+  const auto shape = [&](const QRect& r, int ex, int ey) {
+    return Elliptic ? EllipseRegion(r) : RoundedRegion(r, ex, ey);
+  };
+  const bool outlined = FPen->Style() != psClear;
+  const int w = outlined ? std::max(1, FPen->Width()) : 0;
+  const QRect outer = outlined ? path.adjusted(-(w / 2), -(w / 2), (w - 1) / 2, (w - 1) / 2) : path;
+  const QRect inner = outer.adjusted(w, w, -w, -w);
+  const int ox = std::abs(Ex) + std::max(0, w - 1), oy = std::abs(Ey) + std::max(0, w - 1);
+  const QRegion outside = shape(outer, ox, oy);
+  const QRegion inside = inner.isEmpty() ? QRegion() : shape(inner, std::max(0, ox - 2 * w), std::max(0, oy - 2 * w));
   p->save();
+  p->setRenderHint(QPainter::Antialiasing, false);
   p->setCompositionMode(ModeOf(FPen->Mode()));
-  p->setPen(FPen->Style() == psClear ? QPen(Qt::NoPen) : QPen(tk::ToQColor(FPen->Color()), std::max(1, FPen->Width())));
-  p->setBrush(FBrush->Style() == bsClear ? QBrush(Qt::NoBrush) : QBrush(tk::ToQColor(FBrush->Color())));
-  p->drawEllipse(QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1)));
+  if (outlined) {
+    const QColor c = tk::ToQColor(FPen->Color());
+    for (const QRect& r : outside - inside) p->fillRect(r, c);
+  }
+  if (FBrush->Style() != bsClear) {
+    const QColor c = tk::ToQColor(FBrush->Color());
+    for (const QRect& r : inside) p->fillRect(r, c);
+  }
   p->restore();
 }
 
-void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3) {
-  QPainter* p = Painter();
-  if (!p) return;
-  p->save();
-  p->setCompositionMode(ModeOf(FPen->Mode()));
-  p->setPen(FPen->Style() == psClear ? QPen(Qt::NoPen) : QPen(tk::ToQColor(FPen->Color()), std::max(1, FPen->Width())));
-  p->setBrush(FBrush->Style() == bsClear ? QBrush(Qt::NoBrush) : QBrush(tk::ToQColor(FBrush->Color())));
-  p->drawRoundedRect(QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1)), X3 / 2.0, Y3 / 2.0);
-  p->restore();
-}
+void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) { Figure(X1, Y1, X2, Y2, 0, 0, true); }
+
+void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3) { Figure(X1, Y1, X2, Y2, X3, Y3, false); }
 
 void TCanvas::FillRect(const TRect& R) {
   QPainter* p = Painter();

@@ -152,6 +152,9 @@ class TCanvas : public TPersistent {
   QPainter* Painter();
 
  private:
+  // An ellipse, or a rectangle with corners rounded by Ex by Ey ellipses.
+  void Figure(int X1, int Y1, int X2, int Y2, int Ex, int Ey, bool Elliptic);
+
   std::unique_ptr<TPen> FPen;
   std::unique_ptr<TBrush> FBrush;
   std::unique_ptr<TFont> FFont;
