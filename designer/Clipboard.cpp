@@ -126,24 +126,54 @@ void TPlanora::PasteFromClipboard() {
 }
 
 void TPlanora::DeleteSelection() {
+  if (DeleteAllowed()) FreeSelection();
+}
+
+bool TPlanora::DeleteAllowed() {
   bool DoDelete = true;
   OnDeleteQuery(this, DoDelete);
-  if (!DoDelete) return;
+  return DoDelete;
+}
+
+bool TPlanora::FreeSelection() {
   AddUndo(ukDelete);
+  bool Freed = false;
   // Every member goes, and its marks with it: those on a member's own window
   // with the window, those on its parent with the repaint of its place.
   // The last one left is not shown as the single selection on its way out:
   // its handles and its repaint would flash on screen for nothing.
   FMarksOnScreen = false;
+  struct TFreeing {
+    bool& Flag;
+    explicit TFreeing(bool& F) : Flag(F) { Flag = true; }
+    ~TFreeing() { Flag = false; }
+  };
   try {
+    TFreeing Freeing(FFreeingSelection);
     while (!Selection.empty()) {
       TControl* Control = Selection.back();
       LeaveSelection(Control, false);
-      // Selected controls lying on it go with it, without an event of their own.
-      for (size_t I = Selection.size(); I-- > 0;)
-        if (I < Selection.size() && LiesOn(Selection[I], Control)) LeaveSelection(Selection[I], false);
+      // Selected controls lying on it stay selected until they go with it,
+      // without an event of their own.
+      std::vector<TControl*> Nested;
+      if (auto* W = dynamic_cast<TWinControl*>(Control); W && !W->ControlList().empty())
+        for (TControl* Member : Selection)
+          if (LiesOn(Member, Control)) Nested.push_back(Member);
       OnRemoveControl(this, Control);
       delete Control;
+      Freed = true;
+      // Gone with it: the free notification took them out, unless the
+      // designer does not share their owner. Compared only, never touched.
+      for (TControl* Gone : Nested) {
+        auto It = std::find(Selection.begin(), Selection.end(), Gone);
+        if (It == Selection.end()) continue;
+        Selection.erase(It);
+        FSelectedSet.erase(Gone);
+        if (Selection.empty()) {
+          SelectNewControl(nullptr);
+          ShowSelection(false);
+        }
+      }
     }
   } catch (...) {
     // A handler that throws stops the deletion: what is left stays
@@ -153,6 +183,7 @@ void TPlanora::DeleteSelection() {
     throw;
   }
   Selection.clear();
+  return Freed;
 }
 
 void TPlanora::ShiftRenamedComponents() {

@@ -86,10 +86,9 @@ void TPlanora::HandleKeyDown(TMsg& Message, bool& Handled) {
         DoInsertEvent(Selection.size() == 1 ? Selection.front() : BaseControl(), 0, 0);
       break;
     case VK_DELETE:
-      if (Gate(KeySupportOptions->FDelete)) {
-        DeleteSelection();
-        if (OnAfterDeleteControl) OnAfterDeleteControl(this);
-      }
+      // Reported only when something went: a refusal is no deletion.
+      if (Gate(KeySupportOptions->FDelete) && DeleteAllowed() && FreeSelection() && OnAfterDeleteControl)
+        OnAfterDeleteControl(this);
       break;
     case 'A':
       if (Gate(KeySupportOptions->FSelectAll)) SelectAll();
@@ -104,9 +103,10 @@ void TPlanora::HandleKeyDown(TMsg& Message, bool& Handled) {
       if (Gate(KeySupportOptions->FPaste)) PasteFromClipboard();
       break;
     case 'X':
-      if (Gate(KeySupportOptions->FCut)) {
+      // A cut the host refuses leaves the clipboard as it was.
+      if (Gate(KeySupportOptions->FCut) && DeleteAllowed()) {
         CopyToClipboard();
-        DeleteSelection();
+        FreeSelection();
       }
       break;
     case 'Z':

@@ -374,6 +374,11 @@ class TPlanora : public TComponent {
   // RemoveFromSelection; ShowSingle false leaves a last member unshown as
   // the single selection (it is about to go as well).
   void LeaveSelection(TControl* Control, bool ShowSingle);
+  // The two halves of DeleteSelection: whether OnDeleteQuery lets the
+  // selection go, and freeing it without asking (whether a control went).
+  bool DeleteAllowed();
+  bool FreeSelection();
+  bool FFreeingSelection = false;  // inside FreeSelection
 };
 
 // Adds many controls to the selection as one step: the marks of a multiple

@@ -100,7 +100,8 @@ void TPlanora::Notification(TComponent* AComponent, TOperation Operation) {
   TControl* Gone = *It;
   Selection.erase(It);
   FSelectedSet.erase(Gone);
-  RemoveFromSelection(Gone);
+  // Freed with a container that is being deleted: the others go too.
+  LeaveSelection(Gone, !FFreeingSelection);
 }
 
 // ---------------------------------------------------------------- base control and edit mode

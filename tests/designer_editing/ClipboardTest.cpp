@@ -282,6 +282,37 @@ TEST_F(Clipboard, DeletingSeveralShowsNoHandlesOnTheWay) {
   }
 }
 
+// A control on a selected container stays selected until it is freed with
+// the container: the host, told of the container, still sees it. So too
+// for a designer that does not share the controls' owner and so hears
+// nothing of their end.
+TEST_F(Clipboard, ControlOnADeletedContainerStaysSelectedUntilItIsFreed) {
+  TComponent Elsewhere(nullptr);
+  auto* Apart = new TPlanora(&Elsewhere);
+  Apart->SetBaseControl(Base);
+  for (TPlanora* D : {Planora, Apart}) {
+    SCOPED_TRACE(D == Planora ? "designer on the form" : "designer elsewhere");
+    TLabel* Q = Fixed(AddLabel(Base, 20, 20, 50, 16));
+    TPanel* P = AddPanel(Base, 100, 20, 120, 80);
+    TLabel* L = Fixed(AddLabel(P, 10, 10, 50, 16));
+    for (TControl* C : std::initializer_list<TControl*>{Q, L, P}) D->AddToSelection(C);
+    ASSERT_EQ(D->Selection, (std::vector<TControl*>{Q, L, P}));
+    std::vector<TControl*> Removed;
+    std::vector<std::vector<TControl*>> Seen;
+    D->OnRemoveControl = [&](TObject*, TControl* C) {
+      Removed.push_back(C);
+      Seen.push_back(D->Selection);
+      EXPECT_EQ(D->Selected(L), C == P);
+    };
+    D->DeleteSelection();
+    D->OnRemoveControl = nullptr;
+    EXPECT_EQ(Removed, (std::vector<TControl*>{P, Q}));
+    EXPECT_EQ(Seen, (std::vector<std::vector<TControl*>>{{Q, L}, {}}));
+    EXPECT_TRUE(D->Selection.empty());
+    EXPECT_EQ(ChildNames(Base), QStringList{});
+  }
+}
+
 TEST_F(Clipboard, DeleteAsksTheHostAndTellsOfEachControl) {
   TLabel* L = Fixed(AddLabel(Base, 20, 20, 50, 16));
   Planora->AddToSelection(L);

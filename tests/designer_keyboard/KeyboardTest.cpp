@@ -107,7 +107,12 @@ TEST_F(KeyboardTest, EveryGateOfEveryCommand) {
   TLabel* L = AddLabel(Base, 40, 40, 50, 20);
   const std::vector<TCommandCase> Commands = {
       {"Ins", VK_INSERT, &TKeySupportObject::FInsert, [&] { Inserts = 0; }, [&] { return Inserts > 0; }},
-      {"Del", VK_DELETE, &TKeySupportObject::FDelete, [&] { Deletes = 0; }, [&] { return Deletes > 0; }},
+      {"Del", VK_DELETE, &TKeySupportObject::FDelete,
+       [&] {
+         Deletes = 0;
+         Select({AddLabel(Base, 200, 80, 50, 20)});
+       },
+       [&] { return Deletes > 0; }},
       {"A", 'A', &TKeySupportObject::FSelectAll, [&] { Planora->SelectNone(); },
        [&] { return Planora->Selected(L); }},
       {"N", 'N', &TKeySupportObject::FSelectNone, [&] { Select({L}); },
@@ -317,33 +322,60 @@ TEST_F(KeyboardTest, KeyReleaseFiresOnlyKeyUp) {
 
 // ---------------------------------------------------------------- Delete, cut, insert
 
-TEST_F(KeyboardTest, DeleteAlwaysReportsAfterwards) {
+// Delete reports a deletion only when a control went: not when the host
+// refused it, not when nothing was selected.
+TEST_F(KeyboardTest, DeleteReportsOnlyWhatWentAway) {
   TLabel* L = AddLabel(Base, 40, 40, 50, 20);
   int Deletes = 0;
   Planora->OnAfterDeleteControl = [&](TObject* S) {
     EXPECT_EQ(S, Planora);
     ++Deletes;
   };
-  // Nothing selected.
+  EXPECT_TRUE(Press(VK_DELETE));
+  EXPECT_EQ(Deletes, 0);
+  EXPECT_EQ(Planora->GetUndoKind(), ukDelete);
+  Select({L});
+  bool Allow = false;
+  Planora->OnDeleteQuery = [&](TObject*, bool& DoDelete) { DoDelete = Allow; };
+  EXPECT_TRUE(Press(VK_DELETE, kCtrl));
+  EXPECT_EQ(Deletes, 0);
+  EXPECT_EQ(Form->FindComponent("Label1"), L);
+  EXPECT_EQ(Selection(), std::vector<TControl*>{L});
+  Allow = true;
   EXPECT_TRUE(Press(VK_DELETE));
   EXPECT_EQ(Deletes, 1);
-  // The host refuses the deletion.
-  Select({L});
-  Planora->OnDeleteQuery = [](TObject*, bool& DoDelete) { DoDelete = false; };
-  EXPECT_TRUE(Press(VK_DELETE, kCtrl));
-  EXPECT_EQ(Deletes, 2);
-  EXPECT_EQ(Form->FindComponent("Label1"), L);
+  EXPECT_EQ(Form->FindComponent("Label1"), nullptr);
 }
 
 TEST_F(KeyboardTest, CutNeverReportsADeletion) {
   AddLabel(Base, 40, 40, 50, 20);
   int Deletes = 0;
   Planora->OnAfterDeleteControl = [&](TObject*) { ++Deletes; };
-  Planora->OnDeleteQuery = [](TObject*, bool& DoDelete) { DoDelete = false; };
   EXPECT_TRUE(Press('X', kCtrl));
   Planora->SelectAll();
   EXPECT_TRUE(Press('X', kCtrl));
+  EXPECT_EQ(Form->FindComponent("Label1"), nullptr);
   EXPECT_EQ(Deletes, 0);
+}
+
+// A cut is a copy and a deletion together: refused, it copies nothing.
+TEST_F(KeyboardTest, RefusedCutLeavesTheClipboardAlone) {
+  TLabel* L = AddLabel(Base, 40, 40, 50, 20);
+  Select({L});
+  Clipboard()->SetAsText("before");
+  bool Allow = false;
+  Planora->OnDeleteQuery = [&](TObject*, bool& DoDelete) { DoDelete = Allow; };
+  EXPECT_TRUE(Press('X', kCtrl));
+  EXPECT_EQ(Clipboard()->AsText(), QStringLiteral("before"));
+  EXPECT_EQ(Form->FindComponent("Label1"), L);
+  EXPECT_EQ(Selection(), std::vector<TControl*>{L});
+  EXPECT_TRUE(Planora->UndoList.empty());
+  Allow = true;
+  EXPECT_TRUE(Press('X', kCtrl));
+  EXPECT_TRUE(Clipboard()->AsText().startsWith(QStringLiteral("object Label1: TLabel\r\n")))
+      << Clipboard()->AsText().toStdString();
+  EXPECT_EQ(Form->FindComponent("Label1"), nullptr);
+  EXPECT_EQ(Planora->GetUndoKind(), ukDelete);
 }
 
 // Insert asks for a new control at (0, 0) of the one selected control (the
