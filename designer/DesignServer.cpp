@@ -134,7 +134,8 @@ void TDesignServer::ApplicationMessage(TMsg& Msg, bool& Handled) {
       if (!K) continue;
       // Focusing a window of an inactive form activates the form, so the
       // press is designed in this same pass.
-      if (K == D->BaseControl() || K->Owner() == D->AssumedOwner()) SetFocus(D->BaseControl()->Handle());
+      TWinControl* Owner = D->AssumedOwner();
+      if (K == D->BaseControl() || (Owner && K->Owner() == Owner)) SetFocus(D->BaseControl()->Handle());
     }
     if (D->EditMode() && D->GetActive() && D->BaseControl()->Showing()) D->ApplicationMessages(Msg, Handled);
   }
@@ -191,6 +192,7 @@ TControl* TPlanora::DesignedControl(TControl* Control) const {
   // A part of a composite control stands for the composite; a control of
   // another form climbs to that form's top and is dropped.
   TWinControl* Owner = AssumedOwner();
+  if (!Owner) return nullptr;
   while (Control && Control->Owner() != Owner) Control = Control->Parent();
   return Control;
 }

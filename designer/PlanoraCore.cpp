@@ -163,7 +163,10 @@ bool TPlanora::GetActive() const {
 
 bool TPlanora::ControlOnBaseControl(TControl* Control) const {
   if (!FBaseControl || !Control || !Control->Parent()) return false;
-  if (Control->Owner() != AssumedOwner()) return false;
+  // Without an assumed owner nothing is designable, ownerless controls
+  // least of all.
+  TWinControl* Owner = AssumedOwner();
+  if (!Owner || Control->Owner() != Owner) return false;
   for (TWinControl* P = Control->Parent(); P; P = P->Parent())
     if (P == FBaseControl) return true;
   return false;

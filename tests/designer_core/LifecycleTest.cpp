@@ -229,6 +229,36 @@ TEST_F(LifecycleTest, ControlOnBaseControl) {
   delete Foreign;
 }
 
+// A base control of no owner has no assumed owner: nothing on it is
+// designable, the controls of no owner on it least of all. They go on
+// working, and the commands find nothing to act on.
+TEST_F(LifecycleTest, WithoutAnAssumedOwnerNothingIsDesignable) {
+  auto* Bare = new TPanel(nullptr);
+  Bare->SetBounds(420, 10, 200, 200);
+  Bare->SetParent(Form);
+  auto* B = new TButton(nullptr);
+  B->SetBounds(20, 20, 80, 25);
+  B->SetParent(Bare);
+  int Clicks = 0;
+  B->OnClick = [&](TObject*) { ++Clicks; };
+  Planora->SetBaseControl(Bare);
+  ProcessEvents();
+  ASSERT_EQ(Planora->AssumedOwner(), nullptr);
+  EXPECT_FALSE(Planora->ControlOnBaseControl(B));
+  Click(Center(B));
+  EXPECT_EQ(Clicks, 1);
+  EXPECT_TRUE(Planora->Selection.empty());
+  MouseMove(At(Bare, 150, 150));
+  KeyPress('A', {ssCtrl});
+  EXPECT_TRUE(Planora->Selection.empty());
+  Planora->SelectAll();
+  EXPECT_TRUE(Planora->Selection.empty());
+  KeyPress(VK_DELETE);
+  EXPECT_NO_THROW(Planora->Undo());
+  EXPECT_EQ(B->Parent(), Bare);
+  delete Bare;
+}
+
 TEST_F(LifecycleTest, ControlUnderMouseFindsHiddenAndDisabledOnTop) {
   TPanel* P = AddPanel(Base, 10, 10, 200, 200);
   TLabel* Hidden = AddLabel(P, 20, 20, 60, 30);

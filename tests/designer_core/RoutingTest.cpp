@@ -131,6 +131,31 @@ TEST_F(RoutingTest, DesignerOnAnInactiveFormGetsTheFocusStep) {
   }
 }
 
+// The focus step is for presses on the design: a press on a control of no
+// owner on another form is not one, whatever the designer's base.
+TEST_F(RoutingTest, PressOnAnOwnerlessControlElsewhereLeavesTheFocus) {
+  auto* Bare = new TPanel(nullptr);
+  Bare->SetBounds(420, 10, 200, 200);
+  Bare->SetParent(Form);
+  Planora->SetBaseControl(Bare);
+  {
+    TTestForm Other(200, 150);
+    Other->SetBounds(Form->Left() + Form->Width() + 20, Form->Top(), 200, 150);
+    auto* B = new TButton(nullptr);
+    B->SetBounds(20, 20, 80, 25);
+    B->SetParent(Other.Form());
+    int Clicks = 0;
+    B->OnClick = [&](TObject*) { ++Clicks; };
+    ProcessEvents();
+    ASSERT_EQ(Screen->ActiveForm(), Other.Form());
+    Click(Center(B));
+    EXPECT_EQ(Screen->ActiveForm(), Other.Form());
+    EXPECT_EQ(Clicks, 1);
+    delete B;
+  }
+  delete Bare;
+}
+
 TEST_F(RoutingTest, DeactivationAbandonsASizeDragAndFreesTheCursor) {
   TPanel* P = AddPanel(Base, 40, 40, 100, 60);
   Click(Center(P));
