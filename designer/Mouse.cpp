@@ -36,6 +36,19 @@ bool RectsOverlap(const TRect& A, const TRect& R) {
   return R.Right > A.Left && R.Left < A.Right && R.Bottom > A.Top && R.Top < A.Bottom;
 }
 
+// What the designer's mouse events report for the control under the
+// cursor: the base control, or the designed control there (a part of a
+// composite stands for the composite, during a drag too). Controls outside
+// the design and the grab handles are not the host's concern.
+TControl* EventControl(TPlanora* D, TControl* Under) {
+  if (!Under || Under == D->BaseControl()) return Under;
+  TWinControl* Owner = D->AssumedOwner();
+  if (!Owner || TPlanora::IsGrabHandle(Under)) return nullptr;
+  while (Under && Under->Owner() != Owner) Under = Under->Parent();
+  if (Under == D->BaseControl()) return Under;
+  return D->ControlOnBaseControl(Under) ? Under : nullptr;
+}
+
 }  // namespace
 
 // Draws the feedback of the current drag once: shows it, or erases it when
@@ -157,10 +170,10 @@ void TPlanora::HandleMouseMove(TDesignMessage& M) {
   }
   DrawDragFeedback(this);
 
-  if (OnMouseMove && ControlUnderMouse) {
-    const TPoint L = ClientPoint(ControlUnderMouse, M.P);
+  if (TControl* C = OnMouseMove ? EventControl(this, ControlUnderMouse) : nullptr) {
+    const TPoint L = ClientPoint(C, M.P);
     const TPoint B = ClientPoint(BaseControl(), M.P);
-    OnMouseMove(this, ControlUnderMouse, M.S, L.X, L.Y, B);
+    OnMouseMove(this, C, M.S, L.X, L.Y, B);
   }
 }
 
@@ -204,9 +217,9 @@ void TPlanora::HandleLeftButtonUp(TDesignMessage& M) {
     }
   }
 
-  if (OnMouseUp && ControlUnderMouse) {
-    const TPoint L = ClientPoint(ControlUnderMouse, M.P);
-    OnMouseUp(this, ControlUnderMouse, mbLeft, M.S, L.X, L.Y);
+  if (TControl* C = OnMouseUp ? EventControl(this, ControlUnderMouse) : nullptr) {
+    const TPoint L = ClientPoint(C, M.P);
+    OnMouseUp(this, C, mbLeft, M.S, L.X, L.Y);
   }
   MouseStatus = msNone;
   PaintSelection();
@@ -250,9 +263,10 @@ void TPlanora::HandleRightButtonDown(TDesignMessage& M) {
 }
 
 void TPlanora::HandleRightButtonUp(TDesignMessage& M) {
-  if (!OnMouseDown || !ControlUnderMouse) return;
-  const TPoint L = ClientPoint(ControlUnderMouse, M.P);
-  OnMouseDown(this, ControlUnderMouse, mbRight, M.S, L.X, L.Y);
+  TControl* C = OnMouseDown ? EventControl(this, ControlUnderMouse) : nullptr;
+  if (!C) return;
+  const TPoint L = ClientPoint(C, M.P);
+  OnMouseDown(this, C, mbRight, M.S, L.X, L.Y);
 }
 
 // ApplicationMessages passes no paint of the designer's own repaints, and

@@ -329,6 +329,57 @@ TEST_F(DragTest, RightPressShowsTheDesignMenuAtTheCursor) {
   EXPECT_EQ(Reported, std::vector<TMouseButton>{mbRight});
 }
 
+// The designer's mouse events tell of the base control and the controls on
+// it, not of the host's own controls beside the design (owned by the same
+// form) nor of the grab handles.
+TEST_F(DragTest, MouseEventsTellOnlyOfTheDesign) {
+  TLabel* Label = AddLabel(Base, 40, 40, 60, 20);
+  auto* Tool = new TButton(Form);
+  Tool->SetBounds(440, 20, 80, 25);
+  Tool->SetParent(Form);
+  Click(Center(Label));
+  ProcessEvents();
+  TGrabHandle* Handle = Planora->GrabHandles[hkE];
+  ASSERT_TRUE(Handle->Visible());
+  std::vector<TControl*> Moves, Ups, RightUps;
+  Planora->OnMouseMove = [&](TObject*, TControl* C, TShiftState, int, int, TPoint) { Moves.push_back(C); };
+  Planora->OnMouseUp = [&](TObject*, TControl* C, TMouseButton, TShiftState, int, int) { Ups.push_back(C); };
+  Planora->OnMouseDown = [&](TObject*, TControl* C, TMouseButton B, TShiftState, int, int) {
+    if (B == mbRight) RightUps.push_back(C);
+  };
+  SetPopupMenuHook([](TPopupMenu*, int, int) {});
+  struct {
+    const char* What;
+    TControl* Control;   // moved over, released on
+    TControl* Pressed;   // where the left press was
+    TControl* Told;      // nullptr: no event
+    bool RightClick;     // a right click on a handle takes the handles away
+  } const Cases[] = {
+      // Pressed on a handle the handles hide for the sizing: the release
+      // finds one when the press was elsewhere.
+      {"a grab handle", Handle, Tool, nullptr, false},
+      {"a control of the host beside the design", Tool, Tool, nullptr, true},
+      {"a control on the base control", Label, Label, Label, true},
+      {"the base control", Base, Base, Base, true},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.What);
+    Moves.clear();
+    Ups.clear();
+    RightUps.clear();
+    const TPoint P = Center(C.Control);
+    MouseMove(P);
+    MouseDown(Center(C.Pressed));
+    MouseUp(P);
+    if (C.RightClick) Click(P, mbRight);
+    const std::vector<TControl*> Once = C.Told ? std::vector<TControl*>{C.Told} : std::vector<TControl*>{};
+    EXPECT_EQ(Moves, Once);
+    EXPECT_EQ(Ups, Once);
+    EXPECT_EQ(RightUps, C.RightClick ? Once : std::vector<TControl*>{});
+  }
+  SetPopupMenuHook(nullptr);
+}
+
 // The three kinds of drag, each released with Shift held.
 TEST_F(DragTest, ReleaseWithShiftChangesNothing) {
   TLabel* Label = AddLabel(Base, 60, 60, 80, 40);
