@@ -260,6 +260,23 @@ TEST_F(DragTest, FramesCrossWindowsWithoutTrace) {
   (void)Panel;
 }
 
+// On a form base with a main menu the frames stand where the controls are,
+// in the client area below the menu bar, and go without a trace.
+TEST_F(DragTest, FramesOnAFormWithAMenuStandOnTheControls) {
+  GiveAMenu(Form);
+  TLabel* Label = AddLabel(Form, 450, 100, 60, 20);
+  Planora->SetBaseControl(Form);
+  const TPoint Down = At(Label, 10, 10);
+  const TWindowPixels Before = Pixels();
+  MouseDown(Down);
+  EXPECT_TRUE(FrameShown(Before, Pixels(), Form, Label->BoundsRect()));
+  MouseMove(Offset(Down, 13, 5));
+  EXPECT_TRUE(FrameShown(Before, Pixels(), Form, Moved(Label->BoundsRect(), 16, 8)));
+  MouseUp(Offset(Down, 13, 5));
+  EXPECT_EQ(Label->BoundsRect(), Rect(466, 108, 526, 128));
+  EXPECT_TRUE(NoTraceLeft(Form));
+}
+
 // Paints still pending when the press comes must not land on the frames.
 TEST_F(DragTest, PendingPaintsRunBeforeTheFirstFrame) {
   TLabel* Label = AddLabel(Base, 40, 40, 60, 20);

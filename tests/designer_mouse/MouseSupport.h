@@ -5,6 +5,7 @@
 
 #include "support/DesignFixture.h"
 #include "toolkit/controls/ExtCtrls.h"
+#include "toolkit/controls/Menus.h"
 #include "toolkit/controls/StdCtrls.h"
 
 namespace mousetest {
@@ -44,6 +45,14 @@ inline TRect ScreenClient(TControl* Control) {
 }
 
 inline TPoint Offset(const TPoint& P, int DX, int DY) { return Point(P.X + DX, P.Y + DY); }
+
+// Gives a form a main menu, so that its client area lies below a menu bar.
+inline void GiveAMenu(TForm* Form) {
+  auto* Menu = new TMainMenu(Form);
+  Menu->Items()->Add(NewItem(QStringLiteral("File"), 0, false, true, nullptr, 0, QStringLiteral("File1")));
+  Form->SetMenu(Menu);
+  ProcessEvents();
+}
 
 inline TRect Moved(TRect R, int DX, int DY) {
   OffsetRect(R, DX, DY);

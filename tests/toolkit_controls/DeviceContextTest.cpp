@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Probes.h"
+#include "toolkit/controls/Menus.h"
 
 using namespace testsupport;
 using namespace probes;
@@ -166,6 +167,32 @@ TEST_F(DeviceContext, RepaintWipesWhatWasDrawn) {
   Target->Invalidate();
   ProcessEvents();
   EXPECT_EQ(TWindowPixels(Form->Form()).DiffCount(before), 0);
+}
+
+// A form that shows a main menu has its client area below the menu bar: its
+// device contexts and its invalidation count from there, as its controls do.
+TEST_F(DeviceContext, AFormWithAMenuDrawsAndInvalidatesInClientCoordinates) {
+  TForm* F = Form->Form();
+  auto* Menu = new TMainMenu(F);
+  Menu->Items()->Add(NewItem(QStringLiteral("File"), 0, false, true, nullptr, 0, QStringLiteral("File1")));
+  F->SetMenu(Menu);
+  ProcessEvents();
+  const TRect R = Bounds(300, 200, 20, 20);
+  HDC dc = GetDCEx(F->Handle(), nullptr, DCX_CACHE | DCX_CLIPSIBLINGS | DCX_LOCKWINDOWUPDATE);
+  TCanvas c;
+  c.SetHandle(dc);
+  c.Brush()->SetColor(clBlack);
+  c.FillRect(R);
+  c.SetHandle(nullptr);
+  ReleaseDC(F->Handle(), dc);
+  EXPECT_EQ(TWindowPixels(F).PixelAt(At(F, 301, 201)), 0x000000u);
+  EXPECT_EQ(TWindowPixels(F).PixelAt(At(F, 318, 218)), 0x000000u);
+  EXPECT_EQ(TWindowPixels(F).PixelAt(At(F, 310, 198)), 0xFFFFFFu);
+  EXPECT_EQ(TWindowPixels(F).PixelAt(At(F, 310, 221)), 0xFFFFFFu);
+  InvalidateRect(F->Handle(), &R, true);
+  ProcessEvents();
+  EXPECT_EQ(TWindowPixels(F).PixelAt(At(F, 301, 201)), 0xFFFFFFu);
+  EXPECT_EQ(TWindowPixels(F).PixelAt(At(F, 318, 218)), 0xFFFFFFu);
 }
 
 // What the hook draws while a window is about to paint is laid over the

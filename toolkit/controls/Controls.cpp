@@ -29,6 +29,13 @@ QWidget* WidgetOf(HWND Wnd) {
   return w && Widgets().contains(w) ? w : nullptr;
 }
 
+QWidget* ClientWidgetOf(HWND Wnd) {
+  QWidget* w = WidgetOf(Wnd);
+  if (TWinControl* c = ControlOfWidget(w))
+    if (QWidget* client = c->ClientSurface()) return client;
+  return w;
+}
+
 TWinControl* ControlOfWidget(const QWidget* W) { return W ? Widgets().value(W, nullptr) : nullptr; }
 
 TWinControl* OwningControl(const QWidget* W) {

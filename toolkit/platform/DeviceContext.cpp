@@ -174,7 +174,7 @@ QPainter* DCPainter(HDC dc) {
 
 HDC GetDCEx(HWND Wnd, void* /*ClipRegion*/, Cardinal Flags) {
   auto* dc = new HDC__;
-  QWidget* w = tk::WidgetOf(Wnd);
+  QWidget* w = tk::ClientWidgetOf(Wnd);
   if (w) {
     QWidget* top = w->window();
     dc->Top = top;

@@ -30,6 +30,9 @@ inline TRect FromQRect(const QRect& R) { return TRect{R.left(), R.top(), R.left(
 inline HWND ToHWND(QWidget* W) { return reinterpret_cast<HWND>(W); }
 // The widget of a window handle, nullptr when it names no live window.
 QWidget* WidgetOf(HWND Wnd);
+// The widget that shows a window's client area, where its client coordinates
+// start (a form's lies below its menu bar); nullptr as WidgetOf.
+QWidget* ClientWidgetOf(HWND Wnd);
 // The windowed control whose widget W is (exactly), nullptr for any other widget.
 TWinControl* ControlOfWidget(const QWidget* W);
 // The windowed control whose widget is W or contains it.

@@ -93,7 +93,7 @@ short GetKeyState(int VirtKey) {
 }
 
 bool InvalidateRect(HWND Wnd, const TRect* Rect, bool /*Erase*/) {
-  QWidget* w = tk::WidgetOf(Wnd);
+  QWidget* w = tk::ClientWidgetOf(Wnd);
   if (!w) return false;
   if (Rect)
     w->update(tk::ToQRect(*Rect));
