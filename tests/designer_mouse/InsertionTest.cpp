@@ -63,6 +63,21 @@ TEST_F(InsertionTest, LandsInTheRightContainerAtThePressedPoint) {
   }
 }
 
+// A form as the base control is a container like any other: a press on it
+// inserts there, at the pressed point of its client area.
+TEST_F(InsertionTest, AFormBaseTakesInsertedControls) {
+  GiveAMenu(Form);
+  Planora->SetBaseControl(Form);
+  Arm(ClassOf<TLabel>());
+  const TPoint Press = At(Form, 450, 120);
+  MouseDown(Press);
+  ASSERT_EQ(Inserted.size(), size_t(1));
+  EXPECT_EQ(Asked, std::vector<TControl*>{Form});
+  EXPECT_EQ(Inserted.front()->Parent(), Form);
+  EXPECT_EQ(Inserted.front()->ClientToScreen(Point(0, 0)), Press);
+  MouseUp(Press);
+}
+
 TEST_F(InsertionTest, NamesFillGaps) {
   // The board names its own labels Label1 and Label2.
   AddLabel(Base, 20, 20, 40, 20);

@@ -410,7 +410,8 @@ TEST_F(StdBehaviour, ContainersAcceptControlsAndTheOthersDoNot) {
     bool Accepts;
     bool Windowed;
   };
-  for (const TStyleCase& C : {TStyleCase{Base, true, true}, TStyleCase{Add<TGroupBox>(0, 0, 9, 9), true, true},
+  for (const TStyleCase& C : {TStyleCase{Form->Form(), true, true}, TStyleCase{Base, true, true},
+                              TStyleCase{Add<TGroupBox>(0, 0, 9, 9), true, true},
                               TStyleCase{Add<TScrollBox>(0, 0, 9, 9), true, true},
                               TStyleCase{Add<TNotebook>(0, 0, 9, 9), true, true},
                               TStyleCase{Add<TButton>(0, 0, 9, 9), false, true},

@@ -108,6 +108,7 @@ class TFormWidget : public TWinControlWidget {
 // ---------------------------------------------------------------- TCustomForm
 
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
+  FControlStyle.Include(csAcceptsControls);
   FVisible = false;
   FColor = clBtnFace;
   FParentColor = false;
