@@ -26,10 +26,9 @@ void Measure(int Count) {
     Label->SetParent(Base);
   }
   bench::Settle();
-  // Selected all at once: adding one by one repaints the marks of all the
-  // others each time, which is not what is measured here.
-  for (TControl* Control : Base->ControlList())
-    if (!TPlanora::IsGrabHandle(Control)) Designer->Selection.push_back(Control);
+  // Selected as one step, which paints the marks once: adding one by one
+  // repaints the marks of all the others each time, not what is measured here.
+  Designer->SelectAll();
 
   const TPoint Down = Designer->GetControl(0)->ClientToScreen(Point(5, 5));
   bench::SendHook(WM_LBUTTONDOWN, MK_LBUTTON, Down);
@@ -49,8 +48,7 @@ void Measure(int Count) {
              "us", Count == 100 ? 1.0 : 0.0, "peer: one repaint of the base control carrying them");
   bench::Row("release moving " + std::to_string(Count) + " selected", Release, bench::Median(Repaints), "us", 0.0,
              "the windows they lie on repaint once");
-  // Each removal from a large selection repaints all members; not measured.
-  Designer->Selection.clear();
+  Designer->SelectNone();
 }
 
 }  // namespace

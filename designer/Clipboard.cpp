@@ -165,9 +165,9 @@ bool TPlanora::FreeSelection() {
       // Gone with it: the free notification took them out, unless the
       // designer does not share their owner. Compared only, never touched.
       for (TControl* Gone : Nested) {
-        auto It = std::find(Selection.begin(), Selection.end(), Gone);
-        if (It == Selection.end()) continue;
-        Selection.erase(It);
+        auto It = std::find(FSelection.begin(), FSelection.end(), Gone);
+        if (It == FSelection.end()) continue;
+        FSelection.erase(It);
         FSelectedSet.erase(Gone);
         if (Selection.empty()) {
           SelectNewControl(nullptr);
@@ -182,7 +182,8 @@ bool TPlanora::FreeSelection() {
     if (!Selection.empty()) ShowSelection(true);
     throw;
   }
-  Selection.clear();
+  FSelection.clear();
+  FSelectedSet.clear();
   return Freed;
 }
 

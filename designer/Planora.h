@@ -165,7 +165,9 @@ class TPlanora : public TComponent {
   bool HandlesCreated = false;
   std::vector<TControl*> DesignableControls;
   TControl* CursorClipControl = nullptr;
-  std::vector<TControl*> Selection;
+  // The selected controls in order of selection, for hosts to read; only
+  // the selection operations change it, which keep Selected() in step.
+  const std::vector<TControl*>& Selection = FSelection;
   TPopupMenu* DesignPopup = nullptr;
   TDesignerState DesignerState;
   TPoint DownPoint;
@@ -347,9 +349,10 @@ class TPlanora : public TComponent {
   TWinControl* FBaseControl = nullptr;
   bool FEditMode = false;
   bool FConstructed = false;  // got past the one-designer rule
-  // Selection as a set, so that asking costs the same for any number of
-  // controls; rebuilt when the list was changed behind its back.
-  mutable std::unordered_set<TControl*> FSelectedSet;
+  std::vector<TControl*> FSelection;
+  // The selection as a set, so that asking costs the same for any number
+  // of controls.
+  std::unordered_set<TControl*> FSelectedSet;
   int FSelectBatch = 0;        // see TSelectBatch
   bool FBatchAdded = false;    // a batch added a control to a multiple selection
   int FRepainting = 0;   // inside RepaintControl: its paints bring no marks back

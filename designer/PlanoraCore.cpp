@@ -34,7 +34,7 @@ TPlanora::TPlanora(TComponent* AOwner) : TComponent(AOwner) {
   FConstructed = true;
 
   MouseStatus = msNone;
-  Selection.clear();
+  FSelection.clear();
   GridX = 8;
   GridY = 8;
   if (!IsDesigning(this) && DesignServer) DesignServer->AddDesigner(this);
@@ -67,7 +67,8 @@ TPlanora::~TPlanora() {
     delete KeySupportOptions;
     KeySupportOptions = nullptr;
     UndoList.clear();
-    Selection.clear();
+    FSelection.clear();
+    FSelectedSet.clear();
     DesignableControls.clear();
     if (!IsDesigning(this) && DesignServer) DesignServer->RemoveDesigner(this);
     DesignerState.Exclude(dsDestroying);
@@ -94,11 +95,11 @@ void TPlanora::Notification(TComponent* AComponent, TOperation Operation) {
   if (static_cast<TComponent*>(DesignPopup) == AComponent) DesignPopup = nullptr;
   // The component is past its control part by now: it leaves the list
   // before the selection is brought in step, so that nothing touches it.
-  auto It = std::find_if(Selection.begin(), Selection.end(),
+  auto It = std::find_if(FSelection.begin(), FSelection.end(),
                          [AComponent](TControl* S) { return static_cast<TComponent*>(S) == AComponent; });
-  if (It == Selection.end()) return;
+  if (It == FSelection.end()) return;
   TControl* Gone = *It;
-  Selection.erase(It);
+  FSelection.erase(It);
   FSelectedSet.erase(Gone);
   // Freed with a container that is being deleted: the others go too.
   LeaveSelection(Gone, !FFreeingSelection);

@@ -104,7 +104,7 @@ void TPlanora::AddToSelection(TControl* Control) {
     SelectNewControl(Control);
   else if (Selection.size() == 1)
     ShowSelection(false);
-  Selection.push_back(Control);
+  FSelection.push_back(Control);
   FSelectedSet.insert(Control);
   if (Selection.size() >= 2) {
     if (FSelectBatch > 0)
@@ -125,9 +125,9 @@ void TPlanora::RemoveFromSelection(TControl* Control) { LeaveSelection(Control, 
 
 void TPlanora::LeaveSelection(TControl* Control, bool ShowSingle) {
   if (!IsDestroying(this) && FMarksOnScreen) WipeMarks();
-  auto It = std::find(Selection.begin(), Selection.end(), Control);
-  if (It != Selection.end()) {
-    Selection.erase(It);
+  auto It = std::find(FSelection.begin(), FSelection.end(), Control);
+  if (It != FSelection.end()) {
+    FSelection.erase(It);
     FSelectedSet.erase(Control);
   }
   if (Selection.size() == 1) {
@@ -142,7 +142,7 @@ void TPlanora::LeaveSelection(TControl* Control, bool ShowSingle) {
 
 void TPlanora::SelectNone() {
   if (Selection.size() >= 2 && FMarksOnScreen) WipeMarks();
-  Selection.clear();
+  FSelection.clear();
   FSelectedSet.clear();
   ShowSelection(false);
 }
@@ -170,10 +170,7 @@ void TPlanora::SelectNewControl(TControl* Control) {
   }
 }
 
-bool TPlanora::Selected(TControl* Control) const {
-  if (FSelectedSet.size() != Selection.size()) FSelectedSet = std::unordered_set<TControl*>(Selection.begin(), Selection.end());
-  return FSelectedSet.count(Control) > 0;
-}
+bool TPlanora::Selected(TControl* Control) const { return FSelectedSet.count(Control) > 0; }
 
 void TPlanora::RemoveUnnecceceryControlsFromSelection() {
   // Removing the members one by one from the end, each whose parent is
@@ -190,8 +187,8 @@ void TPlanora::RemoveUnnecceceryControlsFromSelection() {
   }
   if (!Any) return;
   if (!IsDestroying(this) && FMarksOnScreen) WipeMarks();
-  Selection.erase(std::remove_if(Selection.begin(), Selection.end(), [&](TControl* M) { return !Kept.count(M); }),
-                  Selection.end());
+  FSelection.erase(std::remove_if(FSelection.begin(), FSelection.end(), [&](TControl* M) { return !Kept.count(M); }),
+                   FSelection.end());
   FSelectedSet = std::move(Kept);
   if (Selection.size() == 1) {
     SelectNewControl(Selection.front());

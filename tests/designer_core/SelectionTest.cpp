@@ -1,5 +1,8 @@
 // The selection model: admission, order, the operations on it and the
 // feedback that follows its count.
+#include <algorithm>
+#include <type_traits>
+
 #include "support/DesignFixture.h"
 #include "toolkit/controls/ExtCtrls.h"
 #include "toolkit/controls/StdCtrls.h"
@@ -168,6 +171,39 @@ TEST_F(SelectionTest, GetControlOutOfRangeAnswersNothing) {
   EXPECT_EQ(Planora->GetControl(0), A);
   EXPECT_EQ(Planora->GetControl(-1), nullptr);
   EXPECT_EQ(Planora->GetControl(Planora->GetControlCount()), nullptr);
+}
+
+// Hosts read the selection but cannot change it behind the designer's
+// back: only its operations change it, and Selected() agrees with it after
+// each, also when one member takes another's place.
+TEST_F(SelectionTest, HostsReadTheSelectionOnly) {
+  EXPECT_TRUE((std::is_const_v<std::remove_reference_t<decltype(Planora->Selection)>>));
+  TPanel* P = AddPanel(Base, 10, 10, 150, 100);
+  TLabel* A = AddLabel(P, 10, 10, 40, 20);
+  TLabel* B = AddLabel(Base, 200, 10, 40, 20);
+  const Controls All{P, A, B};
+  auto Agrees = [&] {
+    for (TControl* C : All)
+      if (Planora->Selected(C) != (std::find(Planora->Selection.begin(), Planora->Selection.end(), C) !=
+                                   Planora->Selection.end()))
+        return false;
+    return true;
+  };
+  Planora->AddToSelection(A);
+  EXPECT_TRUE(Agrees());
+  MouseMove(At(Base, 390, 290));  // keys reach the designer over its base
+  KeyPress(VK_ESCAPE);            // the label's container takes its place
+  ASSERT_EQ(Planora->Selection, Controls{P});
+  EXPECT_TRUE(Agrees());
+  Planora->SelectAll();
+  EXPECT_TRUE(Agrees());
+  Planora->RemoveUnnecceceryControlsFromSelection();
+  EXPECT_EQ(Planora->Selection, (Controls{P, B}));
+  EXPECT_TRUE(Agrees());
+  Planora->RemoveFromSelection(P);
+  EXPECT_TRUE(Agrees());
+  Planora->SelectNone();
+  EXPECT_TRUE(Agrees());
 }
 
 }  // namespace
