@@ -5,6 +5,27 @@
 
 TMainForm* MainForm = nullptr;
 
+namespace {
+
+// The name of a file without its folder, as the title shows it.
+String ShownName(const String& FileName) { return FileName.mid(FileName.lastIndexOf(QLatin1Char('/')) + 1); }
+
+// A failed open or save, told with the file it concerns and what went wrong
+// in words for the user; the toolkit's own text stays in brackets.
+[[noreturn]] void Fail(const char* Action, const String& FileName, const Exception& E) {
+  // These already name the file and give the system's reason.
+  if (dynamic_cast<const EFOpenError*>(&E) || dynamic_cast<const EFCreateError*>(&E)) throw;
+  String Reason = E.Message();
+  if (dynamic_cast<const EClassNotFound*>(&E))
+    Reason = QStringLiteral("it holds a kind of control that panelpad does not know (%1)").arg(E.Message());
+  else if (dynamic_cast<const EReadError*>(&E) || dynamic_cast<const EFilerError*>(&E) ||
+           dynamic_cast<const EParserError*>(&E))
+    Reason = QStringLiteral("the file is damaged or is not a panel file (%1)").arg(E.Message());
+  throw Exception(QStringLiteral("Cannot %1 \"%2\": %3.").arg(QLatin1String(Action), FileName, Reason));
+}
+
+}  // namespace
+
 TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   // The menu classes are the form's own; the designer library registers the
   // classes that designs may name.
@@ -48,13 +69,14 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   Lookup(N3, "N3");
   Lookup(Editmode1, "Editmode1");
 
+  FProgramName = Caption();
   DrawGlyphs();
   TrackChanges();
   OnCloseQuery.Bind(this, &TMainForm::CloseQuery);
   FStateReport = TStateReport::FromEnvironment(this);
   // Reading the description may already have reported the (empty) undo
   // history; nothing has been designed yet.
-  FModified = false;
+  SetModified(false);
 }
 
 TMainForm::~TMainForm() {
@@ -79,11 +101,26 @@ void TMainForm::DrawGlyphs() {
 }
 
 // Every change to the design either takes an undo entry (reported through
-// OnUndoChange) or is a keyboard nudge, reported by AfterMove and AfterSized.
+// OnUndoChange), is a keyboard nudge (AfterMove, AfterSized) or changes the
+// stacking order (AfterZOrderChange).
 void TMainForm::TrackChanges() {
-  auto Changed = [this](TObject*) { FModified = true; };
+  auto Changed = [this](TObject*) { SetModified(true); };
   Planora1->AfterMove = Changed;
   Planora1->AfterSized = Changed;
+  Planora1->AfterZOrderChange = Changed;
+}
+
+void TMainForm::SetModified(bool Value) {
+  FModified = Value;
+  const String Shown = CurrentFileName.isEmpty() ? QStringLiteral("Untitled") : ShownName(CurrentFileName);
+  SetCaption(Shown + (FModified ? QStringLiteral("*") : String()) + QStringLiteral(" - ") + FProgramName);
+}
+
+void TMainForm::UpdateCommands() {
+  const bool Designing = Planora1->EditMode();
+  Undo1->SetEnabled(Designing && Planora1->GetUndoKind() != ukNone);
+  for (TMenuItem* Item : {Cut1, Copy1, Paste1, Aligntogrid1, Sendtoback1, BringtoFront1}) Item->SetEnabled(Designing);
+  for (TSpeedButton* Button : {CutTB, CopyTB, PasteTB}) Button->SetEnabled(Designing);
 }
 
 bool TMainForm::SaveDesign(bool AskName) {
@@ -92,15 +129,19 @@ bool TMainForm::SaveDesign(bool AskName) {
     if (!SaveDialog->Execute()) return false;
     Name = SaveDialog->FileName();
   }
-  Planora1->SaveBCToFile(Name);
+  try {
+    Planora1->SaveBCToFile(Name);
+  } catch (const Exception& E) {
+    Fail("save", Name, E);
+  }
   CurrentFileName = Name;
-  FModified = false;
+  SetModified(false);
   return true;
 }
 
 bool TMainForm::ConfirmDiscard() {
   if (!FModified) return true;
-  switch (Application->MessageBox(QStringLiteral("Save changes?"), Caption(), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+  switch (Application->MessageBox(QStringLiteral("Save changes?"), FProgramName, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
       return SaveDesign(false);
     case IDNO:
@@ -118,7 +159,7 @@ void TMainForm::New1Click(TObject*) {
   // Forgetting the name makes the next Save ask for one instead of
   // overwriting the last file with the new design.
   CurrentFileName.clear();
-  FModified = false;
+  SetModified(false);
 }
 
 void TMainForm::Open1Click(TObject*) {
@@ -127,9 +168,13 @@ void TMainForm::Open1Click(TObject*) {
   const String Name = OpenDialog->FileName();
   // The designer empties the panel itself and leaves the design as it was
   // when the file cannot be read; the name is taken only once it has been.
-  Planora1->LoadBCFromFile(Name);
+  try {
+    Planora1->LoadBCFromFile(Name);
+  } catch (const Exception& E) {
+    Fail("open", Name, E);
+  }
   CurrentFileName = Name;
-  FModified = false;
+  SetModified(false);
 }
 
 void TMainForm::Save1Click(TObject* Sender) { SaveDesign(Sender == SaveAs1); }
@@ -149,9 +194,14 @@ void TMainForm::Paste1Click(TObject*) { Planora1->PasteFromClipboard(); }
 
 void TMainForm::Aligntogrid1Click(TObject*) { Planora1->AlignToGrid(); }
 
+void TMainForm::Sendtoback1Click(TObject*) { Planora1->SendToBack(); }
+
+void TMainForm::BringtoFront1Click(TObject*) { Planora1->BringToFront(); }
+
 void TMainForm::Editmode1Click(TObject*) {
   Planora1->SetEditMode(!Planora1->EditMode());
   Editmode1->SetChecked(Planora1->EditMode());
+  UpdateCommands();
 }
 
 void TMainForm::Planora1InsertQuery(TObject*, TControl*, TControlClass& aClass) {
@@ -166,9 +216,9 @@ void TMainForm::Planora1InsertQuery(TObject*, TControl*, TControlClass& aClass) 
 }
 
 void TMainForm::Planora1UndoChange(TObject*) {
-  Undo1->SetEnabled(Planora1->GetUndoKind() != ukNone);
   Undo1->SetCaption(Planora1->GetUndoString());
-  FModified = true;
+  UpdateCommands();
+  SetModified(true);
 }
 
 void TMainForm::Planora1PopulateDesignerMenu(TObject*, TPopupMenu*& Menu) {

@@ -168,9 +168,11 @@ object MainForm: TMainForm
       end
       object Sendtoback1: TMenuItem
         Caption = '&Send to back'
+        OnClick = Sendtoback1Click
       end
       object BringtoFront1: TMenuItem
         Caption = '&Bring to Front'
+        OnClick = BringtoFront1Click
       end
       object N3: TMenuItem
         Caption = '-'
@@ -189,6 +191,7 @@ object MainForm: TMainForm
   object SaveDialog: TSaveDialog
     DefaultExt = 'pnl'
     Filter = 'Panels (*.pnl)|*.pnl'
+    Options = [ofOverwritePrompt, ofHideReadOnly, ofEnableSizing]
   end
   object Planora1: TPlanora
     BaseControl = BasePanel

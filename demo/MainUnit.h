@@ -68,6 +68,8 @@ class TMainForm : public TForm {
   Q_INVOKABLE void Copy1Click(TObject* Sender);
   Q_INVOKABLE void Paste1Click(TObject* Sender);
   Q_INVOKABLE void Aligntogrid1Click(TObject* Sender);
+  Q_INVOKABLE void Sendtoback1Click(TObject* Sender);
+  Q_INVOKABLE void BringtoFront1Click(TObject* Sender);
   Q_INVOKABLE void Editmode1Click(TObject* Sender);
   Q_INVOKABLE void Planora1InsertQuery(TObject* Sender, TControl* Control, TControlClass& aClass);
   Q_INVOKABLE void Planora1UndoChange(TObject* Sender);
@@ -83,6 +85,11 @@ class TMainForm : public TForm {
   void Lookup(T*& Field, const char* Name);
   void DrawGlyphs();
   void TrackChanges();
+  // The title names the file and marks unsaved changes.
+  void SetModified(bool Value);
+  // The design commands work only in edit mode; out of it their shortcuts
+  // are the focused control's (Ctrl+Z, Ctrl+C... in an edit box).
+  void UpdateCommands();
   // Saves under the remembered name, or under one the user picks when
   // AskName is set or nothing is remembered. False when the user cancelled.
   bool SaveDesign(bool AskName);
@@ -93,6 +100,8 @@ class TMainForm : public TForm {
 
   String CurrentFileName;
   bool FModified = false;
+  // The stored caption, which the title ends with.
+  String FProgramName;
   // The items that Planora1PopulateDesignerMenu handed to the design menu.
   std::vector<std::unique_ptr<TMenuItem>> FExampleItems;
   std::unique_ptr<TStateReport> FStateReport;

@@ -5,6 +5,8 @@
 
 int main(int argc, char** argv) {
   Application->Initialize(argc, argv);
+  // The title of its message boxes.
+  Application->SetTitle(QStringLiteral("Panelpad"));
   try {
     Application->CreateForm(MainForm);
   } catch (const Exception& E) {

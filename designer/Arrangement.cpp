@@ -91,10 +91,12 @@ void TPlanora::AlignToGrid() {
 void TPlanora::BringToFront() {
   const std::vector<TControl*> Members = Selection;
   for (TControl* C : Members) C->BringToFront();
+  if (!Members.empty() && AfterZOrderChange) AfterZOrderChange(this);
 }
 
 // Members end below their siblings in selection order: the first selected at the bottom.
 void TPlanora::SendToBack() {
   const std::vector<TControl*> Members = Selection;
   for (auto It = Members.rbegin(); It != Members.rend(); ++It) (*It)->SendToBack();
+  if (!Members.empty() && AfterZOrderChange) AfterZOrderChange(this);
 }

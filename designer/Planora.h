@@ -156,6 +156,7 @@ class TPlanora : public TComponent {
   Q_PROPERTY(TMethod OnPopulateDesignerMenu READ GetOnPopulateDesignerMenu WRITE SetOnPopulateDesignerMenu)
   Q_PROPERTY(TMethod OnRemoveControl READ GetOnRemoveControl WRITE SetOnRemoveControl)
   Q_PROPERTY(TMethod OnUndoChange READ GetOnUndoChange WRITE SetOnUndoChange)
+  Q_PROPERTY(TMethod AfterZOrderChange READ GetAfterZOrderChange WRITE SetAfterZOrderChange)
 
  public:
   Q_INVOKABLE explicit TPlanora(TComponent* AOwner);
@@ -209,6 +210,9 @@ class TPlanora : public TComponent {
   TSelectControlEvent BeforeSelectControl;
   TApplySizeEvent OnApplySize;
   TNotifyEvent OnUndoChange;
+  // After BringToFront or SendToBack acted on a non-empty selection; no
+  // other event tells the host that the stacking order changed.
+  TNotifyEvent AfterZOrderChange;
 
   // ---- component, base control, edit mode, designability
   TWinControl* BaseControl() const { return FBaseControl; }
@@ -341,6 +345,7 @@ class TPlanora : public TComponent {
   TK_EVENT_ACCESSORS(BeforeSelectControl)
   TK_EVENT_ACCESSORS(OnApplySize)
   TK_EVENT_ACCESSORS(OnUndoChange)
+  TK_EVENT_ACCESSORS(AfterZOrderChange)
 
  private:
   friend class TSelectBatch;

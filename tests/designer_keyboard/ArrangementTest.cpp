@@ -263,6 +263,30 @@ TEST_F(ArrangementTest, ZOrderActsWithinEachParent) {
   EXPECT_EQ(ZOrder(P), (std::vector<TControl*>{Y, X}));
 }
 
+// The host learns of a change in the stacking order, which takes no undo
+// entry and fires no move: once per command that had something to reorder.
+TEST_F(ArrangementTest, ZOrderCommandsReportTheChange) {
+  TPanel* A = AddPanel(Base, 10, 10, 50, 50);
+  AddPanel(Base, 20, 20, 50, 50);
+  int Changes = 0, Moves = 0;
+  Planora->AfterZOrderChange = [&](TObject* Sender) {
+    EXPECT_EQ(Sender, Planora);
+    ++Changes;
+  };
+  Planora->AfterMove = [&](TObject*) { ++Moves; };
+  Planora->BringToFront();  // nothing selected: nothing to reorder
+  Planora->SendToBack();
+  EXPECT_EQ(Changes, 0);
+  Select({A});
+  Planora->BringToFront();
+  EXPECT_EQ(Changes, 1);
+  Planora->SendToBack();
+  EXPECT_EQ(Changes, 2);
+  Planora->AlignToGrid();
+  EXPECT_EQ(Changes, 2);
+  EXPECT_EQ(Moves, 1);
+}
+
 // Brought to the front, a single windowed control lies over its own handles.
 TEST_F(ArrangementTest, BringToFrontRisesAboveTheHandles) {
   TPanel* A = AddPanel(Base, 30, 30, 80, 60);

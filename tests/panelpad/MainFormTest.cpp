@@ -6,6 +6,7 @@
 
 #include "support/TestSupport.h"
 #include "demo/MainUnit.h"
+#include "toolkit/controls/Clipbrd.h"
 #include "toolkit/controls/Pictures.h"
 
 using namespace testsupport;
@@ -30,6 +31,7 @@ class MainFormTest : public ::testing::Test {
   void TearDown() override {
     SetDialogHook(nullptr);
     SetMessageBoxHook(nullptr);
+    SetPopupMenuHook(nullptr);
     delete Form;
   }
   String Path(const char* Name) const { return Dir.filePath(QLatin1String(Name)); }
@@ -62,7 +64,7 @@ class MainFormTest : public ::testing::Test {
 };
 
 TEST_F(MainFormTest, StoredDescriptionBuildsTheWindow) {
-  EXPECT_EQ(Form->Caption(), "Panelpad");
+  EXPECT_EQ(Form->Caption(), "Untitled - Panelpad");
   EXPECT_EQ(Form->Menu(), Form->MainMenu2);
   EXPECT_EQ(Form->Color(), clAppWorkSpace);
   EXPECT_EQ(Form->FormStyle(), fsNormal);
@@ -90,8 +92,8 @@ TEST_F(MainFormTest, StoredDescriptionBuildsTheWindow) {
       {Form->Paste1, "&Paste", "Ctrl+V", true, false, "Paste1Click"},
       {Form->N1, "-", "", true, false, ""},
       {Form->Aligntogrid1, "Align to &grid", "", true, false, "Aligntogrid1Click"},
-      {Form->Sendtoback1, "&Send to back", "", true, false, ""},
-      {Form->BringtoFront1, "&Bring to Front", "", true, false, ""},
+      {Form->Sendtoback1, "&Send to back", "", true, false, "Sendtoback1Click"},
+      {Form->BringtoFront1, "&Bring to Front", "", true, false, "BringtoFront1Click"},
       {Form->N3, "-", "", true, false, ""},
       {Form->Editmode1, "&Edit mode", "", true, true, "Editmode1Click"},
   };
@@ -144,6 +146,8 @@ TEST_F(MainFormTest, StoredDescriptionBuildsTheWindow) {
     EXPECT_EQ(D->DefaultExt(), "pnl");
     EXPECT_EQ(D->Filter(), "Panels (*.pnl)|*.pnl");
   }
+  EXPECT_FALSE(Form->OpenDialog->Options().Contains(ofOverwritePrompt));
+  EXPECT_TRUE(Form->SaveDialog->Options().Contains(ofOverwritePrompt));
 
   TPlanora* P = Form->Planora1;
   EXPECT_EQ(P->BaseControl(), Form->BasePanel);
@@ -229,17 +233,25 @@ TEST_F(MainFormTest, FailedOpenKeepsTheDesignAndTheName) {
   Form->Save1->Click();
   const auto Before = Design();
 
+  // The message says which file and what went wrong, not only "Stream read error".
   struct Case {
     const char* Name;
     QByteArray Content;  // empty: no such file
+    const char* Says;    // after the file's name
   };
-  QByteArray Truncated;
+  QByteArray Good;
   {
     QFile F(Path("good.pnl"));
     ASSERT_TRUE(F.open(QIODevice::ReadOnly));
-    Truncated = F.readAll().left(30);
+    Good = F.readAll();
   }
-  const Case Cases[] = {{"missing.pnl", {}}, {"text.pnl", "not a panel"}, {"short.pnl", Truncated}};
+  const Case Cases[] = {
+      {"missing.pnl", {}, "\". No such file or directory"},
+      {"text.pnl", "not a panel", "\": the file is damaged or is not a panel file ("},
+      {"short.pnl", Good.left(30), "\": the file is damaged or is not a panel file (Stream read error)."},
+      {"unknown.pnl", QByteArray(Good).replace("TLabel", "TLabem"),
+       "\": it holds a kind of control that panelpad does not know (Class TLabem not found)."},
+  };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.Name);
     if (!C.Content.isEmpty()) {
@@ -248,7 +260,13 @@ TEST_F(MainFormTest, FailedOpenKeepsTheDesignAndTheName) {
       F.write(C.Content);
     }
     AnswerDialogs(Path(C.Name));
-    EXPECT_THROW(Form->Open1->Click(), Exception);
+    String Message;
+    try {
+      Form->Open1->Click();
+    } catch (const Exception& E) {
+      Message = E.Message();
+    }
+    EXPECT_TRUE(Message.startsWith(QStringLiteral("Cannot open ")) && Message.contains(Path(C.Name) + C.Says)) << Message.toStdString();
     EXPECT_EQ(Design(), Before);
     EXPECT_EQ(Form->FileName(), Path("good.pnl"));
     EXPECT_EQ(Form->BasePanel->Name(), "BasePanel");
@@ -336,6 +354,179 @@ TEST_F(MainFormTest, UnsavedChangesAreNotLostWithoutAQuestion) {
   Form->OnCloseQuery(Form, CanClose);
   EXPECT_EQ(Questions, 5);
   EXPECT_TRUE(CanClose);
+}
+
+}  // namespace
+
+namespace {
+
+// Out of edit mode the Edit menu's shortcuts are the focused control's: an
+// edit box undoes, copies and pastes its own text, and the design is left
+// alone. Back in edit mode they are the design's again.
+TEST_F(MainFormTest, OutOfEditModeTheEditKeysBelongToTheFocusedControl) {
+  int Boxes = 0;
+  SetMessageBoxHook([&](const String&) {
+    ++Boxes;
+    return IDOK;
+  });
+  Insert(Form->BLabel, 24, 24);
+  auto* Entry = new TEdit(Form);  // owned as the design's controls are
+  Entry->SetName(QStringLiteral("Entry"));
+  Entry->SetParent(Form->BasePanel);
+  Entry->SetBounds(100, 100, 120, 24);
+  Entry->SetText(String());
+  const auto Before = Design();
+
+  Form->Editmode1->Click();
+  for (TMenuItem* Item : {Form->Undo1, Form->Cut1, Form->Copy1, Form->Paste1, Form->Aligntogrid1,
+                          Form->Sendtoback1, Form->BringtoFront1})
+    EXPECT_FALSE(Item->Enabled()) << Item->Name().toStdString();
+  for (TSpeedButton* Button : {Form->CutTB, Form->CopyTB, Form->PasteTB}) EXPECT_FALSE(Button->Enabled());
+  Click(ScreenCenter(Entry));
+  ASSERT_TRUE(Entry->Focused());
+  for (Word Key : {'A', 'B', 'C'}) KeyPress(Key);
+  ASSERT_EQ(Entry->Text(), "abc");
+
+  Clipboard()->SetAsText(QStringLiteral("before"));
+  KeyPress('A', {ssCtrl});
+  KeyPress('C', {ssCtrl});
+  EXPECT_EQ(Clipboard()->AsText(), "abc");
+  KeyPress(VK_END);
+  KeyPress('V', {ssCtrl});
+  EXPECT_EQ(Entry->Text(), "abcabc");
+  KeyPress('Z', {ssCtrl});
+  EXPECT_EQ(Entry->Text(), "abc");
+  KeyPress('A', {ssCtrl});
+  KeyPress('X', {ssCtrl});
+  EXPECT_EQ(Entry->Text(), "");
+  EXPECT_EQ(Design(), Before);
+  EXPECT_EQ(Boxes, 0);
+
+  Form->Editmode1->Click();
+  for (TMenuItem* Item : {Form->Undo1, Form->Cut1, Form->Copy1, Form->Paste1, Form->Aligntogrid1,
+                          Form->Sendtoback1, Form->BringtoFront1})
+    EXPECT_TRUE(Item->Enabled()) << Item->Name().toStdString();
+  for (TSpeedButton* Button : {Form->CutTB, Form->CopyTB, Form->PasteTB}) EXPECT_TRUE(Button->Enabled());
+  EXPECT_EQ(Form->Undo1->Caption(), "Undo Insert");
+  KeyPress('Z', {ssCtrl});  // the design's undo: the label goes
+  EXPECT_EQ(Design(), std::vector<String>{"Entry:TEdit@100,100"});
+  EXPECT_FALSE(Form->Undo1->Enabled());
+  EXPECT_EQ(Boxes, 0);
+}
+
+// The Edit menu's z-order items do what the design menu's do.
+TEST_F(MainFormTest, EditMenuBringsToFrontAndSendsToBack) {
+  TControl* Label = Insert(Form->BLabel, 16, 16);
+  TControl* Shape = Insert(Form->BShape, 24, 24);
+  auto Order = [this] {
+    std::vector<String> Names;
+    for (TControl* C : Form->BasePanel->ControlList())
+      if (!TPlanora::IsGrabHandle(C)) Names.push_back(C->Name());
+    return Names;
+  };
+  ASSERT_EQ(Order(), (std::vector<String>{"Label1", "Shape1"}));
+  Form->Planora1->SelectNone();
+  Form->Planora1->AddToSelection(Shape);
+  Form->Sendtoback1->Click();
+  EXPECT_EQ(Order(), (std::vector<String>{"Shape1", "Label1"}));
+  Form->BringtoFront1->Click();
+  EXPECT_EQ(Order(), (std::vector<String>{"Label1", "Shape1"}));
+  Form->Planora1->SelectNone();
+  Form->Planora1->AddToSelection(Label);
+  Form->BringtoFront1->Click();
+  EXPECT_EQ(Order(), (std::vector<String>{"Shape1", "Label1"}));
+}
+
+// Every kind of change to a saved design marks it modified, so that New
+// asks before it is lost, and the title shows the mark.
+TEST_F(MainFormTest, EveryChangeMarksTheDesignModified) {
+  TControl* Label = Insert(Form->BLabel, 16, 16);
+  Insert(Form->BShape, 40, 40);
+  const char* ClickItem = nullptr;
+  SetPopupMenuHook([&](TPopupMenu* Menu, int, int) {
+    for (int I = 0; I < Menu->Items()->Count(); ++I)
+      if (Menu->Items()->Items(I)->Name() == QLatin1String(ClickItem)) Menu->Items()->Items(I)->Click();
+  });
+  auto PopupCommand = [&](const char* Name) {
+    ClickItem = Name;
+    Click(ScreenPoint(Label, 2, 2), mbRight);
+  };
+  struct Case {
+    const char* Name;
+    std::function<void()> Change;
+  };
+  const Case Cases[] = {
+      {"Edit, Bring to Front", [&] { Form->BringtoFront1->Click(); }},
+      {"Edit, Send to back", [&] { Form->Sendtoback1->Click(); }},
+      {"design menu, Bring to front", [&] { PopupCommand("PopBringToFront"); }},
+      {"design menu, Send to back", [&] { PopupCommand("PopSendToBack"); }},
+      {"design menu, Align to grid", [&] { PopupCommand("PopAlignToGrid"); }},
+      {"Edit, Align to grid", [&] { Form->Aligntogrid1->Click(); }},
+      {"Ctrl+Right", [&] { KeyPress(VK_RIGHT, {ssCtrl}); }},
+      {"Shift+Down", [&] { KeyPress(VK_DOWN, {ssShift}); }},
+  };
+  int Questions = 0;
+  SetMessageBoxHook([&](const String& Text) {
+    EXPECT_EQ(Text, "Save changes?");
+    ++Questions;
+    return IDCANCEL;
+  });
+  AnswerDialogs(Path("z.pnl"));
+  Form->Save1->Click();
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    Form->Save1->Click();
+    ASSERT_FALSE(Form->Modified());
+    Form->Planora1->SelectNone();
+    Form->Planora1->AddToSelection(Label);
+    C.Change();
+    EXPECT_TRUE(Form->Modified());
+    EXPECT_EQ(Form->Caption(), "z.pnl* - Panelpad");
+    const int Asked = Questions;
+    Form->New1->Click();
+    ASSERT_EQ(Questions, Asked + 1);  // else the design is gone
+    EXPECT_EQ(Design().size(), 2u);
+  }
+}
+
+// The title names the open file (or "Untitled") and marks unsaved changes.
+TEST_F(MainFormTest, TitleNamesTheFileAndMarksChanges) {
+  SetMessageBoxHook([](const String&) { return IDNO; });
+  EXPECT_EQ(Form->Caption(), "Untitled - Panelpad");
+  Insert(Form->BLabel, 16, 16);
+  EXPECT_EQ(Form->Caption(), "Untitled* - Panelpad");
+  AnswerDialogs(Path("panel.pnl"));
+  Form->Save1->Click();
+  EXPECT_EQ(Form->Caption(), "panel.pnl - Panelpad");
+  Insert(Form->BShape, 60, 60);
+  EXPECT_EQ(Form->Caption(), "panel.pnl* - Panelpad");
+  Form->New1->Click();
+  EXPECT_EQ(Form->Caption(), "Untitled - Panelpad");
+  Form->Open1->Click();
+  EXPECT_EQ(Form->Caption(), "panel.pnl - Panelpad");
+  AnswerDialogs(Path("missing.pnl"));
+  EXPECT_THROW(Form->Open1->Click(), Exception);
+  EXPECT_EQ(Form->Caption(), "panel.pnl - Panelpad");
+}
+
+// A save that fails says which file and keeps the remembered name.
+TEST_F(MainFormTest, FailedSaveNamesTheFile) {
+  Insert(Form->BLabel, 16, 16);
+  AnswerDialogs(Path("kept.pnl"));
+  Form->Save1->Click();
+  Insert(Form->BShape, 60, 60);
+  const String Unwritable = Path("no/such/folder/x.pnl");
+  AnswerDialogs(Unwritable);
+  String Message;
+  try {
+    Form->SaveAs1->Click();
+  } catch (const Exception& E) {
+    Message = E.Message();
+  }
+  EXPECT_TRUE(Message.contains(Unwritable)) << Message.toStdString();
+  EXPECT_EQ(Form->FileName(), Path("kept.pnl"));
+  EXPECT_TRUE(Form->Modified());
+  EXPECT_EQ(Form->Caption(), "kept.pnl* - Panelpad");
 }
 
 }  // namespace
