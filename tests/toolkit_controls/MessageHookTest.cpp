@@ -2,6 +2,7 @@
 // input, and what a swallowed message keeps from the controls.
 #include "Probes.h"
 #include "toolkit/controls/Menus.h"
+#include "toolkit/controls/StdCtrls.h"
 
 using namespace testsupport;
 using namespace probes;
@@ -153,6 +154,52 @@ TEST_F(MessageHook, KeyOrderHookThenMenuThenFocusedControl) {
     EXPECT_EQ(hook.Of(WM_KEYUP).size(), 1u);
     EXPECT_EQ(menuRuns, c.menu) << c.key;
     EXPECT_EQ(A->Keys.size(), c.controlKeys) << c.key;
+  }
+}
+
+// A key that the hook changes goes on in place of the one pressed: to the
+// menu's shortcuts and to the focused control, whose widget types it. Changed
+// to 0 it goes nowhere, shortcuts included.
+TEST_F(MessageHook, AKeyChangedByTheHookGoesOnInItsPlace) {
+  auto* menu = new TMainMenu(Form->Form());
+  int menuRuns = 0;
+  menu->Items()->Add(NewItem(QStringLiteral("Undo"), ShortCut('Z', {ssCtrl}), false, true,
+                             [&](TObject*) { ++menuRuns; }, 0, QStringLiteral("Undo1")));
+  Form->Form()->SetMenu(menu);
+  auto* edit = new TEdit(Form->Form());
+  edit->SetParent(Form->Form());
+  edit->SetBounds(20, 150, 120, 24);
+  ProcessEvents();
+  struct Case {
+    TWinControl* focus;
+    Word key;
+    TShiftState shift;
+    Word into;
+    int menu;
+    std::vector<Word> controlKeys;
+    const char* text;
+  };
+  for (const Case& c : {Case{A, VK_F2, {ssCtrl}, 'Z', 1, {}, ""}, Case{A, 'Q', {}, 'W', 0, {'W'}, ""},
+                       Case{A, 'Z', {ssCtrl}, 0, 0, {}, ""}, Case{A, 'Q', {}, 0, 0, {}, ""},
+                       Case{edit, 'A', {}, 'B', 0, {}, "b"}, Case{edit, 'A', {ssShift}, 'C', 0, {}, "C"},
+                       Case{edit, 'A', {}, 0, 0, {}, ""}}) {
+    SCOPED_TRACE(testing::Message() << c.key << " into " << c.into);
+    c.focus->SetFocus();
+    ProcessEvents();
+    ASSERT_TRUE(c.focus->Focused());
+    edit->SetText(String());
+    THookRecorder hook;
+    hook.Change = [&](TMsg& m) {
+      if ((m.message == WM_KEYDOWN || m.message == WM_KEYUP) && m.wParam == c.key) m.wParam = c.into;
+    };
+    menuRuns = 0;
+    A->Keys.clear();
+    KeyPress(c.key, c.shift);
+    ProcessEvents();
+    EXPECT_EQ(hook.Of(WM_KEYDOWN).size(), 1u);
+    EXPECT_EQ(menuRuns, c.menu);
+    EXPECT_EQ(A->Keys, c.controlKeys);
+    EXPECT_EQ(edit->Text(), QString::fromLatin1(c.text));
   }
 }
 

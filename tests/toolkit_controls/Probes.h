@@ -39,15 +39,18 @@ class TBlock : public TGraphicControl {
   TColor FFill;
 };
 
-// Records every message the hook sees; Swallow decides Handled.
+// Records every message the hook sees; Swallow decides Handled, Change may
+// change the message on its way.
 struct THookRecorder {
   std::vector<TMsg> Messages;
   std::function<bool(const TMsg&)> Swallow = [](const TMsg&) { return false; };
+  std::function<void(TMsg&)> Change = [](TMsg&) {};
   TMessageEvent Saved = Application->OnMessage;
   THookRecorder() {
     Application->OnMessage = [this](TMsg& Msg, bool& Handled) {
       Messages.push_back(Msg);
       Handled = Swallow(Msg);
+      Change(Msg);
     };
   }
   ~THookRecorder() { Application->OnMessage = Saved; }

@@ -120,6 +120,10 @@ bool TMessageFilter::eventFilter(QObject* obj, QEvent* e) {
                               : (obj->isWindowType() ? FormOfWindow(static_cast<QWindow*>(obj)) : nullptr);
       if (!IsOurs(form)) return false;
       auto* ke = static_cast<QKeyEvent*>(e);
+      if (FDelivering) {
+        ke->accept();
+        return true;
+      }
       // The override climbs the focus widget's parents; run the key once.
       if (FKey.Valid && FKey.Key == ke->key() && FKey.Time == ke->timestamp()) return false;
       const bool consumed = KeyDown(form, ke);
@@ -292,6 +296,7 @@ bool TMessageFilter::KeyDown(TCustomForm* form, QKeyEvent* e) {
   const Word vk = QtKeyToVK(e->key());
   in.Modifiers = e->modifiers();
   if (vk) in.KeysDown.insert(vk);
+  Word key = vk;
   if (Application->OnMessage) {
     TMsg m;
     m.hwnd = ToHWND(FocusTarget(form)->Widget());
@@ -302,14 +307,44 @@ bool TMessageFilter::KeyDown(TCustomForm* form, QKeyEvent* e) {
     m.pt = FromQPoint(in.Cursor);
     ReplayDeferred();
     if (Application->DispatchHook(m)) return true;
+    // The hook may change the key: the new one goes on in its place, and
+    // key 0 goes nowhere.
+    key = Word(m.wParam);
+    if (key != vk && key == 0) return true;
   }
-  if (TMainMenu* menu = form->Menu(); menu && vk) {
-    const TShortCut sc = ShortCut(vk, FromQt(e->modifiers()));
+  if (TMainMenu* menu = form->Menu(); menu && key) {
+    const TShortCut sc = ShortCut(key, FromQt(e->modifiers()));
     bool ran = false;
     SafeCall([&] { ran = menu->IsShortCut(sc); });
     if (ran) return true;
   }
-  return false;
+  if (key == vk) return false;
+  DeliverChangedKey(form, e, key);
+  return true;
+}
+
+// Delivers a key that the hook changed to the widget with the focus, in
+// place of the key that came (which the caller drops): the focused control's
+// key events and its widget see the new key, typing what it types. It has
+// been through the hook and the menu already, so it skips both, and Qt's own
+// shortcuts; it goes once the key in hand is done with, as Qt's shortcut map
+// is still busy with that one.
+void TMessageFilter::DeliverChangedKey(TCustomForm* form, const QKeyEvent* e, Word key) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target || target->window() != form->Widget()->window()) target = form->Widget();
+  QString text = VKText(key, e->modifiers() & Qt::ShiftModifier);
+  if ((e->modifiers() & Qt::ControlModifier) && key >= 'A' && key <= 'Z') text = QString(QChar(key - 'A' + 1));
+  const QEvent::Type type = e->type() == QEvent::KeyRelease ? QEvent::KeyRelease : QEvent::KeyPress;
+  const Qt::KeyboardModifiers mods = e->modifiers();
+  const bool repeat = e->isAutoRepeat();
+  QPointer<QWidget> to(target);
+  QMetaObject::invokeMethod(this, [this, to, type, key, mods, text, repeat] {
+    if (!to) return;
+    QKeyEvent changed(type, VKToQtKey(key), mods, text, repeat);
+    FDelivering = true;
+    QCoreApplication::sendEvent(to, &changed);
+    FDelivering = false;
+  }, Qt::QueuedConnection);
 }
 
 bool TMessageFilter::KeyUp(QWindow* win, QKeyEvent* e) {
@@ -326,7 +361,12 @@ bool TMessageFilter::KeyUp(QWindow* win, QKeyEvent* e) {
   m.lParam = KeyData(e, false);
   m.time = Cardinal(e->timestamp());
   m.pt = FromQPoint(in.Cursor);
-  return Application->DispatchHook(m);
+  if (Application->DispatchHook(m)) return true;
+  // A changed key goes on in place of this one, as on the way down.
+  const Word key = Word(m.wParam);
+  if (key == vk) return false;
+  if (key) DeliverChangedKey(form, e, key);
+  return true;
 }
 
 // The focused control's own key events, before its widget sees the key.

@@ -55,6 +55,7 @@ class TMessageFilter : public QObject {
   bool KeyDown(TCustomForm* Form, QKeyEvent* E);
   bool KeyUp(QWindow* Window, QKeyEvent* E);
   bool FocusKey(QWidget* W, QKeyEvent* E);
+  void DeliverChangedKey(TCustomForm* Form, const QKeyEvent* E, Word Key);
 
   // Double clicks as the loop decides them: a second press of the same
   // button soon after, close by.
@@ -69,6 +70,7 @@ class TMessageFilter : public QObject {
   // moves, hover or enter/leave meanwhile (nothing repaints under a drag).
   bool FSwallowedDrag = false;
   QPointer<TWinControl> FPressTarget;
+  bool FDelivering = false;  // a key the hook changed is on its way
   // The key press that the shortcut-override event already ran.
   struct {
     bool Valid = false;
