@@ -1,41 +1,137 @@
-// planora-convert IN OUT: converts a panel file (binary component stream) to
-// object text, or object text to a panel file; the input's signature decides.
+// planora-convert: converts designs between the binary component stream and
+// its object text. The input's signature decides the direction.
 #include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 #include <cstring>
 
 #include "toolkit/core/ObjectText.h"
 
+namespace {
+
+// Exit codes, stable for scripts.
+enum ExitCode { exitOk = 0, exitBadInput = 1, exitUsage = 2, exitCannotWrite = 3 };
+
+const char kUsage[] =
+    "usage: planora-convert [--component] IN OUT\n"
+    "       planora-convert --help\n"
+    "\n"
+    "Converts a design between its binary form and object text; the input's\n"
+    "signature (TPF0) decides the direction. IN or OUT may be - for standard\n"
+    "input or output.\n"
+    "\n"
+    "  --component  the binary side is one component stream (a single record\n"
+    "               with no list end), as the class library stores its forms,\n"
+    "               rather than a panel file (records, then a list end)\n"
+    "  -h, --help   show this text\n"
+    "\n"
+    "Exit codes: 0 converted, 1 the input cannot be read or is damaged,\n"
+    "2 bad command line, 3 the output cannot be written.\n";
+
+struct Failure {
+  ExitCode Code;
+  QByteArray Message;
+};
+
+QByteArray ReadInput(const QString& Name) {
+  QFile file;
+  const bool ok = Name == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                             : (file.setFileName(Name), file.open(QIODevice::ReadOnly));
+  if (!ok) throw Failure{exitBadInput, Name.toLocal8Bit() + ": cannot open: " + file.errorString().toLocal8Bit()};
+  QByteArray data = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    throw Failure{exitBadInput, Name.toLocal8Bit() + ": cannot read: " + file.errorString().toLocal8Bit()};
+  return data;
+}
+
+void WriteOutput(const QString& Name, const QByteArray& Data) {
+  QFile file;
+  const bool ok = Name == QLatin1String("-") ? file.open(stdout, QIODevice::WriteOnly)
+                                             : (file.setFileName(Name), file.open(QIODevice::WriteOnly));
+  if (!ok || file.write(Data) != Data.size() || !file.flush())
+    throw Failure{exitCannotWrite, Name.toLocal8Bit() + ": cannot write: " + file.errorString().toLocal8Bit()};
+}
+
+// A panel file: records up to one list end, and nothing after it.
+QByteArray PanelToText(TMemoryStream& Input) {
+  TMemoryStream output;
+  for (;;) {
+    if (Input.Position() >= Input.Size()) throw EReadError(QStringLiteral("Panel file ends without its list end"));
+    if (Input.Memory()[Input.Position()] == 0) break;
+    ObjectBinaryToText(&Input, &output);
+  }
+  if (Input.Position() + 1 != Input.Size()) throw EReadError(QStringLiteral("Data after the panel file's list end"));
+  return output.Bytes();
+}
+
+// A component stream: exactly one record.
+QByteArray ComponentToText(TMemoryStream& Input) {
+  TMemoryStream output;
+  ObjectBinaryToText(&Input, &output);
+  if (Input.Position() != Input.Size()) throw EReadError(QStringLiteral("Data after the component stream's record"));
+  return output.Bytes();
+}
+
+QByteArray TextToBinary(TMemoryStream& Input, bool Component) {
+  TMemoryStream output;
+  do ObjectTextToBinary(&Input, &output);
+  while (!Component && Input.Position() < Input.Size());
+  if (Component) {
+    if (Input.Position() < Input.Size()) throw EParserError(QStringLiteral("A component stream holds one object only"));
+  } else {
+    output.WriteBuffer("", 1);
+  }
+  return output.Bytes();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: planora-convert IN OUT\n"
-                         "  Converts a .pnl file to object text, or object text to a .pnl file.\n");
-    return 2;
-  }
-  const QString in = QString::fromLocal8Bit(argv[1]);
-  const QString out = QString::fromLocal8Bit(argv[2]);
-  try {
-    TMemoryStream input;
-    input.LoadFromFile(in);
-    const bool binary = input.Size() >= 4 && std::memcmp(input.Memory(), "TPF0", 4) == 0;
-    TMemoryStream output;
-    // A design file holds several records and ends their list with a zero
-    // byte, which the text does not show; converting back restores it.
-    if (binary) {
-      while (input.Position() < input.Size()) {
-        if (input.Size() - input.Position() == 1 && input.Memory()[input.Position()] == 0) break;
-        ObjectBinaryToText(&input, &output);
-      }
+  QStringList files;
+  bool component = false;
+  bool optionsDone = false;
+  for (int i = 1; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    if (!optionsDone && (arg == QLatin1String("-h") || arg == QLatin1String("--help"))) {
+      std::fputs(kUsage, stdout);
+      return exitOk;
+    } else if (!optionsDone && arg == QLatin1String("--component")) {
+      component = true;
+    } else if (!optionsDone && arg == QLatin1String("--")) {
+      optionsDone = true;
+    } else if (!optionsDone && arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
+      std::fprintf(stderr, "planora-convert: unknown option %s\n%s", argv[i], kUsage);
+      return exitUsage;
     } else {
-      do ObjectTextToBinary(&input, &output);
-      while (input.Position() < input.Size());
-      output.WriteBuffer("", 1);
+      files << arg;
     }
-    output.SaveToFile(out);
-  } catch (const Exception& e) {
-    std::fprintf(stderr, "planora-convert: %s: %s\n", argv[1], e.what());
-    return 1;
   }
-  return 0;
+  if (files.size() != 2) {
+    std::fputs(kUsage, stderr);
+    return exitUsage;
+  }
+  const QString& in = files[0];
+  const QString& out = files[1];
+  try {
+    const QByteArray data = ReadInput(in);
+    TMemoryStream input;
+    input.WriteBuffer(data.constData(), data.size());
+    input.SetPosition(0);
+    const bool binary = data.startsWith("TPF0");
+    QByteArray result;
+    try {
+      if (binary)
+        result = component ? ComponentToText(input) : PanelToText(input);
+      else
+        result = TextToBinary(input, component);
+    } catch (const Exception& e) {
+      throw Failure{exitBadInput, in.toLocal8Bit() + ": " + e.what()};
+    }
+    WriteOutput(out, result);
+  } catch (const Failure& f) {
+    std::fprintf(stderr, "planora-convert: %s\n", f.Message.constData());
+    return f.Code;
+  }
+  return exitOk;
 }
