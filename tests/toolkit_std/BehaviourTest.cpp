@@ -404,6 +404,22 @@ TEST_F(StdBehaviour, FontsShowTheStyleOfTheirFamily) {
   EXPECT_NE(Roman->Width(), Plain->Width());
 }
 
+// A radio group wears the face of a group box: the same frame, the caption
+// on its top line, pixel for pixel.
+TEST_F(StdBehaviour, ARadioGroupLooksLikeAGroupBox) {
+  auto* Box = Add<TGroupBox>(10, 10, 150, 80);
+  auto* Radio = Add<TRadioGroup>(10, 120, 150, 80);
+  Box->SetCaption(QStringLiteral("Group"));
+  Radio->SetCaption(QStringLiteral("Group"));
+  Base->Repaint();
+  ProcessEvents();
+  TWindowPixels Px(Base);
+  int Differ = 0;
+  for (int Y = 0; Y < 80; ++Y)
+    for (int X = 0; X < 150; ++X) Differ += Px.PixelAt(ScreenPoint(Box, X, Y)) != Px.PixelAt(ScreenPoint(Radio, X, Y));
+  EXPECT_EQ(Differ, 0);
+}
+
 TEST_F(StdBehaviour, ContainersAcceptControlsAndTheOthersDoNot) {
   struct TStyleCase {
     TControl* Control;

@@ -21,6 +21,9 @@ bool SetField(T& Field, const T& Value) {
 }
 // Gives a Qt widget the control's colour in the given role.
 void SetWidgetColor(QWidget* W, TColor Color, QPalette::ColorRole Role);
+// The face of a group box over the whole control: its colour, an etched
+// frame from half the caption's height down, the caption on the frame's top.
+void PaintGroupFrame(TWinControl* Control, TCanvas* Canvas);
 // Splits "Text (*.a)|*.a|Other|*.b;*.c" into (description, mask) pairs.
 std::vector<std::pair<String, String>> SplitFilter(const String& Filter);
 }  // namespace tk

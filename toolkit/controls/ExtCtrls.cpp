@@ -155,8 +155,29 @@ TRadioGroup::TRadioGroup(TComponent* AOwner) : TWinControl(AOwner), FItems(std::
 
 TRadioGroup::~TRadioGroup() { FItems->OnChange = nullptr; }
 
+namespace {
+// Qt's group box for the layout of the buttons, with the face of the
+// toolkit's own group box.
+class TRadioGroupWidget : public QGroupBox {
+ public:
+  TRadioGroupWidget(TRadioGroup* Group, QWidget* Parent) : QGroupBox(Group->Caption(), Parent), FGroup(Group) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter P(this);
+    TCanvas C;
+    C.BeginPainter(&P);
+    tk::PaintGroupFrame(FGroup, &C);
+    C.EndPainter();
+  }
+
+ private:
+  TRadioGroup* FGroup;
+};
+}  // namespace
+
 QWidget* TRadioGroup::CreateWidget(QWidget* ParentWidget) {
-  auto* G = new QGroupBox(FText, ParentWidget);
+  auto* G = new TRadioGroupWidget(this, ParentWidget);
   new QGridLayout(G);
   FWidget = G;
   BuildButtons();

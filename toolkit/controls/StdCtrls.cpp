@@ -858,23 +858,4 @@ void TGroupBox::SetText(const String& Value) {
   Invalidate();
 }
 
-void TGroupBox::Paint() {
-  QPainter* P = Canvas()->Painter();
-  if (!P) return;
-  const QFont F = ToQFont(Font());
-  const QFontMetrics FM(F);
-  const int H = FM.height();
-  P->fillRect(QRect(0, 0, FWidth, FHeight), ToQColor(FColor));
-  TRect R = Rect(0, H / 2, FWidth, FHeight);
-  // An etched frame: a shadow line and a highlight line beside it.
-  Frame3D(Canvas(), R, clBtnShadow, clBtnHighlight, 1);
-  Frame3D(Canvas(), R, clBtnHighlight, clBtnShadow, 1);
-  if (FText.isEmpty()) return;
-  P->save();
-  P->setFont(F);
-  const QRect T = FM.boundingRect(QRect(8, 0, FWidth - 16, H), Qt::AlignLeft | Qt::TextShowMnemonic, FText);
-  P->fillRect(T.adjusted(-1, 0, 1, 0), ToQColor(FColor));
-  P->setPen(FEnabled ? ToQColor(Font()->Color()) : ToQColor(clGrayText));
-  P->drawText(T, Qt::AlignLeft | Qt::TextShowMnemonic, FText);
-  P->restore();
-}
+void TGroupBox::Paint() { tk::PaintGroupFrame(this, Canvas()); }
