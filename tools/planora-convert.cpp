@@ -1,10 +1,13 @@
 // planora-convert: converts designs between the binary component stream and
-// its object text. The input's signature decides the direction.
+// its object text, and exports them as Qt Designer forms.
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
+#include "UiExport.h"
+#include "toolkit/controls/Forms.h"
 #include "toolkit/core/ObjectText.h"
 
 namespace {
@@ -14,15 +17,22 @@ enum ExitCode { exitOk = 0, exitBadInput = 1, exitUsage = 2, exitCannotWrite = 3
 
 const char kUsage[] =
     "usage: planora-convert [--component] IN OUT\n"
+    "       planora-convert [--ui] IN OUT.ui\n"
     "       planora-convert --help\n"
     "\n"
     "Converts a design between its binary form and object text; the input's\n"
     "signature (TPF0) decides the direction. IN or OUT may be - for standard\n"
     "input or output.\n"
     "\n"
+    "With OUT ending in .ui (or with --ui), writes the panel file IN (or its\n"
+    "object text) as a Qt Designer form: controls become the Qt widgets that\n"
+    "stand for them; those without one become a QFrame whose dynamic property\n"
+    "planoraClass names the control's class.\n"
+    "\n"
     "  --component  the binary side is one component stream (a single record\n"
     "               with no list end), as the class library stores its forms,\n"
     "               rather than a panel file (records, then a list end)\n"
+    "  --ui         write a Qt Designer form whatever OUT's name\n"
     "  -h, --help   show this text\n"
     "\n"
     "Exit codes: 0 converted, 1 the input cannot be read or is damaged,\n"
@@ -87,9 +97,9 @@ QByteArray TextToBinary(TMemoryStream& Input, bool Component) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
   QStringList files;
   bool component = false;
+  bool ui = false;
   bool optionsDone = false;
   for (int i = 1; i < argc; ++i) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
@@ -98,6 +108,8 @@ int main(int argc, char** argv) {
       return exitOk;
     } else if (!optionsDone && arg == QLatin1String("--component")) {
       component = true;
+    } else if (!optionsDone && arg == QLatin1String("--ui")) {
+      ui = true;
     } else if (!optionsDone && arg == QLatin1String("--")) {
       optionsDone = true;
     } else if (!optionsDone && arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
@@ -113,6 +125,20 @@ int main(int argc, char** argv) {
   }
   const QString& in = files[0];
   const QString& out = files[1];
+  ui = ui || out.endsWith(QLatin1String(".ui"), Qt::CaseInsensitive);
+  if (ui && component) {
+    std::fprintf(stderr, "planora-convert: a Qt Designer form is made from a panel file, not a component stream\n");
+    return exitUsage;
+  }
+  // The export builds the design's controls, which need the widget
+  // application; nothing is shown, so no display is needed.
+  std::unique_ptr<QCoreApplication> core;
+  if (ui) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application->Initialize(argc, argv);
+  } else {
+    core = std::make_unique<QCoreApplication>(argc, argv);
+  }
   try {
     const QByteArray data = ReadInput(in);
     TMemoryStream input;
@@ -121,7 +147,9 @@ int main(int argc, char** argv) {
     const bool binary = data.startsWith("TPF0");
     QByteArray result;
     try {
-      if (binary)
+      if (ui)
+        result = PanelFileToUi(binary ? data : TextToBinary(input, false));
+      else if (binary)
         result = component ? ComponentToText(input) : PanelToText(input);
       else
         result = TextToBinary(input, component);
