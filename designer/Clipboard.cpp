@@ -2,6 +2,8 @@
 // controls as object text, one block per top-level control.
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -70,15 +72,26 @@ void TPlanora::PasteFromClipboard() {
   // Text to binary first: text that is not object blocks changes nothing.
   TMemoryStream Text;
   {
-    const std::unique_ptr<char[]> Buffer(new char[PasteBufferSize]);
-    const int Length = Clipboard()->GetTextBuf(Buffer.get(), PasteBufferSize);
+    // One byte more than the buffer takes tells a text that does not fit,
+    // which cut short would only fail somewhere in its middle.
+    const std::unique_ptr<char[]> Buffer(new char[PasteBufferSize + 1]);
+    const int Length = Clipboard()->GetTextBuf(Buffer.get(), PasteBufferSize + 1);
+    if (Length >= PasteBufferSize)
+      throw EParserError(String("The clipboard text is too long to paste (the paste buffer holds %1 bytes)")
+                             .arg(PasteBufferSize - 1));
     // The converter takes any line breaks; the last line gets one.
     Text.WriteBuffer(Buffer.get(), Length);
     if (Length == 0 || Buffer[Length - 1] != '\n') Text.WriteBuffer("\n", 1);
   }
   Text.SetPosition(0);
   TMemoryStream Binary;
-  while (Text.Position() < Text.Size() - 1) ObjectTextToBinary(&Text, &Binary);
+  // Errors name lines of the whole text, counted from its top.
+  int Line = 1;
+  while (Text.Position() < Text.Size() - 1) {
+    const auto From = Text.Position();
+    ObjectTextToBinary(&Text, &Binary, Line);
+    Line += int(std::count(Text.Memory() + From, Text.Memory() + Text.Position(), '\n'));
+  }
   {
     TWriter Writer(&Binary, 4096);
     Writer.WriteListEnd();
@@ -189,9 +202,15 @@ bool TPlanora::FreeSelection() {
 
 void TPlanora::ShiftRenamedComponents() {
   // In one step: each move of a window repaints what it uncovers.
+  // Wide sums: a position and a grid step far out may not add up in an int;
+  // the bounds then refuse them.
+  const auto Shifted = [](int Position, int Step) {
+    return int(std::clamp<std::int64_t>(std::int64_t(Position) + Step, INT_MIN, INT_MAX));
+  };
   for (TComponent* C : *RenamedComponents)
     if (auto* Control = dynamic_cast<TControl*>(C))
-      Control->SetBounds(Control->Left() + GridX, Control->Top() + GridY, Control->Width(), Control->Height());
+      Control->SetBounds(Shifted(Control->Left(), GridX), Shifted(Control->Top(), GridY), Control->Width(),
+                         Control->Height());
   RenamedComponents->clear();
 }
 

@@ -5,10 +5,7 @@
 // stays) empties the base control and puts the scratch components in place
 // (a form's design is read again), so that a damaged or foreign design
 // leaves the current one as it was.
-#include <filesystem>
-#include <random>
 #include <set>
-#include <system_error>
 
 #include "designer/Planora.h"
 
@@ -162,37 +159,10 @@ void TPlanora::SaveBCToStream(TStream* Stream) {
 
 void TPlanora::SaveBCToFile(const String& FileName) {
   RequireBase(this, "save");
-  namespace fs = std::filesystem;
-  // The design goes to a fresh file beside the old one, which it replaces
-  // only once it is complete.
-  const fs::path Target(FileName.toStdString());
-  std::random_device Random;
-  fs::path Temp;
-  std::error_code Ec;
-  do {
-    Temp = Target;
-    Temp += ".~" + std::to_string(Random() % 1000000u);
-  } while (fs::exists(Temp, Ec));
-  const String TempName = String::fromStdString(Temp.string());
-  try {
-    {
-      std::unique_ptr<TFileStream> File;
-      try {
-        File = std::make_unique<TFileStream>(TempName, fmCreate);
-      } catch (const EFCreateError& E) {
-        throw EFCreateError(String(E.Message()).replace(TempName, FileName));
-      }
-      SaveBCToStream(File.get());
-    }
-    if (fs::exists(Target, Ec)) fs::permissions(Temp, fs::status(Target, Ec).permissions(), Ec);
-    fs::rename(Temp, Target, Ec);
-    if (Ec)
-      throw EFCreateError(String("Cannot create file \"%1\". %2")
-                              .arg(FileName, String::fromStdString(Ec.message())));
-  } catch (...) {
-    fs::remove(Temp, Ec);
-    throw;
-  }
+  // Complete before the file is touched, so that a failed save keeps it.
+  TMemoryStream Design;
+  SaveBCToStream(&Design);
+  Design.SaveToFile(FileName);
 }
 
 void TPlanora::LoadBCFromStream(TStream* Stream) {

@@ -128,8 +128,8 @@ class TPlanora : public TComponent {
   Q_PROPERTY(TWinControl* BaseControl READ BaseControl WRITE SetBaseControl)
   Q_PROPERTY(bool EditMode READ EditMode WRITE SetEditMode)
   Q_PROPERTY(PlanoraTypes::TGrabHandleKind GrabHandleKind MEMBER GrabHandleKind)
-  Q_PROPERTY(int GridX MEMBER GridX)
-  Q_PROPERTY(int GridY MEMBER GridY)
+  Q_PROPERTY(int GridX READ GetGridX WRITE SetGridX)
+  Q_PROPERTY(int GridY READ GetGridY WRITE SetGridY)
   Q_PROPERTY(TKeySupportObject* KeySupportOptions READ GetKeySupportOptions)
   Q_PROPERTY(TPlanoraOptions Options MEMBER Options)
   Q_PROPERTY(Byte UndoLimit MEMBER UndoLimit)
@@ -221,6 +221,11 @@ class TPlanora : public TComponent {
   void SetEditMode(bool Value);
   TKeySupportObject* GetKeySupportOptions() const { return KeySupportOptions; }
   String GetVer() const;
+  // Grid steps as streams set them: no further than a control may lie.
+  int GetGridX() const { return GridX; }
+  int GetGridY() const { return GridY; }
+  void SetGridX(int Value);
+  void SetGridY(int Value);
   void SetVer(const String& Value);
   void Loaded() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;

@@ -177,6 +177,17 @@ bool TPlanora::ControlOnBaseControl(TControl* Control) const {
 
 String PlanoraVersionStr() { return String::asprintf("%d.%d.%d.%d", 2, 0, 10, 26); }
 String TPlanora::GetVer() const { return PlanoraVersionStr(); }
+
+namespace {
+int GridStep(int Value) {
+  if (Value > TControl::MaxCoordinate || Value < -TControl::MaxCoordinate)
+    throw EInvalidOperation(String("Grid step %1 is out of range").arg(Value));
+  return Value;
+}
+}  // namespace
+
+void TPlanora::SetGridX(int Value) { GridX = GridStep(Value); }
+void TPlanora::SetGridY(int Value) { GridY = GridStep(Value); }
 void TPlanora::SetVer(const String&) {}
 
 // ---------------------------------------------------------------- the control under the cursor

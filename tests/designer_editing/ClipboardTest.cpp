@@ -164,6 +164,68 @@ TEST_F(Clipboard, TextThatIsNotObjectBlocksChangesNothing) {
   }
 }
 
+// A paste's error names the line of the whole clipboard text; a text that
+// does not fit the paste buffer is refused as such, not somewhere inside.
+TEST_F(Clipboard, PasteErrorsNameTheLineOfTheWholeText) {
+  const struct {
+    const char* Text;
+    const char* Line;
+  } Cases[] = {
+      {"object Label5: TLabel\r\n  Left = 1\r\nend\r\nobject Label6: TLabel\r\n  Left = =\r\nend\r\n", "on line 5"},
+      {"object Label5: TLabel\nend\n\n\nobject Label6: TLabel\n  Caption = 'open\nend\n", "on line 6"},
+      {"object Label5: TLabel\r\nend\r\nobject Label6: TLabel\r\nend\r\nx", "on line 5"},
+  };
+  for (const auto& C : Cases) {
+    SetClipboardText(QString::fromLatin1(C.Text));
+    try {
+      Planora->PasteFromClipboard();
+      ADD_FAILURE() << "pasted " << C.Text;
+    } catch (const EParserError& E) {
+      EXPECT_TRUE(E.Message().endsWith(QLatin1String(C.Line))) << E.Message().toStdString() << " / " << C.Text;
+    }
+  }
+  const int Components = Form->ComponentCount();
+  QByteArray Long = "object Label5: TLabel\r\n  Caption = '";
+  Long += QByteArray(10 * 1024 * 1024, 'x') + "'\r\nend\r\n";
+  SetClipboardText(QString::fromLatin1(Long));
+  try {
+    Planora->PasteFromClipboard();
+    ADD_FAILURE() << "pasted a text longer than the paste buffer";
+  } catch (const EParserError& E) {
+    EXPECT_TRUE(E.Message().contains("too long")) << E.Message().toStdString();
+  }
+  EXPECT_EQ(Form->ComponentCount(), Components);
+  EXPECT_TRUE(Planora->UndoList.empty());
+}
+
+// Positions no window can take are refused where they come in: from pasted
+// text, from the shift a paste adds, from a grid step set as a property.
+TEST_F(Clipboard, AbsurdPositionsAndGridStepsAreRefused) {
+  TLabel* L = Fixed(AddLabel(Base, 20, 20, 50, 16));
+  Planora->AddToSelection(L);
+  const int Components = Form->ComponentCount();
+  for (const char* Text : {"object Label5: TLabel\r\n  Left = 2147483647\r\nend\r\n",
+                           "object Label5: TLabel\r\n  Width = -2147483648\r\nend\r\n",
+                           "object Label1: TLabel\r\n  Left = 16777215\r\nend\r\n"}) {
+    SetClipboardText(QString::fromLatin1(Text));
+    EXPECT_THROW(Planora->PasteFromClipboard(), Exception) << Text;
+    EXPECT_EQ(Form->ComponentCount(), Components) << Text;
+    EXPECT_EQ(Selection(), std::vector<TControl*>{L}) << Text;
+  }
+  Planora->GridX = 2147483647;  // a field: the host's own business
+  SetClipboardText("object Label1: TLabel\r\n  Left = 2000\r\nend\r\n");
+  EXPECT_THROW(Planora->PasteFromClipboard(), EInvalidOperation);
+  EXPECT_EQ(Form->ComponentCount(), Components);
+  Planora->GridX = 8;
+  for (const char* Property : {"GridX", "GridY"}) {
+    EXPECT_THROW(Planora->setProperty(Property, 2147483600), EInvalidOperation) << Property;
+    EXPECT_THROW(Planora->setProperty(Property, -2147483600), EInvalidOperation) << Property;
+    EXPECT_EQ(Planora->property(Property).toInt(), 8) << Property;
+    Planora->setProperty(Property, 12);
+    EXPECT_EQ(Planora->property(Property).toInt(), 12) << Property;
+  }
+}
+
 TEST_F(Clipboard, EmptyClipboardPastesNothingAndRecordsAnEmptyInsert) {
   TLabel* L = Fixed(AddLabel(Base, 20, 20, 50, 16));
   Planora->AddToSelection(L);

@@ -1,8 +1,10 @@
 // Saving and loading the design.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <unistd.h>
 
 #include "EditingSupport.h"
 #include "toolkit/controls/Menus.h"
@@ -249,6 +251,53 @@ TEST_F(Persistence, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
   EXPECT_TRUE(F.readAll().startsWith("TPF0"));
   EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{"design.pnl"});
   EXPECT_THROW(Planora->SaveBCToFile(Dir.filePath("missing/design.pnl")), EFCreateError);
+}
+
+// Saving keeps what the name stands for: the file a symbolic link leads to
+// (the link stays a link), every name of a hard-linked file, and a writable
+// file in a folder where no new file can be made.
+TEST_F(Persistence, SaveWritesTheFileTheNameStandsFor) {
+  QTemporaryDir Dir;
+  const auto Contents = [](const QString& Name) {
+    QFile F(Name);
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray("(unreadable)");
+  };
+  const auto Write = [](const QString& Name) {
+    QFile F(Name);
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write("previous design");
+  };
+  const QByteArray Design = Save();
+  const QString Real = Dir.filePath("real.pnl");
+  Write(Real);
+
+  const QString Sym = Dir.filePath("sym.pnl");
+  ASSERT_TRUE(QFile::link(Real, Sym));
+  Planora->SaveBCToFile(Sym);
+  EXPECT_TRUE(QFileInfo(Sym).isSymLink());
+  EXPECT_EQ(Contents(Real), Design);
+
+  Write(Real);
+  const QString Hard = Dir.filePath("hard.pnl");
+  ASSERT_EQ(::link(QFile::encodeName(Real).constData(), QFile::encodeName(Hard).constData()), 0);
+  Planora->SaveBCToFile(Hard);
+  EXPECT_EQ(Contents(Real), Design);
+  EXPECT_EQ(Contents(Hard), Design);
+  EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::System).size(), 3);
+
+  const QString Locked = Dir.filePath("locked");
+  ASSERT_TRUE(QDir(Dir.path()).mkdir("locked"));
+  const QString InLocked = Locked + "/design.pnl";
+  Write(InLocked);
+  ASSERT_TRUE(QFile::setPermissions(Locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  struct Unlock {
+    QString Name;
+    ~Unlock() { QFile::setPermissions(Name, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
+  } Unlock{Locked};
+  if (QFileInfo(Locked).isWritable()) GTEST_SKIP() << "folder permissions do not bind this user";
+  Planora->SaveBCToFile(InLocked);
+  EXPECT_EQ(Contents(InLocked), Design);
+  EXPECT_EQ(QDir(Locked).entryList(QDir::Files), QStringList{"design.pnl"});
 }
 
 TEST_F(Persistence, ClearBaseControlTellsOfEachControlOnIt) {

@@ -273,6 +273,9 @@ void TControl::SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
 void TControl::SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  for (const int V : {ALeft, ATop, AWidth, AHeight})
+    if (V > MaxCoordinate || V < -MaxCoordinate)
+      throw EInvalidOperation(QStringLiteral("Bounds out of range: %1, %2, %3 x %4").arg(ALeft).arg(ATop).arg(AWidth).arg(AHeight));
   AWidth = std::max(0, AWidth);
   AHeight = std::max(0, AHeight);
   if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;

@@ -69,8 +69,11 @@ class TControl : public TComponent {
   void SetTop(int Value);
   void SetWidth(int Value);
   void SetHeight(int Value);
-  // Negative sizes are clamped to 0.
+  // Negative sizes are clamped to 0. Values beyond MaxCoordinate either way
+  // are refused (EInvalidOperation): no window can take them, and sums of
+  // them would overflow.
   virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+  static constexpr int MaxCoordinate = 16777215;
   TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
   void SetBoundsRect(const TRect& R) { SetBounds(R.Left, R.Top, R.Width(), R.Height()); }
 

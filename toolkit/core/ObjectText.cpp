@@ -472,7 +472,8 @@ locale_t cLocale() {
 
 class TextToBinary {
  public:
-  TextToBinary(const unsigned char* p, const unsigned char* end) : P(p), End(end) {
+  TextToBinary(const unsigned char* p, const unsigned char* end, int firstLine = 1)
+      : P(p), End(end), Line(firstLine), TokLine(firstLine) {
     if (End - P >= 3 && P[0] == 0xEF && P[1] == 0xBB && P[2] == 0xBF) P += 3;
     Out.reserve(size_t(End - P) / 2 + 64);
   }
@@ -936,9 +937,9 @@ void ObjectBinaryToText(TStream* Input, TStream* Output) {
   Output->WriteBuffer(conv.Out.data(), std::int64_t(conv.Out.size()));
 }
 
-void ObjectTextToBinary(TStream* Input, TStream* Output) {
+void ObjectTextToBinary(TStream* Input, TStream* Output, int FirstLine) {
   InputRange in(Input);
-  TextToBinary conv(in.begin(), in.end());
+  TextToBinary conv(in.begin(), in.end(), FirstLine);
   conv.Run();
   in.Consumed(conv.TokenStart);
   Output->WriteBuffer(conv.Out.data(), std::int64_t(conv.Out.size()));

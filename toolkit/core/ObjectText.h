@@ -20,8 +20,9 @@ void ObjectBinaryToText(TStream* Input, TStream* Output);
 // Converts one object block from Input's position to a signature and a
 // component record at Output's position; Input is left at the next token
 // after the block. Raises EParserError ("... on line N") for bad text; then
-// nothing is written.
-void ObjectTextToBinary(TStream* Input, TStream* Output);
+// nothing is written. FirstLine numbers the line at Input's position, for
+// texts of several blocks read one by one.
+void ObjectTextToBinary(TStream* Input, TStream* Output, int FirstLine = 1);
 
 // The same on whole byte arrays.
 QByteArray ObjectBinaryToText(const QByteArray& Binary);

@@ -1,8 +1,12 @@
 #include "toolkit/core/Streams.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "toolkit/core/Streaming.h"
 
@@ -96,8 +100,27 @@ void TMemoryStream::LoadFromFile(const String& FileName) {
 }
 
 void TMemoryStream::SaveToFile(const String& FileName) const {
-  TFileStream f(FileName, fmCreate);
-  SaveToStream(&f);
+  const auto CannotCreate = [&](const QFileDevice& File) {
+    return EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(FileName, File.errorString()));
+  };
+  // A new file renamed over the old one would leave the other names of a
+  // hard-linked file with the old contents.
+  const QFileInfo Info(FileName);
+  std::error_code Ec;
+  if (Info.exists() && std::filesystem::hard_link_count(Info.canonicalFilePath().toStdString(), Ec) > 1 && !Ec) {
+    QFile File(FileName);
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw CannotCreate(File);
+    const bool Written = File.write(FData) == FData.size() && File.flush();
+    File.close();
+    if (!Written || File.error() != QFileDevice::NoError)
+      throw EWriteError(QStringLiteral("Stream write error. %1").arg(File.errorString()));
+    return;
+  }
+  QSaveFile File(FileName);
+  File.setDirectWriteFallback(true);
+  if (!File.open(QIODevice::WriteOnly)) throw CannotCreate(File);
+  if (File.write(FData) != FData.size() || !File.commit())
+    throw EWriteError(QStringLiteral("Stream write error. %1").arg(File.errorString()));
 }
 
 // ---------------------------------------------------------------- TFileStream

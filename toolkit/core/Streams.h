@@ -51,6 +51,12 @@ class TMemoryStream : public TStream {
   void LoadFromStream(TStream* Stream);
   void SaveToStream(TStream* Stream) const;
   void LoadFromFile(const String& FileName);
+  // Replaces the file's contents with the stream's, keeping the old ones
+  // when anything fails. The file is the one the name resolves to (symbolic
+  // links followed), written beside and renamed over; a file with other hard
+  // links, or in a folder where nothing new can be made, is rewritten in
+  // place. Raises EFCreateError ("Cannot create file "x". reason") or
+  // EWriteError.
   void SaveToFile(const String& FileName) const;
 
  private:
