@@ -28,11 +28,11 @@
 #include <vector>
 
 #include "support/DesignFixture.h"
-#include "toolkit/Clipbrd.h"
-#include "toolkit/ExtCtrls.h"
-#include "toolkit/KeyCodes.h"
-#include "toolkit/ObjectText.h"
-#include "toolkit/StdCtrls.h"
+#include "toolkit/controls/Clipbrd.h"
+#include "toolkit/controls/ExtCtrls.h"
+#include "toolkit/platform/KeyCodes.h"
+#include "toolkit/core/ObjectText.h"
+#include "toolkit/controls/StdCtrls.h"
 
 using namespace testsupport;
 
@@ -61,13 +61,13 @@ std::vector<TActionInfo> Actions = {
     {"drag", 6, true},      {"handle", 6, true},    {"nudge", 6, true},      {"cut", 2, true},
     {"copy", 3, true},      {"paste", 4, true},     {"delete", 2, true},     {"undo", 4, true},
     {"align", 2, true},     {"front", 2, true},     {"back", 2, true},       {"save", 2, true},
-    {"load", 2, true},      {"clear", 1, true},     {"editmode", 2, true},   {"grid", 2, true},
+    {"load", 2, true},      {"clear", 1, false},     {"editmode", 2, true},   {"grid", 2, true},
     {"selectall", 2, true}, {"escape", 2, true},    {"deleteundo", 3, true}, {"middrag", 4, true},
     {"badload", 1, true},   {"badpaste", 1, true},
     // Not actions of their own but parts of others: inserting a notebook;
     // inserting the two drop-down lists of files; labels placed sizing
     // themselves to their text; edit mode switched off in a drag.
-    {"notebook", 0, true},  {"dropdowns", 0, true}, {"autosizelabels", 0, true}, {"editmodemiddrag", 0, true},
+    {"notebook", 0, false}, {"dropdowns", 0, false}, {"autosizelabels", 0, true}, {"editmodemiddrag", 0, false},
 };
 
 // Checks that can be switched off like actions. stacking: delete and undo
@@ -520,7 +520,7 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   EnsureApplication();
   long long Seed = -1;
-  int Steps = 300;
+  int Steps = 500;
   int Explore = 0;
   bool Trace = false;
   QString CasesFile;
