@@ -63,7 +63,7 @@ std::vector<TActionInfo> Actions = {
     {"align", 2, true},     {"front", 2, true},     {"back", 2, true},       {"save", 2, true},
     {"load", 2, true},      {"clear", 1, false},     {"editmode", 2, true},   {"grid", 2, true},
     {"selectall", 2, true}, {"escape", 2, true},    {"deleteundo", 3, true}, {"middrag", 4, true},
-    {"badload", 1, true},   {"badpaste", 1, true},
+    {"badload", 1, false},  {"badpaste", 1, true},
     // Not actions of their own but parts of others: inserting a notebook;
     // inserting the two drop-down lists of files; labels placed sizing
     // themselves to their text; edit mode switched off in a drag.
