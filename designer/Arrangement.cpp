@@ -91,6 +91,10 @@ void TPlanora::AlignToGrid() {
 void TPlanora::BringToFront() {
   const std::vector<TControl*> Members = Selection;
   for (TControl* C : Members) C->BringToFront();
+  // The handles stay above the control they belong to.
+  if (Members.size() == 1)
+    for (TGrabHandle* H : GrabHandles)
+      if (H) H->BringToFront();
   if (!Members.empty() && AfterZOrderChange) AfterZOrderChange(this);
 }
 

@@ -210,17 +210,11 @@ void TPlanora::ActivateApp() {
 }
 
 void TPlanora::DeactivateApp() {
-  const bool Dragging = MouseStatus != msNone;
-  TRect Frame;
-  switch (MouseStatus) {
-    case msMoving: DrawMovingFrames(); break;
-    case msSizing: DrawSizingFrame(); break;
-    case msFraming: DrawSelectFrame(Frame); break;
-    case msNone: break;
+  // The user must not be left with a trapped cursor once the drag is gone.
+  if (MouseStatus != msNone) {
+    EndDrag();
+    return;
   }
   ShowSelection(Selection.size() == 1);
-  MouseStatus = msNone;
   PaintSelection();
-  // The user must not be left with a trapped cursor once the drag is gone.
-  if (Dragging) LimitCursorTo(nullptr);
 }

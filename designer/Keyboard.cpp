@@ -47,10 +47,18 @@ void TPlanora::HandleKeyDown(TMsg& Message, bool& Handled) {
   Word Key = Word(Message.wParam & 0xFFFF);
   if (OnKeyDown) OnKeyDown(this, Key, Shift);
 
+  // A command in the middle of a drag ends the drag first: what it changes
+  // (the selection, the bounds) would leave the drag's outlines on screen.
   // The gate decides whether the key is consumed; the command runs exactly then.
-  auto Gate = [&](TKeySupportOptions Option) { return Handled = GateOpen(Option, Shift); };
+  auto Gate = [&](TKeySupportOptions Option) {
+    Handled = GateOpen(Option, Shift);
+    if (Handled) EndDrag();
+    return Handled;
+  };
   const bool Ctrl = Shift.Contains(ssCtrl);
   const bool ShiftHeld = Shift.Contains(ssShift);
+  if (Key == VK_ESCAPE || ((Ctrl || ShiftHeld) && (Key == VK_LEFT || Key == VK_UP || Key == VK_RIGHT || Key == VK_DOWN)))
+    EndDrag();
 
   switch (Key) {
     case VK_ESCAPE:

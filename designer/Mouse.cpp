@@ -104,6 +104,10 @@ void TPlanora::HandleLeftButtonDown(TDesignMessage& M) {
 
   auto* Handle = dynamic_cast<TGrabHandle*>(Under);
   if (Handle && Handle->Designer == this) {
+    // The press is the designer's: hiding the handle uncovers the control,
+    // whose widget must not take the press (a combo box would open its list
+    // and take the release with it).
+    M.Handled = true;
     SizingHandle = Handle->Kind;
     MouseStatus = msSizing;
     if (GetControlCount() == 1)
@@ -224,6 +228,15 @@ void TPlanora::HandleLeftButtonUp(TDesignMessage& M) {
   MouseStatus = msNone;
   PaintSelection();
   LimitCursorTo(nullptr);
+}
+
+void TPlanora::EndDrag() {
+  if (MouseStatus == msNone) return;
+  DrawDragFeedback(this);
+  MouseStatus = msNone;
+  LimitCursorTo(nullptr);
+  ShowSelection(Selection.size() == 1);
+  PaintSelection();
 }
 
 void TPlanora::HandleDoubleClick(TDesignMessage& M, TMouseButton Button) {

@@ -392,6 +392,9 @@ class TPlanora : public TComponent {
   bool DeleteAllowed();
   bool FreeSelection();
   bool FFreeingSelection = false;  // inside FreeSelection
+  // Ends a drag without applying it: its feedback off the screen, the
+  // cursor free, the selection shown again. A release then does nothing.
+  void EndDrag();
 };
 
 // Adds many controls to the selection as one step: the marks of a multiple

@@ -90,6 +90,12 @@ void TPlanora::Notification(TComponent* AComponent, TOperation Operation) {
       H = nullptr;
       HandlesCreated = false;
     }
+  // Nothing keeps a control that is gone: the handles are placed again
+  // later, and the confinement is lifted and restored around the host's
+  // answers.
+  for (TGrabHandle* H : GrabHandles)
+    if (H && static_cast<TComponent*>(H->Control) == AComponent) H->Control = nullptr;
+  if (static_cast<TComponent*>(CursorClipControl) == AComponent) LimitCursorTo(nullptr);
   if (AComponent == FBaseControl) SetBaseControl(nullptr);
   // A popup menu handed over by the host may be freed before the designer.
   if (static_cast<TComponent*>(DesignPopup) == AComponent) DesignPopup = nullptr;
@@ -133,7 +139,10 @@ void TPlanora::SetEditMode(bool Value) {
   if (IsDestroying(this)) return;
   FEditMode = Value;
   if (IsDesigning(this)) return;
-  if (!Value) SelectNone();
+  if (!Value) {
+    EndDrag();
+    SelectNone();
+  }
   if (FBaseControl) FBaseControl->Invalidate();
   if (OnEditModeChange) OnEditModeChange(this);
 }

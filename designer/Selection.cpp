@@ -9,6 +9,14 @@ namespace {
 
 bool IsDestroying(const TComponent* C) { return C->ComponentState().Contains(csDestroying); }
 
+// A control on its way out, or on a container that is: painting it would
+// paint what is half gone.
+bool Going(const TControl* C) {
+  for (; C; C = C->Parent())
+    if (IsDestroying(C)) return true;
+  return false;
+}
+
 // The 5 x 5 square that a mark of the given kind covers inside bounds B;
 // the corner ones are where PaintHandlesOnCanvas paints.
 TRect HandleSquareRect(const TRect& B, THandleKind Kind) {
@@ -218,7 +226,7 @@ void TPlanora::ShowSelection(bool Show) {
 }
 
 void TPlanora::RepaintControl(TControl* Control, bool Full) {
-  if (!Control) return;
+  if (!Control || Going(Control)) return;
   // The repaint wipes marks; the paint messages it causes must not bring
   // back those of members about to leave (callers paint the marks anew).
   struct TRepainting {

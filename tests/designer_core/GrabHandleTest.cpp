@@ -1,6 +1,9 @@
 // Grab handles of a single selection and corner marks of several, checked
 // in the window's pixels.
+#include <functional>
+
 #include "support/DesignFixture.h"
+#include "toolkit/controls/Clipbrd.h"
 #include "toolkit/controls/ExtCtrls.h"
 #include "toolkit/controls/StdCtrls.h"
 
@@ -176,6 +179,53 @@ TEST_F(GrabHandleTest, NewBaseControlRecreatesTheHandlesOnIt) {
     EXPECT_EQ(H->Parent(), Other);
     EXPECT_EQ(H->Control, nullptr);
     EXPECT_FALSE(H->Visible());
+  }
+}
+
+// Whatever put the control where it is, its handles lie above it: a panel's
+// own window must not cover the inner half of each handle.
+TEST_F(GrabHandleTest, HandlesLieAboveTheirControl) {
+  const struct {
+    const char* Name;
+    std::function<TControl*()> Select;
+  } Cases[] = {
+      {"pasted",
+       [this] {
+         Clipboard()->SetTextBuf(QStringLiteral("object Panel1: TPanel\r\n  Left = 40\r\n  Top = 40\r\n"
+                                                "  Width = 120\r\n  Height = 80\r\nend\r\n"));
+         MouseMove(At(Base, 300, 250));
+         KeyPress('V', {ssCtrl});
+         return Planora->GetControl(0);
+       }},
+      {"brought to the front",
+       [this] {
+         TPanel* P = AddPanel(Base, 40, 40, 120, 80);
+         Click(Center(P));
+         Planora->BringToFront();
+         return P;
+       }},
+      {"restored by undo",
+       [this] {
+         TPanel* P = AddPanel(Base, 40, 40, 120, 80);
+         Click(Center(P));
+         KeyPress(VK_DELETE);
+         KeyPress('Z', {ssCtrl});
+         return Planora->GetControl(0);
+       }},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    TControl* P = C.Select();
+    ASSERT_NE(P, nullptr);
+    ASSERT_EQ(Planora->GetControlCount(), 1);
+    ProcessEvents();
+    const TWindowPixels Px = Pixels();
+    for (TGrabHandle* H : Planora->GrabHandles) {
+      SCOPED_TRACE(::testing::Message() << "handle " << int(H->Kind));
+      EXPECT_TRUE(H->Visible());
+      EXPECT_TRUE(SquareIs(Px, Base, H->Left(), H->Top(), {Black, White, Black}));
+    }
+    Planora->ClearBaseControl();
   }
 }
 

@@ -1,9 +1,15 @@
 // The designer component: defaults, the one-designer rule, the base control
 // and edit mode, designability and the control under the cursor.
 #include <algorithm>
+#include <functional>
+
+#include <QEvent>
+#include <QWidget>
 
 #include "support/DesignFixture.h"
 #include "toolkit/controls/ExtCtrls.h"
+#include "toolkit/controls/Forms.h"
+#include "toolkit/controls/Grids.h"
 #include "toolkit/controls/StdCtrls.h"
 #include "toolkit/core/ObjectText.h"
 
@@ -173,6 +179,103 @@ TEST_F(LifecycleTest, DestroyingAContainerWithTheHandlesOnIt) {
   for (TGrabHandle* H : Planora->GrabHandles) {
     ASSERT_NE(H, nullptr);
     EXPECT_EQ(H->Parent(), Base);
+  }
+}
+
+// Whatever took a control away, no grab handle keeps it: the commands that
+// place the handles afterwards (nudges, aligning) would read a freed control.
+TEST_F(LifecycleTest, HandlesForgetFreedControls) {
+  const struct {
+    const char* Name;
+    std::function<void(TLabel* A, TLabel* B, TLabel* C)> Free;
+  } Cases[] = {
+      {"base control cleared after a single selection",
+       [this](TLabel* A, TLabel*, TLabel*) {
+         Click(Center(A));
+         Planora->ClearBaseControl();
+       }},
+      {"freed by the host once deselected",
+       [this](TLabel* A, TLabel* B, TLabel* C) {
+         Click(Center(A));
+         Click(Center(B), mbLeft, {ssShift});
+         Click(Center(C), mbLeft, {ssShift});
+         Click(Center(A), mbLeft, {ssShift});
+         delete A;
+       }},
+      {"freed by the host after select none",
+       [this](TLabel* A, TLabel*, TLabel*) {
+         Click(Center(A));
+         Planora->SelectNone();
+         delete A;
+       }},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    TLabel* A = AddLabel(Base, 10, 10, 40, 20);
+    TLabel* B = AddLabel(Base, 80, 10, 40, 20);
+    TLabel* L = AddLabel(Base, 150, 10, 40, 20);
+    C.Free(A, B, L);
+    const std::vector<TComponent*> Live = Form->ComponentList();
+    for (TGrabHandle* H : Planora->GrabHandles) {
+      ASSERT_NE(H, nullptr);
+      EXPECT_TRUE(!H->Control || std::find(Live.begin(), Live.end(), H->Control) != Live.end());
+    }
+    // The commands that place the handles anew.
+    KeyPress(VK_RIGHT, {ssCtrl});
+    Planora->AlignToGrid();
+    for (TGrabHandle* H : Planora->GrabHandles) EXPECT_EQ(H->Visible(), Planora->GetControlCount() == 1);
+    Planora->ClearBaseControl();
+  }
+}
+
+// Counts the paints that reach a widget.
+class TPaintCounter : public QObject {
+ public:
+  int Count = 0;
+  bool eventFilter(QObject*, QEvent* E) override {
+    if (E->type() == QEvent::Paint) ++Count;
+    return false;
+  }
+};
+
+// Selected controls freed with their container: they go one by one while
+// the rest is still selected, and none of them may be painted on its way
+// (a draw grid's cells would be painted by a grid already half gone).
+TEST_F(LifecycleTest, NothingPaintsWhatIsBeingFreed) {
+  const struct {
+    const char* Name;
+    bool FreeTheForm;
+  } Cases[] = {{"the container freed by the host", false}, {"the form freed", true}};
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    if (!Board) SetUp();
+    auto* Group = new TGroupBox(Form);
+    Group->SetName(QStringLiteral("GroupBox1"));
+    Group->SetBounds(10, 50, 200, 120);
+    Group->SetParent(Base);
+    auto* Grid = new TDrawGrid(Form);
+    Grid->SetName(QStringLiteral("DrawGrid1"));
+    Grid->SetBounds(10, 20, 150, 80);
+    Grid->SetParent(Group);
+    // Freed before the group box, it leaves the box and its grid selected.
+    AddButton(Base, 220, 10, 80, 25);
+    ProcessEvents();
+    Planora->SelectAll();
+    ASSERT_EQ(Planora->GetControlCount(), 3);
+    MouseMove(Center(Base));
+    TPaintCounter Paints;
+    Grid->Widget()->installEventFilter(&Paints);
+    if (C.FreeTheForm) {
+      Board.reset();
+      Form = nullptr;
+      Base = nullptr;
+      Planora = nullptr;
+    } else {
+      delete Group;
+    }
+    EXPECT_EQ(Paints.Count, 0);
+    ProcessEvents();
+    if (Board) Planora->ClearBaseControl();
   }
 }
 

@@ -1,4 +1,5 @@
 // Align to grid, z-order, and the design popup menu shown by a right press.
+#include <algorithm>
 #include <memory>
 
 #include "support/DesignFixture.h"
@@ -287,14 +288,19 @@ TEST_F(ArrangementTest, ZOrderCommandsReportTheChange) {
   EXPECT_EQ(Moves, 1);
 }
 
-// Brought to the front, a single windowed control lies over its own handles.
-TEST_F(ArrangementTest, BringToFrontRisesAboveTheHandles) {
+// Brought to the front, a single windowed control rises above its siblings
+// and its handles stay above it.
+TEST_F(ArrangementTest, BringToFrontKeepsTheHandlesOnTop) {
   TPanel* A = AddPanel(Base, 30, 30, 80, 60);
+  TPanel* B = AddPanel(Base, 60, 60, 80, 60);
   Select({A});
   Planora->ShowSelection(true);
   Planora->BringToFront();
   ASSERT_TRUE(Planora->HandlesCreated);
-  EXPECT_EQ(Base->ControlList().back(), A);
+  EXPECT_EQ(ZOrder(Base), (std::vector<TControl*>{B, A}));
+  const std::vector<TControl*>& List = Base->ControlList();
+  const auto AAt = std::find(List.begin(), List.end(), A);
+  for (TGrabHandle* H : Planora->GrabHandles) EXPECT_GT(std::find(List.begin(), List.end(), H), AAt);
 }
 
 // ---------------------------------------------------------------- the popup menu

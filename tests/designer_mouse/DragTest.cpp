@@ -1,6 +1,8 @@
 // Moving controls with the mouse: the press, the frames while the button is
 // down, snapping of the offset, the release, and drags that end without
 // effect.
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "MouseSupport.h"
@@ -445,6 +447,75 @@ TEST_F(DragTest, DoubleClickReachesTheHostNotTheControl) {
   DoubleClick(At(Base, 300, 250));
   EXPECT_EQ(Clicked, std::vector<TControl*>{Label});
   EXPECT_FALSE(LabelSaw);
+}
+
+// A drag ended in its middle (by a key or by leaving edit mode) takes its
+// outlines off the screen and lets the cursor go; its release then does
+// nothing.
+TEST_F(DragTest, DragEndedInTheMiddle) {
+  struct TEnd {
+    const char* Name;
+    std::function<void(TPlanora*)> Run;
+    bool Deletes;
+  };
+  const TEnd Ends[] = {
+      {"Escape", [](TPlanora*) { KeyPress(VK_ESCAPE); }, false},
+      {"Delete", [](TPlanora*) { KeyPress(VK_DELETE); }, true},
+      {"Ctrl+Right", [](TPlanora*) { KeyPress(VK_RIGHT, {ssCtrl}); }, false},
+      {"edit mode off", [](TPlanora* D) { D->SetEditMode(false); }, false},
+  };
+  for (const TEnd& E : Ends) {
+    for (const bool Sizing : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << E.Name << (Sizing ? " while sizing" : " while moving"));
+      TLabel* Label = AddLabel(Base, 40, 40, 60, 20);
+      Click(At(Label, 10, 10));
+      const TPoint Down = Sizing ? Center(Planora->GrabHandles[hkSE]) : At(Label, 10, 10);
+      MouseDown(Down);
+      ASSERT_EQ(Planora->MouseStatus, Sizing ? msSizing : msMoving);
+      MouseMove(Offset(Down, 24, 16));
+      const TRect Before = Label->BoundsRect();
+      E.Run(Planora);
+      EXPECT_EQ(Planora->MouseStatus, msNone);
+      EXPECT_EQ(Planora->CursorClipControl, nullptr);
+      TRect Clip;
+      EXPECT_FALSE(GetClipCursor(Clip));
+      EXPECT_TRUE(NoTraceLeft(Base));
+      const std::vector<TControl*> Selected = Planora->Selection;
+      const TUndoKind Undo = Planora->GetUndoKind();
+      TRect After;
+      if (!E.Deletes) After = Label->BoundsRect();
+      MouseMove(Offset(Down, 40, 32));
+      MouseUp(Offset(Down, 40, 32));
+      // The release changes nothing, and shows no handles of nothing.
+      if (!E.Deletes) {
+        EXPECT_EQ(Label->BoundsRect(), After);
+        EXPECT_LE(std::abs(After.Left - Before.Left) + std::abs(After.Width() - Before.Width()), 1);
+      }
+      EXPECT_EQ(Planora->Selection, Selected);
+      EXPECT_EQ(Planora->GetUndoKind(), Undo);
+      for (TGrabHandle* H : Planora->GrabHandles) EXPECT_EQ(H->Visible(), Planora->GetControlCount() == 1);
+      EXPECT_TRUE(NoTraceLeft(Base));
+      Planora->SetEditMode(true);
+      Planora->ClearBaseControl();
+      Planora->ResetUndo();
+    }
+  }
+}
+
+// The host frees the control being dragged: the confinement keeps no
+// pointer to it (an insertion lifts and restores it around the host's
+// answer).
+TEST_F(DragTest, ControlFreedDuringItsDrag) {
+  TLabel* Label = AddLabel(Base, 40, 40, 60, 20);
+  const TPoint Down = At(Label, 10, 10);
+  MouseDown(Down);
+  ASSERT_EQ(Planora->CursorClipControl, Label);
+  delete Label;
+  EXPECT_EQ(Planora->CursorClipControl, nullptr);
+  MouseUp(Down);
+  EXPECT_EQ(Planora->MouseStatus, msNone);
+  TRect Clip;
+  EXPECT_FALSE(GetClipCursor(Clip));
 }
 
 }  // namespace

@@ -214,3 +214,43 @@ TEST_F(SizingTest, WindowedControlSizesWithoutTrace) {
   EXPECT_EQ(Panel->BoundsRect(), Rect(40, 48, 176, 128));
 }
 }  // namespace
+
+namespace {
+// A press on a handle is the designer's, whatever control the hidden handle
+// uncovers: no widget below may take it (a combo box would open its list,
+// and the release would never come back), so every drag ends on release.
+TEST_F(SizingTest, EveryControlClassEndsTheSizingOnRelease) {
+  const char* const Names[] = {
+      "TLabel",      "TEdit",        "TMemo",        "TButton",       "TCheckBox",     "TRadioButton",
+      "TListBox",    "TComboBox",    "TScrollBar",   "TGroupBox",     "TRadioGroup",   "TPanel",
+      "TBitBtn",     "TSpeedButton", "TTabSet",      "TNotebook",     "TMaskEdit",     "TOutline",
+      "TStringGrid", "TDrawGrid",    "TImage",       "TShape",        "TBevel",        "THeader",
+      "TScrollBox",  "TPaintBox",    "TFileListBox", "TDirectoryListBox", "TDriveComboBox", "TFilterComboBox",
+      "TMediaPlayer"};
+  for (const char* Name : Names) {
+    SCOPED_TRACE(Name);
+    TPersistentClass Class = GetClass(QString::fromLatin1(Name));
+    ASSERT_NE(Class, nullptr);
+    auto* Control = dynamic_cast<TControl*>(CreateComponent(Class, Form));
+    ASSERT_NE(Control, nullptr);
+    Control->SetName(QStringLiteral("Probe1"));
+    Control->SetBounds(60, 60, 120, 60);
+    Control->SetParent(Base);
+    ProcessEvents();
+    Planora->AddToSelection(Control);
+    Planora->ShowSelection(true);
+    for (THandleKind Kind : {hkW, hkN, hkSE}) {
+      SCOPED_TRACE(::testing::Message() << "handle " << int(Kind));
+      Click(Center(Planora->GrabHandles[Kind]));
+      EXPECT_EQ(Planora->MouseStatus, msNone);
+      EXPECT_EQ(Planora->CursorClipControl, nullptr);
+      EXPECT_TRUE(Planora->GrabHandles[Kind]->Visible());
+    }
+    // Nothing is left pointing at it once it is gone.
+    delete Control;
+    Click(At(Base, 350, 250));
+    EXPECT_EQ(Planora->MouseStatus, msNone);
+    EXPECT_EQ(Planora->CursorClipControl, nullptr);
+  }
+}
+}  // namespace

@@ -448,6 +448,9 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) { FWindowed = tr
 
 TWinControl::~TWinControl() {
   if (TCustomForm* f = GetParentForm(this); f && f != this && f->FActiveControl == this) f->FActiveControl = nullptr;
+  // Known to be on its way (with what it owns) before its children go: what
+  // hears of their removal must not paint it, or them.
+  Destroying();
   // Child controls go with their container, as on the platform.
   FTearingDown = true;
   while (!FControls.empty()) delete FControls.back();
@@ -496,6 +499,19 @@ QWidget* TWinControl::Widget() {
   if (FWidget) return FWidget;  // created by the parent's creation
   QWidget* w = CreateWidget(pw);
   if (w->parentWidget() != pw) w->setParent(pw);
+  // A new window comes on top of its siblings; one made late (a control
+  // read with its window made once loaded) stacks where its place in the
+  // list is, below the windows of the controls that follow it.
+  if (FParent && !FParent->FMakingChildWindows) {
+    const auto& l = FParent->FControls;
+    auto it = std::find(l.rbegin(), l.rend(), this);
+    if (it != l.rend()) {
+      auto next = std::find_if(it.base(), l.end(), [](TControl* c) {
+        return c->FWindowed && static_cast<TWinControl*>(c)->FWidget;
+      });
+      if (next != l.end()) w->stackUnder(static_cast<TWinControl*>(*next)->FWidget);
+    }
+  }
   FWidget = w;
   RegisterWidget(w, this);
   QObject::connect(w, &QObject::destroyed, this, [this](QObject* o) {
@@ -511,8 +527,10 @@ QWidget* TWinControl::Widget() {
   if (FCursor != crDefault) w->setCursor(ToQtCursor(FCursor));
   if (FTabStop) w->setFocusPolicy(Qt::StrongFocus);
   if (!FHint.isEmpty()) w->setToolTip(FHint);
+  FMakingChildWindows = true;
   for (TControl* c : FControls)
     if (c->FWindowed) static_cast<TWinControl*>(c)->Widget();
+  FMakingChildWindows = false;
   if (pw) w->setVisible(FVisible);
   return FWidget;
 }

@@ -280,6 +280,8 @@ class TWinControl : public TControl {
   // In the destructor: the children go without repainting their places,
   // and the window is hidden once they are gone, theirs with it.
   bool FTearingDown = false;
+  // Making the children's windows, in list order: each stacks on top.
+  bool FMakingChildWindows = false;
 
   friend class TControl;
   friend class TWinControlWidget;
