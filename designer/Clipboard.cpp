@@ -68,6 +68,7 @@ void TPlanora::PasteFromClipboard() {
   if (!BaseControl() || !Owner) return;
   TWinControl* Target = BaseControl();
   if (GetControlCount() == 1 && AcceptsControls(GetControl(0))) Target = dynamic_cast<TWinControl*>(GetControl(0));
+  Target = DropTarget(Target);
 
   // Text to binary first: text that is not object blocks changes nothing.
   TMemoryStream Text;

@@ -53,6 +53,20 @@ TControl* TPlanora::AddControl(TControlClass AClass, TWinControl* AParent, int A
   return Control;
 }
 
+TWinControl* TPlanora::DropTarget(TWinControl* Container) const {
+  for (bool Deeper = true; Deeper;) {
+    Deeper = false;
+    for (TControl* C : Container->ControlList())
+      if (auto* Part = dynamic_cast<TWinControl*>(C);
+          Part && Part->Owner() == Container && Container != AssumedOwner() && Part->Visible() && Part->ControlStyle().Contains(csAcceptsControls)) {
+        Container = Part;
+        Deeper = true;
+        break;
+      }
+  }
+  return Container;
+}
+
 bool TPlanora::DoInsertEvent(TControl* Control, int X, int Y) {
   if (!Control || !AssumedOwner()) return false;
   TWinControl* Target = dynamic_cast<TWinControl*>(Control);
@@ -61,6 +75,10 @@ bool TPlanora::DoInsertEvent(TControl* Control, int X, int Y) {
     Target = Control->Parent();
     if (!Target) return false;
     P = Target->ScreenToClient(Control->ClientToScreen(P));
+  }
+  if (TWinControl* Part = DropTarget(Target); Part != Target) {
+    P = Part->ScreenToClient(Target->ClientToScreen(P));
+    Target = Part;
   }
 
   TConfinementLift Lift(this);

@@ -382,6 +382,9 @@ class TPlanora : public TComponent {
   // Moves the controls that a read renamed so far one grid step right and
   // down, and takes them off the list.
   void ShiftRenamedComponents();
+  // Where controls put on Container go: its shown part that takes controls
+  // (a notebook's page), which is no design object of its own; else itself.
+  TWinControl* DropTarget(TWinControl* Container) const;
   // Repaints every member, which takes every mark off the screen.
   void WipeMarks();
   // RemoveFromSelection; ShowSingle false leaves a last member unshown as

@@ -1,8 +1,8 @@
 // The undo history: snapshots of the selected controls, taken before a change
 // that alters them and after one that creates them.
 //
-// Snapshot layout: per captured control, in Selection order, the parent's
-// name, the class name and the control as a stream root. A deletion also
+// Snapshot layout: per captured control, in Selection order, the parent
+// (see WriteParent), the class name and the control as a stream root. A deletion also
 // keeps what lay on the deleted controls: after those records come the same
 // three values for every control of the owner nested in them (parents
 // before their children), so that undoing brings them back too. One list-end
@@ -20,19 +20,66 @@ TUndoObject::~TUndoObject() = default;
 
 namespace {
 
+// A parent is stored by its name, or, being a part of its container without
+// a name of its own (a notebook's page), by the container's name and its
+// place among the container's parts.
+struct TParentRef {
+  String Name;
+  int Part = -1;
+};
+
+void WriteParent(TWriter& Writer, TControl* Control) {
+  TWinControl* Parent = Control->Parent();
+  int Part = -1;
+  if (TWinControl* Container = Parent ? Parent->Parent() : nullptr;
+      Container && Parent->Name().isEmpty() && Parent->Owner() == Container) {
+    Part = 0;
+    for (TControl* C : Container->ControlList()) {
+      if (C == Parent) break;
+      if (C->Owner() == Container) ++Part;
+    }
+    Parent = Container;
+  }
+  Writer.WriteString(Parent ? Parent->Name() : String());
+  Writer.WriteInteger(Part);
+}
+
+TParentRef ReadParent(TReader& Reader) {
+  TParentRef Ref;
+  Ref.Name = Reader.ReadString();
+  Ref.Part = Reader.ReadInteger();
+  return Ref;
+}
+
+TWinControl* FindParent(const TPlanora* Designer, const TParentRef& Ref) {
+  auto* Parent = dynamic_cast<TWinControl*>(Designer->FindControlByName(Ref.Name));
+  if (!Parent || Ref.Part < 0) return Parent;
+  int Part = 0;
+  for (TControl* C : Parent->ControlList())
+    if (C->Owner() == Parent && Part++ == Ref.Part) return dynamic_cast<TWinControl*>(C);
+  return nullptr;
+}
+
 void WriteRecord(TWriter& Writer, TControl* Control) {
-  Writer.WriteString(Control->Parent() ? Control->Parent()->Name() : String());
+  WriteParent(Writer, Control);
   Writer.WriteString(Control->ClassName());
   Writer.WriteRootComponent(Control);
 }
 
 // The controls of Owner lying on Container, parents first; the selected ones
-// (and what lies on them) have records of their own.
+// (and what lies on them) have records of their own. The container's own
+// parts (its pages) are in its record, what lies on them is not.
 void WriteNested(TPlanora* Designer, TWriter& Writer, TWinControl* Container, TComponent* Owner) {
   for (TControl* Child : std::vector<TControl*>(Container->ControlList())) {
-    if (TPlanora::IsGrabHandle(Child) || Child->Owner() != Owner || Designer->Selected(Child)) continue;
+    if (TPlanora::IsGrabHandle(Child)) continue;
+    auto* W = dynamic_cast<TWinControl*>(Child);
+    if (W && Child->Owner() == Container) {
+      WriteNested(Designer, Writer, W, Owner);
+      continue;
+    }
+    if (Child->Owner() != Owner || Designer->Selected(Child)) continue;
     WriteRecord(Writer, Child);
-    if (auto* W = dynamic_cast<TWinControl*>(Child)) WriteNested(Designer, Writer, W, Owner);
+    if (W) WriteNested(Designer, Writer, W, Owner);
   }
 }
 
@@ -45,11 +92,11 @@ bool LiesWithin(TComponent* Component, TControl* Control) {
 }
 
 // Reads one snapshot record into the control of that name, created anew when
-// it is gone; answers the stored parent name too.
-TControl* Restore(TPlanora* Designer, TReader* Reader, const String& Name, String& ParentName) {
+// it is gone; answers the stored parent too.
+TControl* Restore(TPlanora* Designer, TReader* Reader, const String& Name, TParentRef& ParentRef) {
   TControl* Control = Designer->FindControlByName(Name);
-  ParentName = Reader->ReadString();
-  auto* Parent = dynamic_cast<TWinControl*>(Designer->FindControlByName(ParentName));
+  ParentRef = ReadParent(*Reader);
+  TWinControl* Parent = FindParent(Designer, ParentRef);
   const String ClassName = Reader->ReadString();
   if (!Control) Control = Designer->AddControl(FindClass(ClassName), Parent, 0, 0, Name, true);
   // Read in place: a control taken off its parent and put back would come
@@ -107,26 +154,26 @@ void TPlanora::Undo() {
       case ukPropertiesChanged:
       case ukDelete: {
         SelectNone();
-        std::vector<std::pair<TControl*, String>> Restored;
+        std::vector<std::pair<TControl*, TParentRef>> Restored;
         for (int I = 0; I < Count; ++I) {
-          String ParentName;
-          TControl* Control = Restore(this, &Reader, Entry->ControlNames->Strings(I), ParentName);
-          Restored.emplace_back(Control, ParentName);
+          TParentRef ParentRef;
+          TControl* Control = Restore(this, &Reader, Entry->ControlNames->Strings(I), ParentRef);
+          Restored.emplace_back(Control, ParentRef);
         }
         // Controls that lay on deleted ones, parents first.
         while (!Reader.EndOfList()) {
-          const String ParentName = Reader.ReadString();
+          const TParentRef ParentRef = ReadParent(Reader);
           const String ClassName = Reader.ReadString();
-          auto* Parent = dynamic_cast<TWinControl*>(FindControlByName(ParentName));
+          TWinControl* Parent = FindParent(this, ParentRef);
           TControl* Control = AddControl(FindClass(ClassName), Parent, 0, 0, String(), true);
           Reader.SetParent(Parent ? Parent : BaseControl());
           Reader.ReadRootComponent(Control);
           Control->SetParent(Parent);
         }
         // A control restored before its deleted container gets its place now.
-        for (const auto& [Control, ParentName] : Restored)
+        for (const auto& [Control, ParentRef] : Restored)
           if (!Control->Parent())
-            if (auto* Parent = dynamic_cast<TWinControl*>(FindControlByName(ParentName))) Control->SetParent(Parent);
+            if (TWinControl* Parent = FindParent(this, ParentRef)) Control->SetParent(Parent);
         {
           TSelectBatch Batch(this);
           for (const auto& Item : Restored) AddToSelection(Item.first);
@@ -169,8 +216,8 @@ TUndoKind TPlanora::GetUndoKind() const { return UndoList.empty() ? ukNone : Und
 String TPlanora::GetUndoString() const { return "Undo " + CUndoString[GetUndoKind()]; }
 
 TControl* TPlanora::RestoreSnapshotControl(TReader* Reader, const String& Name) {
-  String ParentName;
-  return Restore(this, Reader, Name, ParentName);
+  TParentRef ParentRef;
+  return Restore(this, Reader, Name, ParentRef);
 }
 
 TControl* TPlanora::FindControlByName(const String& Name) const {

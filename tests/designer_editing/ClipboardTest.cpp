@@ -401,4 +401,94 @@ TEST_F(Clipboard, DeleteAsksTheHostAndTellsOfEachControl) {
   EXPECT_EQ(UndoChanges, 2);
 }
 
+// A notebook's pages are parts of it, as streams write and read them: owned
+// by the notebook, nameless, never design objects. Pasted, loaded, saved
+// again, and what lies on its pages taken back by undo, it stays the same.
+TEST_F(Clipboard, ANotebooksPagesBelongToItThroughPasteLoadAndUndo) {
+  SetClipboardText(
+      "object Notebook1: TNotebook\r\n  Left = 20\r\n  Top = 20\r\n  Width = 200\r\n  Height = 150\r\n"
+      "  PageIndex = 1\r\n"
+      "  object TPage\r\n    Caption = 'One'\r\n  end\r\n"
+      "  object TPage\r\n    Caption = 'Two'\r\n"
+      "    object Button1: TButton\r\n      Left = 8\r\n      Top = 8\r\n      Width = 60\r\n      Height = 24\r\n      Caption = 'Go'\r\n"
+      "    end\r\n  end\r\nend\r\n");
+  Planora->PasteFromClipboard();
+  auto Check = [this](const char* When) -> TNotebook* {
+    SCOPED_TRACE(When);
+    auto* Book = qobject_cast<TNotebook*>(Form->FindComponent("Notebook1"));
+    auto* Button = qobject_cast<TButton*>(Form->FindComponent("Button1"));
+    if (!Book || !Button) {
+      ADD_FAILURE() << "the notebook or its button is gone";
+      return nullptr;
+    }
+    EXPECT_EQ(Book->PageCount(), 2);
+    for (int I = 0; I < Book->PageCount(); ++I) {
+      EXPECT_EQ(Book->Page(I)->Owner(), Book);
+      EXPECT_TRUE(Book->Page(I)->Name().isEmpty());
+      EXPECT_FALSE(Planora->ControlOnBaseControl(Book->Page(I)));
+    }
+    EXPECT_EQ(Book->Pages()->ToStringList(), (QStringList{"One", "Two"}));
+    EXPECT_EQ(Button->Parent(), Book->Page(1));
+    EXPECT_EQ(Button->Owner(), Form);
+    return Book;
+  };
+  TNotebook* Book = Check("pasted");
+  ASSERT_TRUE(Book);
+
+  // A click on the page selects the notebook.
+  Planora->SelectNone();
+  Click(At(Book, 150, 100));
+  ProcessEvents();
+  EXPECT_EQ(Planora->Selection, std::vector<TControl*>{Book});
+
+  TMemoryStream First;
+  Planora->SaveBCToStream(&First);
+  First.SetPosition(0);
+  Planora->LoadBCFromStream(&First);
+  Book = Check("loaded");
+  ASSERT_TRUE(Book);
+  TMemoryStream Second;
+  Planora->SaveBCToStream(&Second);
+  EXPECT_EQ(Second.Bytes(), First.Bytes()) << "save, load, save";
+  const String Design = DescribeAll(Base, Form);
+
+  // Deleted from its page and taken back, the button is on its page again.
+  auto* Button = qobject_cast<TButton*>(Form->FindComponent("Button1"));
+  Planora->AddToSelection(Button);
+  Planora->DeleteSelection();
+  Planora->Undo();
+  Check("button deleted and undone");
+  // So is the notebook moved and taken back, its pages and their controls
+  // kept; and deleted with the button on it and taken back.
+  Planora->SelectNone();
+  Planora->AddToSelection(Book);
+  Planora->AddUndo(ukMove);
+  Book->SetLeft(60);
+  Planora->Undo();
+  Book = Check("notebook moved and undone");
+  ASSERT_TRUE(Book);
+  EXPECT_EQ(Book->Left(), 20);
+  Planora->DeleteSelection();
+  Planora->Undo();
+  Book = Check("notebook deleted and undone");
+  TMemoryStream Third;
+  Planora->SaveBCToStream(&Third);
+  EXPECT_EQ(DescribeAll(Base, Form), Design);
+
+  // What is inserted on or pasted into a notebook lies on its shown page.
+  ASSERT_TRUE(Book);
+  Planora->OnInsertQuery = [](TObject*, TControl*, TControlClass& C) { C = ClassOf<TLabel>(); };
+  ASSERT_TRUE(Planora->DoInsertEvent(Book, 30, 40));
+  auto* Label = qobject_cast<TLabel*>(Form->FindComponent("Label1"));
+  ASSERT_TRUE(Label);
+  EXPECT_EQ(Label->Parent(), Book->Page(1));
+  EXPECT_EQ(Label->BoundsRect().TopLeft(), Point(30, 40));
+  Planora->SelectNone();
+  Planora->AddToSelection(Book);
+  SetClipboardText("object Edit1: TEdit\r\nend\r\n");
+  Planora->PasteFromClipboard();
+  ASSERT_TRUE(Form->FindComponent("Edit1"));
+  EXPECT_EQ(qobject_cast<TControl*>(Form->FindComponent("Edit1"))->Parent(), Book->Page(1));
+}
+
 }  // namespace

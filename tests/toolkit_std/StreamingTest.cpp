@@ -276,6 +276,39 @@ TEST_F(StdStreaming, ASpeedButtonStoredDownBeforeItsGroupStaysDown) {
   EXPECT_TRUE(B->Down());
 }
 
+// A notebook owns the pages read into it; read again in place, its stored
+// pages take the places of the old ones with what lies on them.
+TEST_F(StdStreaming, ANotebookOwnsItsPagesAndKeepsWhatLiesOnThemWhenReadAgain) {
+  RegisterClasses({ClassOf<TNotebook>(), ClassOf<TButton>()});
+  auto* Book = qobject_cast<TNotebook*>(ReadText(
+      Crlf("object N1: TNotebook\nobject TPage\nCaption = 'A'\nend\nobject TPage\nCaption = 'B'\n"
+           "object Inner1: TButton\nend\nend\nend\n")));
+  ASSERT_TRUE(Book);
+  ASSERT_EQ(Book->PageCount(), 2);
+  auto* Inner = qobject_cast<TButton*>(Host->FindComponent("Inner1"));
+  ASSERT_TRUE(Inner);
+  EXPECT_EQ(Inner->Owner(), Host.get());
+  EXPECT_EQ(Inner->Parent(), Book->Page(1));
+  for (int I = 0; I < 2; ++I) EXPECT_EQ(Book->Page(I)->Owner(), Book);
+
+  // Its own record (the pages, not what the host owns on them), read back.
+  TMemoryStream Stream;
+  {
+    TWriter Writer(&Stream);
+    Writer.WriteRootComponent(Book);
+  }
+  Stream.SetPosition(0);
+  {
+    TReader Reader(&Stream);
+    Reader.SetParent(Base);
+    Reader.ReadRootComponent(Book);
+  }
+  ASSERT_EQ(Book->PageCount(), 2);
+  EXPECT_EQ(Book->Pages()->ToStringList(), (QStringList{"A", "B"}));
+  EXPECT_EQ(Inner->Parent(), Book->Page(1));
+  EXPECT_EQ(Book->Page(1)->ControlCount(), 1);
+}
+
 TEST_F(StdStreaming, DefaultsAreNotWritten) {
   // A control as created writes its bounds and nothing else.
   for (TComponentClass Class : {ClassOf<TLabel>(), ClassOf<TPanel>(), ClassOf<TShape>(), ClassOf<TSpeedButton>(),

@@ -540,14 +540,22 @@ TNotebook::~TNotebook() {
 }
 
 void TNotebook::AdoptPage(TPage* Page) {
-  if (FDefaultPage && Page != FDefaultPage && IsReading(this)) {
-    // The stored pages replace the one a new notebook has.
-    TPage* D = FDefaultPage;
-    FDefaultPage = nullptr;
-    delete D;
+  if (IsReading(this) && !FReadingPages) {
+    FReadingPages = true;
+    FOldPages.swap(FPageList);
+    FOldPages.erase(std::remove(FOldPages.begin(), FOldPages.end(), Page), FOldPages.end());
   }
   if (Page->Parent() != this) Page->SetParent(this);
   if (std::find(FPageList.begin(), FPageList.end(), Page) == FPageList.end()) FPageList.push_back(Page);
+  if (FReadingPages && FOldPages.size() >= FPageList.size()) {
+    // Read into a notebook that had pages (a snapshot taken back): the
+    // controls on the old page move over, in their order.
+    TPage* Old = FOldPages[FPageList.size() - 1];
+    FOldPages[FPageList.size() - 1] = nullptr;
+    for (TControl* C : std::vector<TControl*>(Old->ControlList())) C->SetParent(Page);
+    if (Old == FDefaultPage) FDefaultPage = nullptr;
+    delete Old;
+  }
   SyncStrings();
   ShowPage();
 }
@@ -555,6 +563,7 @@ void TNotebook::AdoptPage(TPage* Page) {
 void TNotebook::PageGone(TPage* Page) {
   if (Page == FDefaultPage) FDefaultPage = nullptr;
   FPageList.erase(std::remove(FPageList.begin(), FPageList.end(), Page), FPageList.end());
+  std::replace(FOldPages.begin(), FOldPages.end(), Page, static_cast<TPage*>(nullptr));
   SyncStrings();
   // While reading, the stored page index waits for the stored pages.
   if (!IsReading(this) && FPageIndex >= int(FPageList.size())) FPageIndex = std::max(0, int(FPageList.size()) - 1);
@@ -625,6 +634,17 @@ void TNotebook::SetPageIndex(int Value) {
 
 void TNotebook::Loaded() {
   TCustomControl::Loaded();
+  // Old pages beyond the stored ones go (a stream without pages keeps them).
+  std::vector<TPage*> Old;
+  Old.swap(FOldPages);
+  if (FReadingPages)
+    for (TPage* P : Old)
+      if (P) {
+        P->SetParent(nullptr);
+        if (P == FDefaultPage) FDefaultPage = nullptr;
+        delete P;
+      }
+  FReadingPages = false;
   if (FPageIndex < 0 || FPageIndex >= PageCount()) FPageIndex = 0;
   ShowPage();
 }

@@ -311,7 +311,8 @@ class TTimer : public TComponent {
 class TNotebook;
 
 // One page of a notebook: a container that fills the notebook and shows
-// while the notebook shows it. Stored as a nameless child of the notebook.
+// while the notebook shows it. Stored as a nameless child of the notebook,
+// which owns it.
 class TPage : public TCustomControl {
   Q_OBJECT
   Q_PROPERTY(String Caption READ Caption WRITE SetCaption)
@@ -364,6 +365,8 @@ class TNotebook : public TCustomControl {
   void Loaded() override;
   // The pages, whoever owns them.
   void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
+  // Pages read from a stream belong to the notebook.
+  TComponent* GetChildOwner() override { return this; }
 
   TNotifyEvent OnPageChanged;
   TK_WINCONTROL_EVENT_ACCESSORS
@@ -371,7 +374,8 @@ class TNotebook : public TCustomControl {
 
  private:
   friend class TPage;
-  // A page read from a stream joins; the page made by the constructor goes.
+  // A page read from a stream joins. It takes the place of the page that
+  // held its place before the read, and the controls lying on that one.
   void AdoptPage(TPage* Page);
   void PageGone(TPage* Page);
   void PagesChanged();
@@ -380,6 +384,9 @@ class TNotebook : public TCustomControl {
   std::unique_ptr<TStringList> FPages;
   std::vector<TPage*> FPageList;
   TPage* FDefaultPage = nullptr;
+  // While a read runs: the pages from before it, not yet replaced.
+  std::vector<TPage*> FOldPages;
+  bool FReadingPages = false;
   int FPageIndex = 0;
   bool FSyncing = false;
 };

@@ -176,6 +176,9 @@ class TComponent : public TPersistent {
   virtual bool HasParent() const { return false; }
   virtual TComponent* GetParentComponent() const { return nullptr; }
   virtual void SetParentComponent(TComponent* Value) {}
+  // The owner of the components read as this one's children; nullptr: the
+  // reader's root. A container whose children are parts of it answers itself.
+  virtual TComponent* GetChildOwner() { return nullptr; }
 
   // Toolkit-internal: state changes made by the reader.
   void SetComponentState(TComponentState s) { FComponentState = s; }

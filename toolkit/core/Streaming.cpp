@@ -1297,7 +1297,8 @@ void TReader::ReadData(TComponent* Instance) {
   TComponent* oldParent = FParent;
   TComponent* oldOwner = FOwner;
   FParent = Instance;
-  FOwner = FRoot;
+  FOwner = Instance->GetChildOwner();
+  if (!FOwner) FOwner = FRoot;
   try {
     while (!EndOfList()) ReadComponent(nullptr);
     ReadListEnd();
