@@ -113,6 +113,7 @@ void TPlanora::PasteFromClipboard() {
     Search search;
     TReader Reader(&Binary, 4096);
     Reader.OnSetName = [this](TReader* R, TComponent* C, String& N) { ReaderSetName(R, C, N); };
+    if (OnReadError) Reader.OnError = [this](TReader*, const String& M, bool& Ignore) { OnReadError(this, M, Ignore); };
     TSelectBatch Batch(this);
     // Each control read moves before it gets its window, which then needs
     // no move.

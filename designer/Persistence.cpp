@@ -112,6 +112,8 @@ void ReadScratch(TPlanora* Designer, TStream* Stream, TWinControl* Base, bool Fo
   if (Form) Scratch.FormRoot.reset(Scratch.Root);
   Scratch.Reader = std::make_unique<TReader>(Stream, 4096);
   TReader& Reader = *Scratch.Reader;
+  if (Designer->OnReadError)
+    Reader.OnError = [Designer](TReader*, const String& M, bool& Ignore) { Designer->OnReadError(Designer, M, Ignore); };
   Reader.ReadRootComponent(Scratch.Root);
   Scratch.RootName = Scratch.Root->Name();
   if (!Form) {
@@ -208,6 +210,8 @@ void TPlanora::LoadBCFromStream(TStream* Stream) {
     // A form's design is read again, for real; otherwise the base control's
     // own record is, and what lies on it moves over from the scratch design.
     TReader Reader(Source, 4096);
+    // The scratch read has asked about every error of this record already.
+    if (OnReadError) Reader.OnError = [](TReader*, const String&, bool& Ignore) { Ignore = true; };
     Reader.ReadRootComponent(Base);
     if (!Form) MoveScratchDesign(Scratch, Owner, Base);
   }

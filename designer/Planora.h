@@ -46,6 +46,7 @@ using TDesignerState = TSet<TDesignerStates>;
 using TDeletedNotifyEvent = TEvent<TObject*>;
 using TAfterInsertEvent = TEvent<TObject*, TControl*>;
 using TApplySizeEvent = TEvent<TObject*, TControl*, TRect, TRect, bool&>;
+using TReadErrorEvent = TEvent<TObject*, const String&, bool&>;
 using TDeleteQueryEvent = TEvent<TObject*, bool&>;
 using TSelectControlEvent = TEvent<TObject*, TControl*, bool&>;
 using TBaseCtlClickEvent = TEvent<TObject*, bool&, bool&, TShiftState, int, int>;
@@ -157,6 +158,7 @@ class TPlanora : public TComponent {
   Q_PROPERTY(TMethod OnRemoveControl READ GetOnRemoveControl WRITE SetOnRemoveControl)
   Q_PROPERTY(TMethod OnUndoChange READ GetOnUndoChange WRITE SetOnUndoChange)
   Q_PROPERTY(TMethod AfterZOrderChange READ GetAfterZOrderChange WRITE SetAfterZOrderChange)
+  Q_PROPERTY(TMethod OnReadError READ GetOnReadError WRITE SetOnReadError)
 
  public:
   Q_INVOKABLE explicit TPlanora(TComponent* AOwner);
@@ -213,6 +215,10 @@ class TPlanora : public TComponent {
   // After BringToFront or SendToBack acted on a non-empty selection; no
   // other event tells the host that the stacking order changed.
   TNotifyEvent AfterZOrderChange;
+  // A paste or a load meets a property or a class that cannot be read (see
+  // TReader::OnError); setting Ignore passes over it and reading goes on.
+  // Unassigned, the error is raised.
+  TReadErrorEvent OnReadError;
 
   // ---- component, base control, edit mode, designability
   TWinControl* BaseControl() const { return FBaseControl; }
@@ -351,6 +357,7 @@ class TPlanora : public TComponent {
   TK_EVENT_ACCESSORS(OnApplySize)
   TK_EVENT_ACCESSORS(OnUndoChange)
   TK_EVENT_ACCESSORS(AfterZOrderChange)
+  TK_EVENT_ACCESSORS(OnReadError)
 
  private:
   friend class TSelectBatch;

@@ -1254,14 +1254,23 @@ TComponent* TReader::ReadComponent(TComponent* Component) {
   if (result == nullptr) {
     if (flags.Contains(ffInherited)) {
       result = FOwner ? FOwner->FindComponent(name) : nullptr;
-      if (!result) throw EReadError(QStringLiteral("Ancestor for '%1' not found").arg(name));
+      if (!result) {
+        const String message = QStringLiteral("Ancestor for '%1' not found").arg(name);
+        if (!ErrorHandled(message)) throw EReadError(message);
+        SkipComponentData();
+        return nullptr;
+      }
     } else {
       // A design names the same few classes over and over.
       auto known = std::find_if(FClasses.begin(), FClasses.end(), [&](const auto& k) { return k.first == className; });
-      if (known == FClasses.end()) known = FClasses.insert(known, {className, FindClass(QString::fromUtf8(className))});
+      if (known == FClasses.end()) known = FClasses.insert(known, {className, GetClass(QString::fromUtf8(className))});
       TPersistentClass cls = known->second;
-      if (!InheritsFrom(cls, &TComponent::staticMetaObject))
-        throw EClassNotFound(QStringLiteral("Class %1 not found").arg(QString::fromUtf8(className)));
+      if (!cls || !InheritsFrom(cls, &TComponent::staticMetaObject)) {
+        const String message = QStringLiteral("Class %1 not found").arg(QString::fromUtf8(className));
+        if (!ErrorHandled(message)) throw EClassNotFound(message);
+        SkipComponentData();
+        return nullptr;
+      }
       result = CreateComponent(cls, FOwner);
       created = true;
     }
@@ -1317,6 +1326,7 @@ void TReader::ReadProperty(TComponent* Instance) {
   const int length = ReadByte();
   ReadBytes(name, length);
   const QByteArray path = QByteArray::fromRawData(name, length);
+  const std::int64_t valueStart = Position();
   try {
     QObject* obj = Instance;
     const QList<QByteArray> parts = path.contains('.') ? path.split('.') : QList<QByteArray>{};
@@ -1347,9 +1357,50 @@ void TReader::ReadProperty(TComponent* Instance) {
     }
   } catch (const Exception& e) {
     FPropName.clear();
-    throw EReadError(QStringLiteral("Error reading %1.%2: %3")
-                         .arg(Instance->Name(), QString::fromUtf8(path), e.Message()));
+    const String message =
+        QStringLiteral("Error reading %1.%2: %3").arg(Instance->Name(), QString::fromUtf8(path), e.Message());
+    if (!ErrorHandled(message)) throw EReadError(message);
+    // The value is passed over whole, however much of it was read.
+    SeekTo(valueStart);
+    SkipValue();
   }
+}
+
+bool TReader::ErrorHandled(const String& Message) {
+  if (!OnError) return false;
+  bool handled = false;
+  OnError(this, Message, handled);
+  return handled;
+}
+
+void TReader::SeekTo(std::int64_t Position) {
+  FStream->Seek(Position, soBeginning);
+  FBufPos = FBufEnd = 0;
+}
+
+void TReader::SkipComponentData() {
+  if (++FDepth > kMaxDepth) {
+    FDepth = 0;
+    throw invalidFormat();
+  }
+  struct Leave {
+    int& d;
+    ~Leave() { if (d > 0) --d; }
+  } leave{FDepth};
+  while (!EndOfList()) {
+    ReadStr();
+    SkipValue();
+  }
+  ReadListEnd();
+  while (!EndOfList()) {
+    TFilerFlags flags;
+    int pos;
+    ReadPrefix(flags, pos);
+    ReadStr();
+    ReadStr();
+    SkipComponentData();
+  }
+  ReadListEnd();
 }
 
 void TReader::ReadPropValue(QObject* Instance, const QMetaProperty& Prop, const PropInfo& info) {

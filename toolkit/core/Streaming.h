@@ -142,6 +142,7 @@ class TWriter : public TFiler {
 // ---------------------------------------------------------------- reader
 
 using TSetNameEvent = TEvent<TReader*, TComponent*, String&>;
+using TReaderError = TEvent<TReader*, const String&, bool&>;
 using TReadComponentsProc = std::function<void(TComponent*)>;
 
 class TReader : public TFiler {
@@ -166,6 +167,13 @@ class TReader : public TFiler {
   // Called with every component created from a record and its stored name,
   // before its properties are read; the name it leaves is applied.
   TSetNameEvent OnSetName;
+
+  // Asked, with the error's message, when a property cannot be read (it does
+  // not exist, its value does not fit, its handler is not there) or a
+  // record's class is not registered. Setting Handled skips the property or
+  // the whole record, with what is nested in it, and reading goes on;
+  // unassigned or left false, the error is raised.
+  TReaderError OnError;
 
   // References by name are resolved when a read is done, against its root.
   // With DeferReferences they are kept instead, for ResolveReferences to
@@ -219,6 +227,12 @@ class TReader : public TFiler {
     String Name;
   };
   void ReadData(TComponent* Instance);
+  // The record after its class and name: properties and nested records.
+  void SkipComponentData();
+  // True when OnError lets reading go on after Message.
+  bool ErrorHandled(const String& Message);
+  // Where the next byte is read from; drops what is buffered.
+  void SeekTo(std::int64_t Position);
   void ReadProperty(TComponent* Instance);
   void ReadPropValue(QObject* Instance, const QMetaProperty& Prop, const tkdetail::PropInfo& Info);
   void FixupReferences();
