@@ -12,6 +12,7 @@
 
 #include "BenchSupport.h"
 #include "toolkit/controls/Forms.h"
+#include "toolkit/platform/Windows.h"
 
 QT_BEGIN_NAMESPACE
 Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global, Qt::MouseButtons state,

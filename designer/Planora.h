@@ -14,7 +14,7 @@
 #include "toolkit/controls/Menus.h"
 #include "toolkit/core/Streams.h"
 #include "toolkit/core/Streaming.h"
-#include "toolkit/platform/Windows.h"
+#include "toolkit/platform/DeviceContext.h"
 
 class TPlanora;
 class TReader;

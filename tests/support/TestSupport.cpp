@@ -9,7 +9,7 @@
 #include <QWindow>
 
 #include "toolkit/platform/KeyCodes.h"
-#include "toolkit/platform/MessageLoop.h"
+#include "toolkit/controls/MessageLoop.h"
 #include "toolkit/platform/QtBridge.h"
 
 namespace testsupport {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/TestSupport.h"
+#include "toolkit/platform/DeviceContext.h"
 
 namespace probes {
 

@@ -15,7 +15,9 @@
 #include "toolkit/controls/Outline.h"
 #include "toolkit/controls/Grids.h"
 #include "toolkit/controls/Pictures.h"
+#include "toolkit/controls/ControlWidget.h"
 #include "toolkit/platform/QtBridge.h"
+#include "toolkit/platform/Windows.h"
 #include "toolkit/controls/StdCtrls.h"
 #include "toolkit/core/Streaming.h"
 

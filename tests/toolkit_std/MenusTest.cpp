@@ -9,6 +9,7 @@
 
 #include "support/TestSupport.h"
 #include "toolkit/controls/Forms.h"
+#include "toolkit/platform/Windows.h"
 #include "toolkit/controls/Menus.h"
 #include "toolkit/core/ObjectText.h"
 #include "toolkit/controls/StdCtrls.h"

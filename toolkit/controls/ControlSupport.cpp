@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "toolkit/controls/ControlWidget.h"
 #include "toolkit/controls/Graphics.h"
 #include "toolkit/platform/QtBridge.h"
 

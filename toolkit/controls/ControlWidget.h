@@ -1,11 +1,12 @@
 #pragma once
-// Toolkit-internal: the Qt widget of a windowed control. It paints the
-// control's face (PaintWindow) and then its non-windowed children, and
-// turns mouse input into the control's (or a non-windowed child's) mouse
-// events and clicks. Standard controls that need a plain surface derive
+// Toolkit-internal: the Qt widget of a windowed control, and the way from a
+// widget to its control. The widget paints the control's face (PaintWindow)
+// and then its non-windowed children, and turns mouse input into the
+// control's (or a non-windowed child's) mouse events and clicks. Standard controls that need a plain surface derive
 // from it; those with a Qt widget of their own return that from CreateWidget.
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "toolkit/controls/Controls.h"
 
@@ -34,6 +35,14 @@ class TWinControlWidget : public QWidget {
 };
 
 namespace tk {
+// The windowed control whose widget W is (exactly), nullptr for any other widget.
+TWinControl* ControlOfWidget(const QWidget* W);
+// The windowed control whose widget is W or contains it.
+TWinControl* OwningControl(const QWidget* W);
+Qt::CursorShape ToQtCursor(TCursor Cursor);
+// Runs F; an exception goes to Application->HandleException instead of
+// unwinding through Qt. Answers false when F raised.
+bool SafeCall(const std::function<void()>& F);
 // Paints the non-windowed children of a control that meet Region (widget
 // coordinates), in child order. For widgets of standard controls that paint
 // their own face and still hold non-windowed children.

@@ -1,7 +1,6 @@
 #include "toolkit/controls/Controls.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QWindow>
@@ -13,30 +12,11 @@
 #include "toolkit/platform/DeviceContext.h"
 #include "toolkit/controls/Forms.h"
 #include "toolkit/controls/Menus.h"
-#include "toolkit/platform/MessageLoop.h"
+#include "toolkit/controls/MessageLoop.h"
 #include "toolkit/platform/QtBridge.h"
 
 namespace tk {
-namespace {
-QHash<const QWidget*, TWinControl*>& Widgets() {
-  static QHash<const QWidget*, TWinControl*> h;
-  return h;
-}
-}  // namespace
-
-QWidget* WidgetOf(HWND Wnd) {
-  auto* w = reinterpret_cast<QWidget*>(Wnd);
-  return w && Widgets().contains(w) ? w : nullptr;
-}
-
-QWidget* ClientWidgetOf(HWND Wnd) {
-  QWidget* w = WidgetOf(Wnd);
-  if (TWinControl* c = ControlOfWidget(w))
-    if (QWidget* client = c->ClientSurface()) return client;
-  return w;
-}
-
-TWinControl* ControlOfWidget(const QWidget* W) { return W ? Widgets().value(W, nullptr) : nullptr; }
+TWinControl* ControlOfWidget(const QWidget* W) { return static_cast<TWinControl*>(WindowOwnerOf(W)); }
 
 TWinControl* OwningControl(const QWidget* W) {
   for (; W; W = W->parentWidget())
@@ -80,25 +60,6 @@ Qt::CursorShape ToQtCursor(TCursor c) {
   }
 }
 
-Qt::KeyboardModifiers ToQtModifiers(TShiftState s) {
-  Qt::KeyboardModifiers m;
-  if (s.Contains(ssShift)) m |= Qt::ShiftModifier;
-  if (s.Contains(ssCtrl)) m |= Qt::ControlModifier;
-  if (s.Contains(ssAlt)) m |= Qt::AltModifier;
-  return m;
-}
-
-TShiftState FromQt(Qt::KeyboardModifiers m, Qt::MouseButtons b) {
-  TShiftState s;
-  if (m & Qt::ShiftModifier) s.Include(ssShift);
-  if (m & Qt::ControlModifier) s.Include(ssCtrl);
-  if (m & Qt::AltModifier) s.Include(ssAlt);
-  if (b & Qt::LeftButton) s.Include(ssLeft);
-  if (b & Qt::RightButton) s.Include(ssRight);
-  if (b & Qt::MiddleButton) s.Include(ssMiddle);
-  return s;
-}
-
 void PaintGraphicChildren(TWinControl* control, QPainter* p, const QRegion& region) {
   for (TControl* c : control->ControlList()) {
     auto* g = qobject_cast<TGraphicControl*>(c);
@@ -114,8 +75,6 @@ void PaintGraphicChildren(TWinControl* control, QPainter* p, const QRegion& regi
   }
 }
 
-void RegisterWidget(QWidget* w, TWinControl* c) { Widgets().insert(w, c); }
-void UnregisterWidget(const QWidget* w) { Widgets().remove(w); }
 }  // namespace tk
 
 using namespace tk;
@@ -155,23 +114,23 @@ QPoint LocalTo(TControl* target, TWinControl* self, const QPoint& pos) {
 }  // namespace
 
 void TWinControlWidget::mousePressEvent(QMouseEvent* e) {
-  TControl* t = MouseTarget(tkcompat::localPos(e));
+  TControl* t = MouseTarget(LocalPos(e));
   if (!t) return;
   if (!FCapture) FCapture = t;
-  const QPoint l = LocalTo(t, FControl, tkcompat::localPos(e));
+  const QPoint l = LocalTo(t, FControl, LocalPos(e));
   QPointer<TControl> guard(t);
   SafeCall([&] { t->OnMouseDown(t, ButtonOf(e->button()), FromQt(e->modifiers(), e->buttons()), l.x(), l.y()); });
 }
 
 void TWinControlWidget::mouseDoubleClickEvent(QMouseEvent* e) {
-  TControl* t = MouseTarget(tkcompat::localPos(e));
+  TControl* t = MouseTarget(LocalPos(e));
   if (!t) return;
   SafeCall([&] { t->DblClick(); });
 }
 
 void TWinControlWidget::mouseMoveEvent(QMouseEvent* e) {
   if (!FControl) return;
-  const QPoint pos = tkcompat::localPos(e);
+  const QPoint pos = LocalPos(e);
   TControl* t = FCapture ? FCapture.data() : MouseTarget(pos);
   if (!t) return;
   if (!FCapture) {
@@ -187,7 +146,7 @@ void TWinControlWidget::mouseMoveEvent(QMouseEvent* e) {
 
 void TWinControlWidget::mouseReleaseEvent(QMouseEvent* e) {
   if (!FControl) return;
-  const QPoint pos = tkcompat::localPos(e);
+  const QPoint pos = LocalPos(e);
   QPointer<TControl> pressed = FCapture;
   TControl* t = pressed ? pressed.data() : MouseTarget(pos);
   if (e->buttons() == Qt::NoButton) FCapture = nullptr;
@@ -457,7 +416,7 @@ TWinControl::~TWinControl() {
   if (FWidget) {
     QWidget* w = FWidget;
     FWidget = nullptr;
-    UnregisterWidget(w);
+    UnregisterWindow(w);
     // Only our own connections: Qt's (its accessibility cache's among them)
     // must still hear of the widget's end, or they keep answering for a
     // widget that is gone, and for any later one at the same address.
@@ -513,9 +472,9 @@ QWidget* TWinControl::Widget() {
     }
   }
   FWidget = w;
-  RegisterWidget(w, this);
+  RegisterWindow(w, this);
   QObject::connect(w, &QObject::destroyed, this, [this](QObject* o) {
-    UnregisterWidget(static_cast<QWidget*>(o));
+    UnregisterWindow(static_cast<QWidget*>(o));
     if (FWidget == o) FWidget = nullptr;
   });
   w->setMouseTracking(true);
@@ -646,6 +605,12 @@ void TWinControl::SetTabStop(bool Value) {
   FTabStop = Value;
   if (FWidget) FWidget->setFocusPolicy(Value ? Qt::StrongFocus : Qt::NoFocus);
 }
+
+void TWinControl::WindowSetFocus() { SetFocus(); }
+
+void TWinControl::WindowRepaint() { Repaint(); }
+
+QWidget* TWinControl::WindowClient() { return ClientSurface(); }
 
 void TWinControl::Invalidate() {
   if (FWidget) FWidget->update();

@@ -6,7 +6,7 @@
 
 #include "toolkit/core/Classes.h"
 #include "toolkit/controls/Graphics.h"
-#include "toolkit/platform/Windows.h"
+#include "toolkit/platform/Handles.h"
 
 class QRegion;
 class QWidget;
@@ -185,7 +185,7 @@ class TControl : public TComponent {
   friend class TWinControl;
 };
 
-class TWinControl : public TControl {
+class TWinControl : public TControl, public tk::TWindowOwner {
   Q_OBJECT
   Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
   Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
@@ -285,6 +285,11 @@ class TWinControl : public TControl {
 
   friend class TControl;
   friend class TWinControlWidget;
+
+ private:
+  void WindowSetFocus() override;
+  void WindowRepaint() override;
+  QWidget* WindowClient() override;
 };
 
 class TGraphicControl : public TControl {

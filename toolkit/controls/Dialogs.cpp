@@ -19,6 +19,7 @@
 
 #include "toolkit/controls/ControlSupport.h"
 #include "toolkit/controls/Forms.h"
+#include "toolkit/controls/ControlWidget.h"
 #include "toolkit/platform/QtBridge.h"
 #include "toolkit/controls/StdCtrls.h"
 

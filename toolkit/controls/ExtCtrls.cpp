@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "toolkit/controls/ControlSupport.h"
+#include "toolkit/controls/ControlWidget.h"
 #include "toolkit/platform/QtBridge.h"
 #include "toolkit/core/Streaming.h"
 

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "toolkit/controls/ControlSupport.h"
+#include "toolkit/controls/ControlWidget.h"
 #include "toolkit/platform/QtBridge.h"
 
 using namespace tk;

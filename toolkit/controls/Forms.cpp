@@ -16,9 +16,11 @@
 #include "toolkit/core/Compat.h"
 #include "toolkit/controls/ControlWidget.h"
 #include "toolkit/controls/Menus.h"
-#include "toolkit/platform/MessageLoop.h"
+#include "toolkit/controls/MessageLoop.h"
 #include "toolkit/core/ObjectText.h"
+#include "toolkit/platform/Accessibility.h"
 #include "toolkit/platform/QtBridge.h"
+#include "toolkit/platform/Windows.h"
 #include "toolkit/core/Streaming.h"
 #include "toolkit/core/Streams.h"
 

@@ -230,3 +230,10 @@ constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
+
+namespace tk {
+// Toolkit-internal. The forms, the one on top first.
+std::vector<TCustomForm*> FormsTopFirst();
+// Raises and activates a form's window; Screen->ActiveForm answers it at once.
+void ActivateForm(TCustomForm* Form);
+}  // namespace tk

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "toolkit/platform/DeviceContext.h"
+#include "toolkit/controls/ControlWidget.h"
 #include "toolkit/platform/QtBridge.h"
 
 // ---------------------------------------------------------------- graphics objects
@@ -102,12 +103,6 @@ void TBrush::SetStyle(TBrushStyle v) {
 // ---------------------------------------------------------------- conversions
 
 namespace tk {
-QColor ToQColor(TColor c) {
-  if (c == clNone) return QColor(Qt::transparent);
-  const std::int32_t rgb = ColorToRGB(c == clDefault ? clWindow : c);
-  return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
-
 namespace {
 struct FaceChoice {
   QFont::StyleHint Hint;

@@ -5,8 +5,9 @@
 
 #include "toolkit/core/Classes.h"
 #include "toolkit/core/Colors.h"
-#include "toolkit/platform/Windows.h"
+#include "toolkit/platform/Handles.h"
 
+class QFont;
 class QPainter;
 
 namespace TkGraphics {
@@ -166,3 +167,8 @@ class TCanvas : public TPersistent {
 // A one-pixel-per-Width three-dimensional frame just inside Rect: top and left
 // edges in TopColor, right and bottom in BottomColor; Rect shrinks by Width.
 void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, int Width);
+
+namespace tk {
+// Toolkit-internal: the Qt font of a font (Qt's default for nullptr).
+QFont ToQFont(const TFont* Font);
+}  // namespace tk

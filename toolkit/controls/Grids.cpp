@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 #include "toolkit/controls/ControlSupport.h"
+#include "toolkit/controls/ControlWidget.h"
 #include "toolkit/platform/QtBridge.h"
 #include "toolkit/core/Streaming.h"
 

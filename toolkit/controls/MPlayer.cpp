@@ -18,7 +18,7 @@ class TMediaPlayerWidget : public TWinControlWidget {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* E) override {
-    const QPoint P = tkcompat::localPos(E);
+    const QPoint P = LocalPos(E);
     TWinControlWidget::mouseReleaseEvent(E);
     TMPBtnType B;
     if (Control() && E->button() == Qt::LeftButton && FPlayer->ButtonAt(P.x(), P.y(), B))

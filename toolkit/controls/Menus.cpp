@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "toolkit/controls/ControlWidget.h"
 #include "toolkit/platform/QtBridge.h"
+#include "toolkit/platform/Windows.h"
 
 // ---------------------------------------------------------------- shortcuts
 

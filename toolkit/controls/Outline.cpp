@@ -3,6 +3,7 @@
 #include <QTreeWidget>
 
 #include "toolkit/controls/ControlSupport.h"
+#include "toolkit/controls/ControlWidget.h"
 #include "toolkit/platform/QtBridge.h"
 
 using namespace tk;

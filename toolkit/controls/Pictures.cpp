@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cstring>
 
+#include "toolkit/controls/ControlWidget.h"
 #include "toolkit/platform/QtBridge.h"
 #include "toolkit/core/Streaming.h"
 

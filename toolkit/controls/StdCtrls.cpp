@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "toolkit/controls/ControlSupport.h"
+#include "toolkit/controls/ControlWidget.h"
 #include "toolkit/platform/QtBridge.h"
 
 using namespace tk;

@@ -4,6 +4,7 @@
 #include <QTabBar>
 
 #include "toolkit/controls/ControlSupport.h"
+#include "toolkit/controls/ControlWidget.h"
 #include "toolkit/platform/QtBridge.h"
 
 using namespace tk;

@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "toolkit/platform/QtBridge.h"
+#include "toolkit/platform/Accessibility.h"
 
 namespace {
 

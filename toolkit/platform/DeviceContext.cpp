@@ -3,12 +3,28 @@
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QPaintEngine>
+#include <QPainter>
+#include <QPicture>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "toolkit/platform/QtBridge.h"
+
+struct HDC__ {
+  QPointer<QWidget> Top;        // the top-level window whose pixels are drawn
+  QRegion Clip;                 // in the top-level's coordinates
+  QPoint Origin;                // client origin of the window, same coordinates
+  bool Deferred = false;        // recording for after the paint in progress
+  bool Direct = false;          // a backing-store paint is open
+  std::unique_ptr<QPicture> Picture;
+  std::unique_ptr<QPainter> Painter;
+};
 
 namespace tk {
 namespace {

@@ -1,27 +1,42 @@
 #pragma once
-// Toolkit-internal: device contexts that draw straight into a top-level
-// window's backing store. Drawing asked for while the window system is in
-// the middle of painting (a WM_PAINT hook call) is recorded and laid over
-// the window as soon as the paint is done, so that it is not painted over.
-#include <QPicture>
-#include <QPainter>
-#include <QPointer>
-#include <QRegion>
-#include <QWidget>
-#include <memory>
+// Device contexts that draw straight into a top-level window's backing
+// store. Drawing asked for while the window system is in the middle of
+// painting (a WM_PAINT hook call) is recorded and laid over the window as
+// soon as the paint is done, so that it is not painted over.
+#include <functional>
 
 #include "toolkit/platform/Windows.h"
 
-struct HDC__ {
-  QPointer<QWidget> Top;        // the top-level window whose pixels are drawn
-  QRegion Clip;                 // in the top-level's coordinates
-  QPoint Origin;                // client origin of the window, same coordinates
-  bool Deferred = false;        // recording for after the paint in progress
-  bool Direct = false;          // a backing-store paint is open
-  std::unique_ptr<QPicture> Picture;
-  std::unique_ptr<QPainter> Painter;
+class QPainter;
+class QRegion;
+class QWidget;
+
+// A device context drawing straight into the pixels of the window's client
+// area, at once: over its child windows (unless DCX_CLIPCHILDREN), not over
+// siblings that cover it. Any later repaint of the area wipes the drawing.
+HDC GetDCEx(HWND Wnd, void* ClipRegion, Cardinal Flags);
+HDC GetDC(HWND Wnd);
+int ReleaseDC(HWND Wnd, HDC DC);
+// Toolkit extension. Runs Action once the window system's paint in progress
+// is done and what was drawn through device contexts during it is laid over
+// the windows; with the next turn of the message loop when no paint is in
+// progress. Key names the caller
+// for CancelAfterPaint, which drops its actions not yet run.
+void AfterPaint(const void* Key, std::function<void()> Action);
+void CancelAfterPaint(const void* Key);
+// Toolkit extension. While one lives, the device contexts taken share what
+// they work out about the windows stacked above theirs: for a caller that
+// draws through many of them, one per window, and moves, stacks, shows,
+// hides, creates and destroys no window meanwhile.
+class TSteadyWindows {
+ public:
+  TSteadyWindows();
+  ~TSteadyWindows();
+  TSteadyWindows(const TSteadyWindows&) = delete;
+  TSteadyWindows& operator=(const TSteadyWindows&) = delete;
 };
 
+// Toolkit-internal.
 namespace tk {
 // The painter of a device context, opened on first use; nullptr when the
 // context draws nowhere (hidden or destroyed window).

@@ -1,23 +1,20 @@
 #pragma once
-// Toolkit-internal: conversions between the toolkit's values and Qt's, for the
-// toolkit's own sources and the standard controls. Nothing outside toolkit/
-// includes this header.
+// Toolkit-internal: conversions between the toolkit's values and Qt's, and
+// the windows the window system knows of, for the toolkit's sources and for
+// tests that look at what reaches Qt. Hosts do not include this header.
 #include <QColor>
-#include <QCursor>
-#include <QFont>
+#include <QMouseEvent>
 #include <QPoint>
 #include <QRect>
-#include <functional>
 
-#include "toolkit/controls/Controls.h"
+#include "toolkit/core/Colors.h"
+#include "toolkit/platform/Handles.h"
 
 class QWidget;
 
 namespace tk {
 
 QColor ToQColor(TColor Color);
-QFont ToQFont(const TFont* Font);
-Qt::CursorShape ToQtCursor(TCursor Cursor);
 Qt::KeyboardModifiers ToQtModifiers(TShiftState Shift);
 TShiftState FromQt(Qt::KeyboardModifiers Mods, Qt::MouseButtons Buttons = Qt::NoButton);
 
@@ -27,24 +24,36 @@ inline TPoint FromQPoint(const QPoint& P) { return TPoint{P.x(), P.y()}; }
 inline QRect ToQRect(const TRect& R) { return QRect(R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top); }
 inline TRect FromQRect(const QRect& R) { return TRect{R.left(), R.top(), R.left() + R.width(), R.top() + R.height()}; }
 
+// A mouse event's positions, in whole pixels (Qt 6 gives them as QPointF).
+inline QPoint GlobalPos(const QMouseEvent* E) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+  return E->globalPosition().toPoint();
+#else
+  return E->globalPos();
+#endif
+}
+inline QPoint LocalPos(const QMouseEvent* E) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+  return E->position().toPoint();
+#else
+  return E->pos();
+#endif
+}
+
 inline HWND ToHWND(QWidget* W) { return reinterpret_cast<HWND>(W); }
+
+// A widget becomes a window (and its handle valid) while registered with
+// its owner (TWindowOwner, Handles.h).
+void RegisterWindow(QWidget* W, TWindowOwner* Owner);
+void UnregisterWindow(const QWidget* W);
 // The widget of a window handle, nullptr when it names no live window.
 QWidget* WidgetOf(HWND Wnd);
 // The widget that shows a window's client area, where its client coordinates
 // start (a form's lies below its menu bar); nullptr as WidgetOf.
 QWidget* ClientWidgetOf(HWND Wnd);
-// The windowed control whose widget W is (exactly), nullptr for any other widget.
-TWinControl* ControlOfWidget(const QWidget* W);
-// The windowed control whose widget is W or contains it.
-TWinControl* OwningControl(const QWidget* W);
-
-// Widgets get bare accessible interfaces while no assistive technology
-// listens, and Qt's own from when one does (see Accessibility.cpp). Once,
-// when the application starts.
-void UseAccessibleStandIns();
-
-// Runs F; an exception goes to Application->HandleException instead of
-// unwinding through Qt. Answers false when F raised.
-bool SafeCall(const std::function<void()>& F);
+// The owner of the window W is (exactly), nullptr for any other widget.
+TWindowOwner* WindowOwnerOf(const QWidget* W);
+// The window that is W or contains it, nullptr when none does.
+QWidget* OwningWindow(const QWidget* W);
 
 }  // namespace tk

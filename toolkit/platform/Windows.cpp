@@ -9,8 +9,7 @@
 #include <algorithm>
 
 #include "toolkit/core/Colors.h"
-#include "toolkit/controls/Controls.h"
-#include "toolkit/platform/MessageLoop.h"
+#include "toolkit/platform/InputState.h"
 #include "toolkit/platform/QtBridge.h"
 
 namespace {
@@ -63,8 +62,8 @@ HWND SetFocus(HWND Wnd) {
   HWND old = GetFocus();
   QWidget* w = tk::WidgetOf(Wnd);
   if (!w) return old;
-  if (TWinControl* c = tk::ControlOfWidget(w)) {
-    c->SetFocus();
+  if (tk::TWindowOwner* o = tk::WindowOwnerOf(w)) {
+    o->WindowSetFocus();
   } else {
     w->setFocus(Qt::OtherFocusReason);
   }
@@ -73,8 +72,8 @@ HWND SetFocus(HWND Wnd) {
 
 HWND GetFocus() {
   QWidget* f = QApplication::focusWidget();
-  TWinControl* c = tk::OwningControl(f);
-  return c ? tk::ToHWND(c->Widget()) : tk::ToHWND(f);
+  QWidget* w = tk::OwningWindow(f);
+  return tk::ToHWND(w ? w : f);
 }
 
 short GetKeyState(int VirtKey) {
@@ -106,8 +105,8 @@ LRESULT SendMessage(HWND Wnd, Cardinal Msg, WPARAM /*wParam*/, LPARAM /*lParam*/
   QWidget* w = tk::WidgetOf(Wnd);
   if (!w) return 0;
   if (Msg == WM_PAINT) {
-    if (TWinControl* c = tk::ControlOfWidget(w))
-      c->Repaint();
+    if (tk::TWindowOwner* o = tk::WindowOwnerOf(w))
+      o->WindowRepaint();
     else
       w->repaint();
   }

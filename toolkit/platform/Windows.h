@@ -1,27 +1,8 @@
 #pragma once
-#include <functional>
-// The window-system vocabulary: window and device-context handles, the
-// queued-message record, message numbers, key codes and the few system calls
-// that the designer makes. Handles are opaque; the toolkit maps them to Qt.
-#include "toolkit/core/Types.h"
-
-struct HWND__;
-using HWND = HWND__*;
-struct HDC__;
-using HDC = HDC__*;
-using WPARAM = std::uint32_t;
-using LPARAM = std::int32_t;
-using LRESULT = std::int32_t;
-
-// The queued-message record that the message hook sees.
-struct TMsg {
-  HWND hwnd = nullptr;
-  Cardinal message = 0;
-  WPARAM wParam = 0;
-  LPARAM lParam = 0;
-  Cardinal time = 0;
-  TPoint pt;  // cursor position in screen coordinates
-};
+// The window-system vocabulary: message numbers, key codes, and the system
+// calls that the designer makes on windows, the cursor and rectangles.
+// Device contexts are in DeviceContext.h.
+#include "toolkit/platform/Handles.h"
 
 constexpr Cardinal WM_NULL = 0;
 constexpr Cardinal WM_PAINT = 15;
@@ -122,31 +103,6 @@ HWND SetFocus(HWND Wnd);
 HWND GetFocus();
 // High bit set while the key is down, as the loop last saw it.
 short GetKeyState(int VirtKey);
-
-// A device context drawing straight into the pixels of the window's client
-// area, at once: over its child windows (unless DCX_CLIPCHILDREN), not over
-// siblings that cover it. Any later repaint of the area wipes the drawing.
-HDC GetDCEx(HWND Wnd, void* ClipRegion, Cardinal Flags);
-HDC GetDC(HWND Wnd);
-int ReleaseDC(HWND Wnd, HDC DC);
-// Toolkit extension. Runs Action once the window system's paint in progress
-// is done and what was drawn through device contexts during it is laid over
-// the windows; with the next turn of the message loop when no paint is in
-// progress. Key names the caller
-// for CancelAfterPaint, which drops its actions not yet run.
-void AfterPaint(const void* Key, std::function<void()> Action);
-void CancelAfterPaint(const void* Key);
-// Toolkit extension. While one lives, the device contexts taken share what
-// they work out about the windows stacked above theirs: for a caller that
-// draws through many of them, one per window, and moves, stacks, shows,
-// hides, creates and destroys no window meanwhile.
-class TSteadyWindows {
- public:
-  TSteadyWindows();
-  ~TSteadyWindows();
-  TSteadyWindows(const TSteadyWindows&) = delete;
-  TSteadyWindows& operator=(const TSteadyWindows&) = delete;
-};
 
 // Schedules a repaint of a window area (nullptr: the whole client area).
 bool InvalidateRect(HWND Wnd, const TRect* Rect, bool Erase);

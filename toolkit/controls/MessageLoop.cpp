@@ -1,4 +1,4 @@
-#include "toolkit/platform/MessageLoop.h"
+#include "toolkit/controls/MessageLoop.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -13,20 +13,10 @@
 #include "toolkit/platform/DeviceContext.h"
 #include "toolkit/platform/KeyCodes.h"
 #include "toolkit/controls/Menus.h"
+#include "toolkit/controls/ControlWidget.h"
 #include "toolkit/platform/QtBridge.h"
 
 namespace tk {
-
-TInputState& Input() {
-  static TInputState s;
-  return s;
-}
-
-QPoint ClampToClip(const QPoint& p) {
-  const TInputState& s = Input();
-  if (!s.Clipped) return p;
-  return QPoint(qBound(s.Clip.left(), p.x(), s.Clip.right()), qBound(s.Clip.top(), p.y(), s.Clip.bottom()));
-}
 
 TCustomForm* FormOfWindow(const QWindow* w) {
   if (!w || !Screen) return nullptr;
@@ -180,7 +170,7 @@ bool TMessageFilter::eventFilter(QObject* obj, QEvent* e) {
 bool TMessageFilter::MouseEvent(QWindow* win, QMouseEvent* e) {
   TInputState& in = Input();
   const Qt::MouseButtons before = in.Buttons;
-  const QPoint pos = ClampToClip(tkcompat::globalPos(e));
+  const QPoint pos = ClampToClip(GlobalPos(e));
   in.Cursor = pos;
   in.Buttons = e->buttons();
   in.Modifiers = e->modifiers();
@@ -193,7 +183,7 @@ bool TMessageFilter::MouseEvent(QWindow* win, QMouseEvent* e) {
     // is the window under the cursor, or the one holding the mouse. Qt
     // delivers no move while a button is held that no widget pressed, and
     // knows nothing of the confinement: those the loop reports here.
-    FMoveReported = FSwallowedDrag || pos != tkcompat::globalPos(e);
+    FMoveReported = FSwallowedDrag || pos != GlobalPos(e);
     if (!FMoveReported) return false;
   }
   TCustomForm* form = FormOfWindow(win);
@@ -259,7 +249,7 @@ bool TMessageFilter::MouseMove(QWidget* w, QMouseEvent* e) {
   if (!target || !qobject_cast<TCustomForm*>(GetParentForm(target))) return FSwallowedDrag;
   const TInputState& in = Input();
   // In the target's client coordinates (a form's client lies below its menu bar).
-  const QPoint c = ToQPoint(target->ScreenToClient(FromQPoint(tkcompat::globalPos(e))));
+  const QPoint c = ToQPoint(target->ScreenToClient(FromQPoint(GlobalPos(e))));
   TMsg m;
   m.hwnd = ToHWND(target->Widget());
   m.message = WM_MOUSEMOVE;

@@ -1,16 +1,13 @@
 #pragma once
 // Toolkit-internal: the application-wide event filter that turns the input
 // and paint events of the forms' windows into queued-message records for
-// Application->OnMessage, and the input state the loop keeps track of
-// (cursor position, cursor confinement, keys and buttons held).
+// Application->OnMessage, keeping the input state (InputState.h) up to date.
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
-#include <QRect>
-#include <QSet>
-#include <vector>
 
 #include "toolkit/controls/Forms.h"
+#include "toolkit/platform/InputState.h"
 
 class QWindow;
 class QKeyEvent;
@@ -18,28 +15,12 @@ class QMouseEvent;
 
 namespace tk {
 
-struct TInputState {
-  QPoint Cursor;             // screen position as the loop last saw it, clamped
-  bool Clipped = false;
-  QRect Clip;                // right and bottom inclusive (QRect)
-  Qt::MouseButtons Buttons;
-  Qt::KeyboardModifiers Modifiers;
-  QSet<int> KeysDown;        // virtual-key codes
-};
-TInputState& Input();
-QPoint ClampToClip(const QPoint& P);
-
 // The form whose top-level window this is, nullptr for other windows
 // (dialogs, popup menus).
 TCustomForm* FormOfWindow(const QWindow* Window);
 // The deepest enabled (or, with AllowDisabled, any) showing window control of
 // the form at a screen point; the form itself when none.
 TWinControl* WindowAt(TWinControl* Root, const QPoint& Screen, bool AllowDisabled);
-
-// The forms, the one on top first.
-std::vector<TCustomForm*> FormsTopFirst();
-// Raises and activates a form's window; Screen->ActiveForm answers it at once.
-void ActivateForm(TCustomForm* Form);
 
 }  // namespace tk
 
