@@ -35,8 +35,6 @@ void Load(const char* Data, std::int64_t Size) {
 
 // Back to the start design, with nothing else left on the form.
 void Reset() {
-  Designer->SelectNone();
-  Designer->DestroyHandles();
   // Components an input left outside the design (loads that took records
   // of other kinds) go, so that no input depends on the ones before it.
   for (int I = Form->ComponentCount() - 1; I >= 0; --I) {

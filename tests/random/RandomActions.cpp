@@ -61,13 +61,13 @@ std::vector<TActionInfo> Actions = {
     {"drag", 6, true},      {"handle", 6, true},    {"nudge", 6, true},      {"cut", 2, true},
     {"copy", 3, true},      {"paste", 4, true},     {"delete", 2, true},     {"undo", 4, true},
     {"align", 2, true},     {"front", 2, true},     {"back", 2, true},       {"save", 2, true},
-    {"load", 2, true},      {"clear", 1, false},     {"editmode", 2, true},   {"grid", 2, true},
+    {"load", 2, true},      {"clear", 1, true},      {"editmode", 2, true},   {"grid", 2, true},
     {"selectall", 2, true}, {"escape", 2, true},    {"deleteundo", 3, true}, {"middrag", 4, true},
-    {"badload", 1, false},  {"badpaste", 1, true},
+    {"badload", 1, true},   {"badpaste", 1, true},
     // Not actions of their own but parts of others: inserting a notebook;
     // inserting the two drop-down lists of files; labels placed sizing
     // themselves to their text; edit mode switched off in a drag.
-    {"notebook", 0, false}, {"dropdowns", 0, false}, {"autosizelabels", 0, true}, {"editmodemiddrag", 0, false},
+    {"notebook", 0, true}, {"dropdowns", 0, true}, {"autosizelabels", 0, true}, {"editmodemiddrag", 0, true},
 };
 
 // Checks that can be switched off like actions. stacking: delete and undo
@@ -136,7 +136,6 @@ class TRun {
     Check("start");
   }
   ~TRun() {
-    Planora()->SelectNone();
     Application->OnException = {};
     delete FMirrorForm;
     FBoard.reset();
