@@ -54,7 +54,7 @@ class TControl : public TComponent {
   ~TControl() override;
 
   // Also the caption, while the caption still reads the old name (csSetCaption).
-  void SetName(const String& NewName);
+  void SetName(const String& NewName) override;
 
   TWinControl* Parent() const { return FParent; }
   // Moves the control into another container's child list (at the top of
