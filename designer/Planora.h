@@ -111,6 +111,9 @@ class TUndoObject {
   explicit TUndoObject(TUndoKind AKind);
   virtual ~TUndoObject();
   std::unique_ptr<TStringList> ControlNames;
+  // Each control's place among its parent's controls, so that undoing a
+  // deletion puts it back there rather than on top.
+  std::vector<int> Places;
   TUndoKind EntryKind;
   std::unique_ptr<TMemoryStream> Snapshot;
 };

@@ -83,6 +83,42 @@ void WriteNested(TPlanora* Designer, TWriter& Writer, TWinControl* Container, TC
   }
 }
 
+// Place of Control among its parent's controls, grab handles not counted.
+int PlaceOf(TControl* Control) {
+  int Place = 0;
+  if (TWinControl* Parent = Control->Parent())
+    for (TControl* C : Parent->ControlList()) {
+      if (C == Control) break;
+      if (!TPlanora::IsGrabHandle(C)) ++Place;
+    }
+  return Place;
+}
+
+// Puts the restored controls back at their places among their siblings,
+// lowest place first so that each lands where it lay.
+void RestorePlaces(const std::vector<std::pair<TControl*, int>>& Restored) {
+  std::vector<std::pair<TControl*, int>> Order(Restored);
+  std::stable_sort(Order.begin(), Order.end(), [](const auto& A, const auto& B) { return A.second < B.second; });
+  std::vector<TWinControl*> Parents;
+  for (const auto& Item : Order)
+    if (TWinControl* P = Item.first->Parent(); P && std::find(Parents.begin(), Parents.end(), P) == Parents.end())
+      Parents.push_back(P);
+  for (TWinControl* Parent : Parents) {
+    std::vector<TControl*> Siblings, Handles;
+    for (TControl* C : Parent->ControlList()) {
+      if (TPlanora::IsGrabHandle(C)) Handles.push_back(C);
+      else if (std::find_if(Order.begin(), Order.end(), [C](const auto& I) { return I.first == C; }) == Order.end())
+        Siblings.push_back(C);
+    }
+    for (const auto& [Control, Place] : Order)
+      if (Control->Parent() == Parent)
+        Siblings.insert(Siblings.begin() + std::min<std::ptrdiff_t>(Place, std::ptrdiff_t(Siblings.size())), Control);
+    // Bringing each to the front in turn leaves them stacked in that order.
+    for (TControl* C : Siblings) C->BringToFront();
+    for (TControl* C : Handles) C->BringToFront();
+  }
+}
+
 bool LiesWithin(TComponent* Component, TControl* Control) {
   for (TComponent* C = Component; C; C = C->Owner())
     if (C == Control) return true;
@@ -118,6 +154,7 @@ void TPlanora::AddUndo(TUndoKind Kind) {
     for (int I = 0; I < GetControlCount(); ++I) {
       TControl* Control = GetControl(I);
       Entry->ControlNames->Add(Control->Name());
+      Entry->Places.push_back(PlaceOf(Control));
       WriteRecord(Writer, Control);
     }
     if (Kind == ukDelete && AssumedOwner())
@@ -174,6 +211,11 @@ void TPlanora::Undo() {
         for (const auto& [Control, ParentRef] : Restored)
           if (!Control->Parent())
             if (TWinControl* Parent = FindParent(this, ParentRef)) Control->SetParent(Parent);
+        if (Entry->EntryKind == ukDelete) {
+          std::vector<std::pair<TControl*, int>> Places;
+          for (int I = 0; I < Count; ++I) Places.emplace_back(Restored[size_t(I)].first, Entry->Places[size_t(I)]);
+          RestorePlaces(Places);
+        }
         {
           TSelectBatch Batch(this);
           for (const auto& Item : Restored) AddToSelection(Item.first);

@@ -197,6 +197,32 @@ TEST_F(Undo, ContainerDeletedWithAControlOnItComesBackWhateverTheOrder) {
   }
 }
 
+// Deleted controls come back at their places among their siblings, not on
+// top of them: a lone one, two apart, and one lying on a deleted container.
+TEST_F(Undo, DeletedControlsComeBackInTheirStackingOrder) {
+  TButton* B1 = AddButton(Base, 10, 10, 50, 20);
+  TPanel* P = AddPanel(Base, 10, 40, 200, 100);
+  TButton* B2 = AddButton(Base, 10, 150, 50, 20);
+  TLabel* L1 = Fixed(AddLabel(Base, 100, 10, 40, 16));
+  TLabel* L2 = Fixed(AddLabel(Base, 100, 150, 40, 16));
+  TButton* Low = AddButton(P, 4, 4, 50, 20);
+  AddButton(P, 60, 4, 50, 20);
+  const std::vector<std::vector<String>> Cases = {
+      {B1->Name()}, {B1->Name(), L1->Name()}, {L1->Name(), B2->Name(), L2->Name()}, {Low->Name(), P->Name()}};
+  const String PName = P->Name();
+  for (const std::vector<String>& Names : Cases) {
+    const QStringList BaseBefore = ChildNames(Base), PanelBefore = ChildNames(P);
+    Planora->SelectNone();
+    for (const String& N : Names) Planora->AddToSelection(qobject_cast<TControl*>(Form->FindComponent(N)));
+    Planora->DeleteSelection();
+    Planora->Undo();
+    EXPECT_EQ(ChildNames(Base), BaseBefore) << Names.front().toStdString();
+    P = qobject_cast<TPanel*>(Form->FindComponent(PName));
+    ASSERT_TRUE(P);
+    EXPECT_EQ(ChildNames(P), PanelBefore) << Names.front().toStdString();
+  }
+}
+
 // The entries of a history name controls of the design they were taken in:
 // a load or a clear empties it (and says so), a failed load keeps it.
 TEST_F(Undo, LoadingAndClearingEmptyTheHistory) {

@@ -72,7 +72,7 @@ std::vector<TActionInfo> Actions = {
 
 // Checks that can be switched off like actions. stacking: delete and undo
 // keep the stacking order of the controls.
-std::vector<TActionInfo> Checks = {{"stacking", 0, false}};
+std::vector<TActionInfo> Checks = {{"stacking", 0, true}};
 
 bool CheckOn(const std::string& Name) {
   for (const auto& C : Checks)
