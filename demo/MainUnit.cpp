@@ -1,7 +1,9 @@
 #include "demo/MainUnit.h"
 
+#include "demo/ForeignDesign.h"
 #include "demo/Glyphs.h"
 #include "demo/StateReport.h"
+#include "toolkit/controls/Clipbrd.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -190,7 +192,34 @@ void TMainForm::Cut1Click(TObject*) {
 
 void TMainForm::Copy1Click(TObject*) { Planora1->CopyToClipboard(); }
 
-void TMainForm::Paste1Click(TObject*) { Planora1->PasteFromClipboard(); }
+void TMainForm::Paste1Click(TObject*) {
+  try {
+    TMemoryStream Binary;
+    PasteTextToBinary(Clipboard()->AsText(), Binary);
+    if (!AcceptUnknownParts(&Binary, false, "Paste")) return;
+  } catch (const Exception&) {
+    // Text that is no object blocks: the paste below reports it.
+  }
+  struct Reset {
+    bool& Flag;
+    ~Reset() { Flag = false; }
+  } reset{IgnoreReadErrors};
+  Planora1->PasteFromClipboard();
+}
+
+bool TMainForm::AcceptUnknownParts(TStream* Binary, bool DesignStream, const char* Verb) {
+  IgnoreReadErrors = false;
+  const TUnknownParts Parts = FindUnknownParts(Binary, DesignStream);
+  if (!Parts.Readable) return true;
+  if (!Parts.Empty() &&
+      MessageDlg(UnknownPartsQuestion(Parts, String::fromLatin1(Verb)), mtConfirmation, {mbYes, mbNo}, 0) != mrYes)
+    return false;
+  // Handlers the design's form had are dropped as well, without a question.
+  IgnoreReadErrors = true;
+  return true;
+}
+
+void TMainForm::Planora1ReadError(TObject*, const String&, bool& Ignore) { Ignore = IgnoreReadErrors; }
 
 void TMainForm::Aligntogrid1Click(TObject*) { Planora1->AlignToGrid(); }
 

@@ -213,5 +213,6 @@ object MainForm: TMainForm
     OnInsertQuery = Planora1InsertQuery
     OnPopulateDesignerMenu = Planora1PopulateDesignerMenu
     OnUndoChange = Planora1UndoChange
+    OnReadError = Planora1ReadError
   end
 end

@@ -74,6 +74,7 @@ class TMainForm : public TForm {
   Q_INVOKABLE void Planora1InsertQuery(TObject* Sender, TControl* Control, TControlClass& aClass);
   Q_INVOKABLE void Planora1UndoChange(TObject* Sender);
   Q_INVOKABLE void Planora1PopulateDesignerMenu(TObject* Sender, TPopupMenu*& Menu);
+  Q_INVOKABLE void Planora1ReadError(TObject* Sender, const String& Message, bool& Ignore);
 
   // The file under which the design was last opened or saved; empty after New.
   const String& FileName() const { return CurrentFileName; }
@@ -96,6 +97,12 @@ class TMainForm : public TForm {
   // Asks "Save changes?" when the design is modified; false when the user
   // cancelled, or chose to save and the save did not happen.
   bool ConfirmDiscard();
+  // Asks whether to read a design without what panelpad does not know
+  // (Verb: "Paste", "Open"); true to go on. Sets IgnoreReadErrors for the
+  // read that follows.
+  bool AcceptUnknownParts(TStream* Binary, bool DesignStream, const char* Verb);
+  // While true, the designer passes over what it cannot read.
+  bool IgnoreReadErrors = false;
   void CloseQuery(TObject* Sender, bool& CanClose);
 
   String CurrentFileName;

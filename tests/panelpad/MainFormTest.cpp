@@ -530,3 +530,67 @@ TEST_F(MainFormTest, FailedSaveNamesTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Form text from the class library's IDE, with LF line ends.
+const char kForeignText[] =
+    "object Panel7: TPanel\n"
+    "  Left = 8\n  Top = 16\n  Width = 185\n  Height = 41\n"
+    "  Anchors = [akLeft, akTop, akRight]\n"
+    "  ExplicitWidth = 185\n"
+    "  object Button7: TButton\n"
+    "    Left = 4\n    Top = 5\n    Caption = 'Go'\n"
+    "    OnClick = Button7Click\n"
+    "    ExplicitWidth = 75\n"
+    "  end\n"
+    "  object Mine1: TMyButton\n"
+    "  end\n"
+    "  object Edit7: TEdit\n"
+    "    Left = 90\n    TextHint = 'x'\n    ParentBackground = False\n"
+    "  end\n"
+    "end\n";
+
+TEST_F(MainFormTest, PasteOfForeignTextAsksOnceAndYesPastesTheRest) {
+  struct Case {
+    int Answer;
+    std::vector<String> Design;
+  };
+  const Case Cases[] = {
+      {IDNO, {}},
+      {IDYES, {"Panel7:TPanel@8,16"}},
+  };
+  for (const Case& C : Cases) {
+    std::vector<String> Asked;
+    SetMessageBoxHook([&](const String& Text) {
+      Asked.push_back(Text);
+      return C.Answer;
+    });
+    Clipboard()->SetTextBuf(String::fromLatin1(kForeignText));
+    Form->Paste1->Click();
+    ProcessEvents();
+    ASSERT_EQ(Asked.size(), 1u);
+    EXPECT_EQ(Asked[0],
+              "This design uses 4 properties and 1 class that panelpad does not know "
+              "(Anchors, ExplicitWidth, TextHint, ...). Paste without them?");
+    EXPECT_EQ(Design(), C.Design);
+    if (C.Answer == IDYES) {
+      auto* Button = qobject_cast<TButton*>(Form->FindComponent(QStringLiteral("Button7")));
+      ASSERT_NE(Button, nullptr);
+      EXPECT_EQ(Button->Parent()->Name(), "Panel7");
+      EXPECT_EQ(Button->Caption(), "Go");
+      EXPECT_FALSE(static_cast<bool>(Button->OnClick));
+      EXPECT_NE(Form->FindComponent(QStringLiteral("Edit7")), nullptr);
+      EXPECT_EQ(Form->FindComponent(QStringLiteral("Mine1")), nullptr);
+    }
+  }
+  // Text panelpad knows throughout pastes without a question.
+  int Boxes = 0;
+  SetMessageBoxHook([&](const String&) { return ++Boxes, IDNO; });
+  Clipboard()->SetTextBuf(QStringLiteral("object Label9: TLabel\n  Left = 40\n  Top = 48\nend\n"));
+  Form->Paste1->Click();
+  EXPECT_EQ(Boxes, 0);
+  EXPECT_NE(Form->FindComponent(QStringLiteral("Label9")), nullptr);
+}
+
+}  // namespace
