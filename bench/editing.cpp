@@ -14,6 +14,8 @@
 
 #include "BenchSupport.h"
 #include "designer/Planora.h"
+// The undo peer selects as the designer does inside, in one batch.
+#include "designer/internal/Machinery.h"
 #include "toolkit/controls/Clipbrd.h"
 #include "toolkit/controls/ExtCtrls.h"
 #include "toolkit/core/ObjectText.h"

@@ -2,7 +2,7 @@
 // designer's own popup menu that offers these commands.
 #include <cmath>
 
-#include "designer/Planora.h"
+#include "designer/internal/Machinery.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ void AddDesignPopupItems(TPlanora* Designer) {
 }
 
 void TPlanora::PopulateDesignPopup() {
-  if (DesignPopup) {
-    TMenuItem* Root = DesignPopup->Items();
+  if (FDesignPopup) {
+    TMenuItem* Root = FDesignPopup->Items();
     while (Root->Count() > 0) {
       TMenuItem* Item = Root->Items(Root->Count() - 1);
       Root->Delete(Root->Count() - 1);
@@ -56,10 +56,10 @@ void TPlanora::PopulateDesignPopup() {
     if (!Selection.empty()) AddDesignPopupItems(this);
   }
   if (!OnPopulateDesignerMenu) return;
-  TPopupMenu* Before = DesignPopup;
-  OnPopulateDesignerMenu(this, DesignPopup);
+  TPopupMenu* Before = FDesignPopup;
+  OnPopulateDesignerMenu(this, FDesignPopup);
   // A menu the host handed over may be freed by its owner first.
-  if (DesignPopup && DesignPopup != Before && DesignPopup->Owner() != this) DesignPopup->FreeNotification(this);
+  if (FDesignPopup && FDesignPopup != Before && FDesignPopup->Owner() != this) FDesignPopup->FreeNotification(this);
 }
 
 void TPlanora::PopAlignToGrid(TObject*) { AlignToGrid(); }
@@ -93,7 +93,7 @@ void TPlanora::BringToFront() {
   for (TControl* C : Members) C->BringToFront();
   // The handles stay above the control they belong to.
   if (Members.size() == 1)
-    for (TGrabHandle* H : GrabHandles)
+    for (TGrabHandle* H : FGrabHandles)
       if (H) H->BringToFront();
   if (!Members.empty() && AfterZOrderChange) AfterZOrderChange(this);
 }

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "designer/Planora.h"
+#include "designer/internal/Machinery.h"
 #include "toolkit/controls/Clipbrd.h"
 #include "toolkit/core/ObjectText.h"
 
@@ -104,7 +104,7 @@ void TPlanora::PasteFromClipboard() {
   const int OldCount = Owner->ComponentCount();
   TRepaintBatch Later(this, true);
   SelectNone();
-  RenamedComponents = std::make_unique<std::vector<TComponent*>>();
+  FRenamedComponents = std::make_unique<std::vector<TComponent*>>();
   struct Search {
     Search() { PasteNames = {true, {}}; }
     ~Search() { PasteNames = {}; }
@@ -124,7 +124,7 @@ void TPlanora::PasteFromClipboard() {
   } catch (...) {
     // A paste that fails part-way takes back what it created, newest first
     // (children were created after their containers).
-    RenamedComponents.reset();
+    FRenamedComponents.reset();
     SelectNone();
     std::vector<TComponent*> Created;
     for (int I = OldCount; I < Owner->ComponentCount(); ++I) Created.push_back(Owner->Components(I));
@@ -134,7 +134,7 @@ void TPlanora::PasteFromClipboard() {
     throw;
   }
   ShiftRenamedComponents();
-  RenamedComponents.reset();
+  FRenamedComponents.reset();
   RefreshHandlesPos();
   ShowSelection(GetControlCount() == 1);
   AddUndo(ukInsert);
@@ -209,11 +209,11 @@ void TPlanora::ShiftRenamedComponents() {
   const auto Shifted = [](int Position, int Step) {
     return int(std::clamp<std::int64_t>(std::int64_t(Position) + Step, INT_MIN, INT_MAX));
   };
-  for (TComponent* C : *RenamedComponents)
+  for (TComponent* C : *FRenamedComponents)
     if (auto* Control = dynamic_cast<TControl*>(C))
       Control->SetBounds(Shifted(Control->Left(), GridX), Shifted(Control->Top(), GridY), Control->Width(),
                          Control->Height());
-  RenamedComponents->clear();
+  FRenamedComponents->clear();
 }
 
 void TPlanora::ReaderSetName(TReader* Reader, TComponent* Component, String& Name) {
@@ -238,10 +238,10 @@ void TPlanora::ReaderSetName(TReader* Reader, TComponent* Component, String& Nam
     Candidate.append(QLatin1String(Digits, int(End - Digits)));
   } while (Taken(Candidate));
   Name = Candidate;
-  if (RenamedComponents) RenamedComponents->push_back(Component);
+  if (FRenamedComponents) FRenamedComponents->push_back(Component);
 }
 
 void TPlanora::ReadComponentsProc(TComponent* Component) {
-  if (DesignerState.Contains(dsLoading)) return;
+  if (FDesignerState.Contains(dsLoading)) return;
   if (auto* Control = dynamic_cast<TControl*>(Component)) AddToSelection(Control);
 }

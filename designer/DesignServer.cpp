@@ -1,6 +1,6 @@
 // The design server: it occupies the application's message hook and hands
 // paint, mouse and key messages to the designers that should see them.
-#include "designer/Planora.h"
+#include "designer/internal/Machinery.h"
 
 #include <algorithm>
 
@@ -153,12 +153,12 @@ void TPlanora::ApplicationMessages(TMsg& Msg, bool& Handled) {
 
   TPoint P;
   GetCursorPos(P);
-  ControlUnderMouse = GetControlUnderMouse();
-  if (!ControlUnderMouse) return;
+  FControlUnderMouse = GetControlUnderMouse();
+  if (!FControlUnderMouse) return;
 
-  if (MouseStatus == msNone) {
-    ControlUnderMouse = DesignedControl(ControlUnderMouse);
-    if (!ControlUnderMouse) return;
+  if (FMouseStatus == msNone) {
+    FControlUnderMouse = DesignedControl(FControlUnderMouse);
+    if (!FControlUnderMouse) return;
   }
 
   TDesignMessage M{Msg, Handled, P, MessageShiftState(Msg)};
@@ -211,7 +211,7 @@ void TPlanora::ActivateApp() {
 
 void TPlanora::DeactivateApp() {
   // The user must not be left with a trapped cursor once the drag is gone.
-  if (MouseStatus != msNone) {
+  if (FMouseStatus != msNone) {
     EndDrag();
     return;
   }

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "designer/Planora.h"
+#include "designer/internal/Machinery.h"
 #include "toolkit/controls/Graphics.h"
 
 namespace {
@@ -63,7 +63,7 @@ void TPlanora::DrawMovingFrames() {
     TWinControl* Parent = Control->Parent();
     if (!Parent) continue;
     TRect R = Control->BoundsRect();
-    OffsetRect(R, DragDelta.X, DragDelta.Y);
+    OffsetRect(R, FDragDelta.X, FDragDelta.Y);
     const auto [It, New] = Index.try_emplace(Parent, Frames.size());
     if (New) Frames.push_back({Parent, {}});
     Frames[It->second].second.push_back(R);
@@ -81,8 +81,8 @@ void TPlanora::DrawMovingFrames() {
 void TPlanora::DrawSizingFrame() {
   if (Selection.empty()) return;
   TControl* Control = Selection.front();
-  SizingRect = ComputeSizingRect(Control, DragDelta);
-  if (TWinControl* Parent = Control->Parent()) DrawFrame(Parent->Handle(), SizingRect);
+  FSizingRect = ComputeSizingRect(Control, FDragDelta);
+  if (TWinControl* Parent = Control->Parent()) DrawFrame(Parent->Handle(), FSizingRect);
 }
 
 void TPlanora::DrawSelectFrame(TRect& R) {
@@ -91,8 +91,8 @@ void TPlanora::DrawSelectFrame(TRect& R) {
     R = TRect{};
     return;
   }
-  const TPoint P0 = Base->ScreenToClient(DownPoint);
-  const TPoint P1{P0.X + DragDelta.X, P0.Y + DragDelta.Y};
+  const TPoint P0 = Base->ScreenToClient(FDownPoint);
+  const TPoint P1{P0.X + FDragDelta.X, P0.Y + FDragDelta.Y};
   R = Rect(P0.X, P0.Y, P0.X, P0.Y);
   if (P1.Y < P0.Y) R.Top = P1.Y; else R.Bottom = P1.Y;
   if (P1.X < P0.X) R.Left = P1.X; else R.Right = P1.X;
@@ -112,6 +112,10 @@ double TPlanora::ControlAspect(TControl* Control) const {
 }
 
 TRect TPlanora::ComputeSizingRect(TControl* Control, const TPoint& Offset) const {
+  return ComputeSizingRect(Control, Offset, FSizingHandle);
+}
+
+TRect TPlanora::ComputeSizingRect(TControl* Control, const TPoint& Offset, THandleKind Handle) const {
   int L = Control->Left(), T = Control->Top(), W = Control->Width(), H = Control->Height();
   int a = Offset.X, b = Offset.Y;
   TControl* Sized = Selection.empty() ? Control : Selection.front();
@@ -121,7 +125,7 @@ TRect TPlanora::ComputeSizingRect(TControl* Control, const TPoint& Offset) const
   const bool Center = Options.Contains(planoraCenterSizing);
   const double A = Proportional ? ControlAspect(Sized) : 1.0;
 
-  switch (SizingHandle) {
+  switch (Handle) {
     case hkNW:
       if (Proportional) {
         if (a < b) b = Nearest(a / A); else a = Nearest(b * A);

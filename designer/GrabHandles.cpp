@@ -1,6 +1,6 @@
 // Selection feedback: the eight handle windows of a single selection and
 // the corner marks painted straight onto the screen for several.
-#include "designer/Planora.h"
+#include "designer/internal/Machinery.h"
 
 namespace {
 
@@ -97,28 +97,28 @@ void TGrabHandle::Paint() {
 void TPlanora::CreateHandles() {
   // Survivors of a set of which some were freed elsewhere go first.
   DestroyHandles();
-  for (int K = hkNW; K <= hkW; ++K) GrabHandles[size_t(K)] = new TGrabHandle(this, FBaseControl, nullptr, THandleKind(K));
-  HandlesCreated = true;
+  for (int K = hkNW; K <= hkW; ++K) FGrabHandles[size_t(K)] = new TGrabHandle(this, FBaseControl, nullptr, THandleKind(K));
+  FHandlesCreated = true;
 }
 
 void TPlanora::DestroyHandles() {
-  for (TGrabHandle*& H : GrabHandles) {
+  for (TGrabHandle*& H : FGrabHandles) {
     TGrabHandle* Gone = H;
     H = nullptr;
     delete Gone;
   }
-  HandlesCreated = false;
+  FHandlesCreated = false;
 }
 
 void TPlanora::RefreshHandlesPos() {
   if (Selection.size() >= 2) PaintSelection();
-  if (!HandlesCreated) return;
-  for (TGrabHandle* H : GrabHandles)
+  if (!FHandlesCreated) return;
+  for (TGrabHandle* H : FGrabHandles)
     if (H) H->SetPosition();
 }
 
 void TPlanora::PaintSelection() {
-  if (Selection.size() < 2 || MouseStatus != msNone) return;
+  if (Selection.size() < 2 || FMouseStatus != msNone) return;
   // A command's repaints would wipe marks painted now: they come after
   // those, or with the next paint.
   if (FRepaintQueue) {

@@ -1,6 +1,6 @@
 // Inserting new controls: the host chooses the class at a left press (or the
 // Insert key); the designer creates, names, places, selects and records it.
-#include "designer/Planora.h"
+#include "designer/internal/Machinery.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Keyboard support: the eight switchable edit commands, Escape climbing out
 // of containers, and one-pixel moves and sizes with Ctrl or Shift and an
 // arrow key.
-#include "designer/Planora.h"
+#include "designer/internal/Machinery.h"
 
 void TKeySupportObject::Assign(TPersistent* Source) {
   if (auto* S = dynamic_cast<TKeySupportObject*>(Source)) {
@@ -90,35 +90,35 @@ void TPlanora::HandleKeyDown(TMsg& Message, bool& Handled) {
       else if (ShiftHeld) ResizeDown();
       break;
     case VK_INSERT:
-      if (Gate(KeySupportOptions->FInsert))
+      if (Gate(FKeySupportOptions->FInsert))
         DoInsertEvent(Selection.size() == 1 ? Selection.front() : BaseControl(), 0, 0);
       break;
     case VK_DELETE:
       // Reported only when something went: a refusal is no deletion.
-      if (Gate(KeySupportOptions->FDelete) && DeleteAllowed() && FreeSelection() && OnAfterDeleteControl)
+      if (Gate(FKeySupportOptions->FDelete) && DeleteAllowed() && FreeSelection() && OnAfterDeleteControl)
         OnAfterDeleteControl(this);
       break;
     case 'A':
-      if (Gate(KeySupportOptions->FSelectAll)) SelectAll();
+      if (Gate(FKeySupportOptions->FSelectAll)) SelectAll();
       break;
     case 'C':
-      if (Gate(KeySupportOptions->FCopy)) CopyToClipboard();
+      if (Gate(FKeySupportOptions->FCopy)) CopyToClipboard();
       break;
     case 'N':
-      if (Gate(KeySupportOptions->FSelectNone)) SelectNone();
+      if (Gate(FKeySupportOptions->FSelectNone)) SelectNone();
       break;
     case 'V':
-      if (Gate(KeySupportOptions->FPaste)) PasteFromClipboard();
+      if (Gate(FKeySupportOptions->FPaste)) PasteFromClipboard();
       break;
     case 'X':
       // A cut the host refuses leaves the clipboard as it was.
-      if (Gate(KeySupportOptions->FCut) && DeleteAllowed()) {
+      if (Gate(FKeySupportOptions->FCut) && DeleteAllowed()) {
         CopyToClipboard();
         FreeSelection();
       }
       break;
     case 'Z':
-      if (Gate(KeySupportOptions->FUndo)) Undo();
+      if (Gate(FKeySupportOptions->FUndo)) Undo();
       break;
     default:
       break;

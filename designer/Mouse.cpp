@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "designer/Planora.h"
+#include "designer/internal/Machinery.h"
 
 namespace {
 
@@ -96,9 +96,9 @@ static void ApplySizing(TPlanora* D, TControl* Control) {
 }
 
 void TPlanora::HandleLeftButtonDown(TDesignMessage& M) {
-  DragDelta = Point(0, 0);
-  DownPoint = M.P;
-  TControl* Under = ControlUnderMouse;
+  FDragDelta = Point(0, 0);
+  FDownPoint = M.P;
+  TControl* Under = FControlUnderMouse;
   if (!Under) return;
   const TPoint L = ClientPoint(Under, M.P);
 
@@ -108,8 +108,8 @@ void TPlanora::HandleLeftButtonDown(TDesignMessage& M) {
     // whose widget must not take the press (a combo box would open its list
     // and take the release with it).
     M.Handled = true;
-    SizingHandle = Handle->Kind;
-    MouseStatus = msSizing;
+    FSizingHandle = Handle->Kind;
+    FMouseStatus = msSizing;
     if (GetControlCount() == 1)
       ShowSelection(false);
     else
@@ -124,7 +124,7 @@ void TPlanora::HandleLeftButtonDown(TDesignMessage& M) {
       const TPoint B = BaseControl()->ScreenToClient(M.P);
       OnBaseControlClick(this, ClearSelection, DrawSelectionFrame, M.S, B.X, B.Y);
       if (ClearSelection) SelectNone();
-      if (DrawSelectionFrame) MouseStatus = msFraming;
+      if (DrawSelectionFrame) FMouseStatus = msFraming;
     }
   } else {
     if (!DesignableControls.empty() && !IsIn(DesignableControls, Under)) return;
@@ -133,17 +133,17 @@ void TPlanora::HandleLeftButtonDown(TDesignMessage& M) {
     OnMouseDown(this, Under, mbLeft, M.S, L.X, L.Y);
     M.Handled = true;
     if (Inserted) {
-      MouseStatus = msNone;
+      FMouseStatus = msNone;
       ShowSelection(true);
     } else {
       ShowSelection(false);
-      MouseStatus = msMoving;
+      FMouseStatus = msMoving;
       if (M.S.Contains(ssShift)) {
         if (!Selected(Under))
           AddToSelection(Under);
         else if (GetControlCount() >= 2)
           RemoveFromSelection(Under);
-        MouseStatus = msNone;
+        FMouseStatus = msNone;
       } else {
         RemoveUnnecceceryControlsFromSelection();
         ShowSelection(false);
@@ -158,23 +158,23 @@ void TPlanora::HandleLeftButtonDown(TDesignMessage& M) {
     }
   }
 
-  if ((MouseStatus == msMoving || MouseStatus == msSizing) && !Selection.empty())
+  if ((FMouseStatus == msMoving || FMouseStatus == msSizing) && !Selection.empty())
     LimitCursorTo(Selection.front());
-  else if (MouseStatus == msFraming)
+  else if (FMouseStatus == msFraming)
     LimitCursorTo(BaseControl());
   if (BaseControl()) ::SetFocus(BaseControl()->Handle());
 }
 
 void TPlanora::HandleMouseMove(TDesignMessage& M) {
   DrawDragFeedback(this);
-  DragDelta = Point(M.P.X - DownPoint.X, M.P.Y - DownPoint.Y);
-  if (Options.Contains(planoraSnapToGrid) && MouseStatus != msFraming) {
-    DragDelta.X = SnapOffset(DragDelta.X, GridX);
-    DragDelta.Y = SnapOffset(DragDelta.Y, GridY);
+  FDragDelta = Point(M.P.X - FDownPoint.X, M.P.Y - FDownPoint.Y);
+  if (Options.Contains(planoraSnapToGrid) && FMouseStatus != msFraming) {
+    FDragDelta.X = SnapOffset(FDragDelta.X, GridX);
+    FDragDelta.Y = SnapOffset(FDragDelta.Y, GridY);
   }
   DrawDragFeedback(this);
 
-  if (TControl* C = OnMouseMove ? EventControl(this, ControlUnderMouse) : nullptr) {
+  if (TControl* C = OnMouseMove ? EventControl(this, FControlUnderMouse) : nullptr) {
     const TPoint L = ClientPoint(C, M.P);
     const TPoint B = ClientPoint(BaseControl(), M.P);
     OnMouseMove(this, C, M.S, L.X, L.Y, B);
@@ -186,11 +186,11 @@ void TPlanora::HandleLeftButtonUp(TDesignMessage& M) {
     // Shift ends the drag without effect.
     DrawDragFeedback(this);
   } else {
-    switch (MouseStatus) {
+    switch (FMouseStatus) {
       case msMoving: {
         DrawMovingFrames();
         // Nothing selected (the host refused the control): nothing moves.
-        const bool Moved = DragDelta != Point(0, 0) && !Selection.empty();
+        const bool Moved = FDragDelta != Point(0, 0) && !Selection.empty();
         if (Moved) AddUndo(ukMove);
         ApplyMove(this);
         if (Moved) AfterMove(this);
@@ -203,7 +203,7 @@ void TPlanora::HandleLeftButtonUp(TDesignMessage& M) {
         if (!Selection.empty()) {
           TControl* Sized = Selection.front();
           bool ApplySize = true;
-          OnApplySize(this, Sized, Sized->BoundsRect(), SizingRect, ApplySize);
+          OnApplySize(this, Sized, Sized->BoundsRect(), FSizingRect, ApplySize);
           if (ApplySize) ApplySizing(this, Sized);
         }
         ShowSelection(true);
@@ -221,37 +221,37 @@ void TPlanora::HandleLeftButtonUp(TDesignMessage& M) {
     }
   }
 
-  if (TControl* C = OnMouseUp ? EventControl(this, ControlUnderMouse) : nullptr) {
+  if (TControl* C = OnMouseUp ? EventControl(this, FControlUnderMouse) : nullptr) {
     const TPoint L = ClientPoint(C, M.P);
     OnMouseUp(this, C, mbLeft, M.S, L.X, L.Y);
   }
-  MouseStatus = msNone;
+  FMouseStatus = msNone;
   PaintSelection();
   LimitCursorTo(nullptr);
 }
 
 void TPlanora::EndDrag() {
-  if (MouseStatus == msNone) return;
+  if (FMouseStatus == msNone) return;
   DrawDragFeedback(this);
-  MouseStatus = msNone;
+  FMouseStatus = msNone;
   LimitCursorTo(nullptr);
   ShowSelection(Selection.size() == 1);
   PaintSelection();
 }
 
 void TPlanora::HandleDoubleClick(TDesignMessage& M, TMouseButton Button) {
-  if (!ControlOnBaseControl(ControlUnderMouse)) return;
+  if (!ControlOnBaseControl(FControlUnderMouse)) return;
   M.Handled = true;
-  OnDblClick(this, ControlUnderMouse);
+  OnDblClick(this, FControlUnderMouse);
 }
 
 void TPlanora::HandleRightButtonDown(TDesignMessage& M) {
   // A right press abandons a drag; the confinement stays until the left
   // button comes up.
   DrawDragFeedback(this);
-  MouseStatus = msNone;
+  FMouseStatus = msNone;
 
-  TControl* Under = ControlUnderMouse;
+  TControl* Under = FControlUnderMouse;
   if (IsGrabHandle(Under)) {
     SelectNone();
     return;
@@ -270,13 +270,13 @@ void TPlanora::HandleRightButtonDown(TDesignMessage& M) {
     if (Menu) Menu->Popup(M.P.X, M.P.Y);
   } else {
     PopulateDesignPopup();
-    if (DesignPopup) DesignPopup->Popup(M.P.X, M.P.Y);
+    if (FDesignPopup) FDesignPopup->Popup(M.P.X, M.P.Y);
   }
   M.Handled = true;
 }
 
 void TPlanora::HandleRightButtonUp(TDesignMessage& M) {
-  TControl* C = OnMouseDown ? EventControl(this, ControlUnderMouse) : nullptr;
+  TControl* C = OnMouseDown ? EventControl(this, FControlUnderMouse) : nullptr;
   if (!C) return;
   const TPoint L = ClientPoint(C, M.P);
   OnMouseDown(this, C, mbRight, M.S, L.X, L.Y);
@@ -285,7 +285,7 @@ void TPlanora::HandleRightButtonUp(TDesignMessage& M) {
 // ApplicationMessages passes no paint of the designer's own repaints, and
 // none once a paint has asked for the marks.
 void TPlanora::HandlePaint(TDesignMessage&) {
-  if (!BaseControl() || Selection.size() < 2 || MouseStatus != msNone) return;
+  if (!BaseControl() || Selection.size() < 2 || FMouseStatus != msNone) return;
   // The paint may cover marks of any member: they all come back once the
   // whole paint is done, drawn once however many windows it painted.
   FMarksAfterPaint = true;
@@ -296,7 +296,7 @@ void TPlanora::HandlePaint(TDesignMessage&) {
 }
 
 void TPlanora::LimitCursorTo(TControl* Control) {
-  CursorClipControl = Control;
+  FCursorClipControl = Control;
   if (!Control) {
     ClipCursor(nullptr);
     return;

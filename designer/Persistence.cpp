@@ -7,7 +7,7 @@
 // leaves the current one as it was.
 #include <set>
 
-#include "designer/Planora.h"
+#include "designer/internal/Machinery.h"
 
 namespace {
 
@@ -171,11 +171,11 @@ void TPlanora::LoadBCFromStream(TStream* Stream) {
   TWinControl* Base = RequireBase(this, "load");
   TWinControl* Owner = AssumedOwner();
   const bool Form = IsForm(Base);
-  DesignerState.Include(dsLoading);
+  FDesignerState.Include(dsLoading);
   struct Leave {
     TDesignerState& State;
     ~Leave() { State.Exclude(dsLoading); }
-  } leave{DesignerState};
+  } leave{FDesignerState};
 
   // What stays through the load: the owner's components that do not lie on
   // the base control (and, the base control being a form, its records of

@@ -36,7 +36,49 @@ Q_ENUM_NS(TKeySupportOptions)
 enum TUndoKind : Byte { ukNone, ukMove, ukSize, ukPropertiesChanged, ukDelete, ukInsert };
 Q_ENUM_NS(TUndoKind)
 }  // namespace PlanoraTypes
-using namespace PlanoraTypes;
+// The enumerations live in a namespace for their run-time type information;
+// their types and enumerators are named at global scope one by one, as the
+// class library names them, without opening the namespace to a host.
+using PlanoraTypes::TMouseStatus;
+using PlanoraTypes::msNone;
+using PlanoraTypes::msMoving;
+using PlanoraTypes::msSizing;
+using PlanoraTypes::msFraming;
+using PlanoraTypes::TPlanoraOption;
+using PlanoraTypes::planoraProportionalSizing;
+using PlanoraTypes::planoraCenterSizing;
+using PlanoraTypes::planoraPropertiesMenuItem;
+using PlanoraTypes::planoraSnapToGrid;
+using PlanoraTypes::TDesignerStates;
+using PlanoraTypes::dsCreating;
+using PlanoraTypes::dsLoading;
+using PlanoraTypes::dsDestroying;
+using PlanoraTypes::TGrabHandleKind;
+using PlanoraTypes::gkHighContrast;
+using PlanoraTypes::gkDelphi;
+using PlanoraTypes::gk3D;
+using PlanoraTypes::THandleKind;
+using PlanoraTypes::hkNW;
+using PlanoraTypes::hkN;
+using PlanoraTypes::hkNE;
+using PlanoraTypes::hkE;
+using PlanoraTypes::hkSE;
+using PlanoraTypes::hkS;
+using PlanoraTypes::hkSW;
+using PlanoraTypes::hkW;
+using PlanoraTypes::TKeySupportOptions;
+using PlanoraTypes::ksoNotActive;
+using PlanoraTypes::ksoActive;
+using PlanoraTypes::ksoCtrl;
+using PlanoraTypes::ksoAlt;
+using PlanoraTypes::ksoCtrlAlt;
+using PlanoraTypes::TUndoKind;
+using PlanoraTypes::ukNone;
+using PlanoraTypes::ukMove;
+using PlanoraTypes::ukSize;
+using PlanoraTypes::ukPropertiesChanged;
+using PlanoraTypes::ukDelete;
+using PlanoraTypes::ukInsert;
 
 using TPlanoraOptions = TSet<TPlanoraOption>;
 TK_DECLARE_SET(TPlanoraOptions)
@@ -167,31 +209,34 @@ class TPlanora : public TComponent {
   Q_INVOKABLE explicit TPlanora(TComponent* AOwner);
   ~TPlanora() override;
 
-  // ---- fields, in declaration order
-  bool HandlesCreated = false;
+  // ---- fields, in declaration order. Hosts read them; only the designer's
+  // own operations change them (each is a read-only view of a private field).
+  const bool& HandlesCreated = FHandlesCreated;
+  // Filled by the host: while it holds controls, only they can be selected
+  // or pressed on. The designer never adds to it.
   std::vector<TControl*> DesignableControls;
-  TControl* CursorClipControl = nullptr;
+  TControl* const& CursorClipControl = FCursorClipControl;
   // The selected controls in order of selection, for hosts to read; only
   // the selection operations change it, which keep Selected() in step.
   const std::vector<TControl*>& Selection = FSelection;
-  TPopupMenu* DesignPopup = nullptr;
-  TDesignerState DesignerState;
-  TPoint DownPoint;
-  TPoint DragDelta;
-  THandleKind SizingHandle = hkNW;
+  TPopupMenu* const& DesignPopup = FDesignPopup;
+  const TDesignerState& DesignerState = FDesignerState;
+  const TPoint& DownPoint = FDownPoint;
+  const TPoint& DragDelta = FDragDelta;
+  const THandleKind& SizingHandle = FSizingHandle;
   TGrabHandleKind GrabHandleKind = gkHighContrast;
   int GridX = 8;
   int GridY = 8;
-  std::array<TGrabHandle*, 8> GrabHandles{};
-  TKeySupportObject* KeySupportOptions = nullptr;
-  TControl* ControlUnderMouse = nullptr;
-  TMouseStatus MouseStatus = msNone;
+  const std::array<TGrabHandle*, 8>& GrabHandles = FGrabHandles;
+  TKeySupportObject* const& KeySupportOptions = FKeySupportOptions;
+  TControl* const& ControlUnderMouse = FControlUnderMouse;
+  const TMouseStatus& MouseStatus = FMouseStatus;
   TPlanoraOptions Options{planoraProportionalSizing, planoraSnapToGrid};
-  std::unique_ptr<std::vector<TComponent*>> RenamedComponents;
-  TRect SizingRect;
+  const std::unique_ptr<std::vector<TComponent*>>& RenamedComponents = FRenamedComponents;
+  const TRect& SizingRect = FSizingRect;
   Byte UndoLimit = 255;
-  std::vector<std::unique_ptr<TUndoObject>> UndoList;
-  TComponent* OwnerForm = nullptr;
+  const std::vector<std::unique_ptr<TUndoObject>>& UndoList = FUndoList;
+  TComponent* const& OwnerForm = FOwnerForm;
 
   // ---- events
   TNotifyEvent AfterBaseControlClear;
@@ -228,7 +273,7 @@ class TPlanora : public TComponent {
   void SetBaseControl(TWinControl* Value);
   bool EditMode() const { return FEditMode; }
   void SetEditMode(bool Value);
-  TKeySupportObject* GetKeySupportOptions() const { return KeySupportOptions; }
+  TKeySupportObject* GetKeySupportOptions() const { return FKeySupportOptions; }
   String GetVer() const;
   // Grid steps as streams set them: no further than a control may lie.
   int GetGridX() const { return GridX; }
@@ -266,6 +311,8 @@ class TPlanora : public TComponent {
   void DrawSelectFrame(TRect& R);
   double ControlAspect(TControl* Control) const;
   TRect ComputeSizingRect(TControl* Control, const TPoint& Offset) const;
+  // The same for a drag of the given handle instead of SizingHandle's.
+  TRect ComputeSizingRect(TControl* Control, const TPoint& Offset, THandleKind Handle) const;
 
   // ---- selection
   void AddToSelection(TControl* Control);
@@ -366,6 +413,21 @@ class TPlanora : public TComponent {
   friend class TSelectBatch;
   friend class TRepaintBatch;
   friend class TMarkPainter;
+  bool FHandlesCreated = false;
+  TControl* FCursorClipControl = nullptr;
+  TPopupMenu* FDesignPopup = nullptr;
+  TDesignerState FDesignerState;
+  TPoint FDownPoint;
+  TPoint FDragDelta;
+  THandleKind FSizingHandle = hkNW;
+  std::array<TGrabHandle*, 8> FGrabHandles{};
+  TKeySupportObject* FKeySupportOptions = nullptr;
+  TControl* FControlUnderMouse = nullptr;
+  TMouseStatus FMouseStatus = msNone;
+  std::unique_ptr<std::vector<TComponent*>> FRenamedComponents;
+  TRect FSizingRect;
+  std::vector<std::unique_ptr<TUndoObject>> FUndoList;
+  TComponent* FOwnerForm = nullptr;
   TWinControl* FBaseControl = nullptr;
   bool FEditMode = false;
   bool FConstructed = false;  // got past the one-designer rule
@@ -410,85 +472,6 @@ class TPlanora : public TComponent {
   void EndDrag();
 };
 
-// Adds many controls to the selection as one step: the marks of a multiple
-// selection are painted once when the outermost batch ends, not after each
-// control (they would be painted over and over, the same in the end).
-class TSelectBatch {
- public:
-  explicit TSelectBatch(TPlanora* Designer) : FDesigner(Designer) { ++Designer->FSelectBatch; }
-  ~TSelectBatch();
-  TSelectBatch(const TSelectBatch&) = delete;
-  TSelectBatch& operator=(const TSelectBatch&) = delete;
-
- private:
-  TPlanora* FDesigner;
-};
-
-// Repaints the windows that RepaintControl asks for in a row once each, at
-// the end, in one paint: a window repaints whole, so a second repaint draws
-// the same. The marks of the selection that are asked for meanwhile are
-// painted once, after that paint, which would wipe them. A command that
-// changes many controls at once (paste, undo, aligning) asks for the
-// repaints to come with the next paint instead: they would only paint what
-// the command is about to change again, and the paint hook brings the marks
-// back over them, in the same paint (a designer that does not get its form's
-// paint messages paints at the end all the same).
-class TRepaintBatch {
- public:
-  explicit TRepaintBatch(TPlanora* Designer, bool Later = false);
-  ~TRepaintBatch();
-  void Add(TWinControl* W) { AddTo(FQueue, FQueued, W); }
-  // Paints, with the batch's paint, what is waiting to be painted on the
-  // window of W (and the others of its form), without repainting W whole.
-  void AddPending(TWinControl* W);
-  // Takes the marks at the given corners of a windowed member (flags of
-  // 1 << the corner's kind), which lie on its own window, off the screen
-  // with the batch's paint, and not the window whole: the area that they
-  // span, meant for the corners along one edge.
-  void WipeMarks(TWinControl* Member, unsigned Corners);
-  // A window destroyed meanwhile is not repainted.
-  void Forget(TComponent* C);
-  // The marks of the selection are to come after the batch's paint, or
-  // with the next paint.
-  void WantMarks() { FMarksWanted = true; }
-  TRepaintBatch(const TRepaintBatch&) = delete;
-  TRepaintBatch& operator=(const TRepaintBatch&) = delete;
-
- private:
-  using TSet = std::unordered_set<const TComponent*>;
-  static void AddTo(std::vector<TWinControl*>& List, TSet& Set, TWinControl* W) {
-    if (Set.insert(W).second) List.push_back(W);
-  }
-  TPlanora* FDesigner;
-  bool FLater;
-  bool FMarksWanted = false;
-  std::vector<TWinControl*> FQueue;  // to repaint whole
-  TSet FQueued;
-  std::vector<TWinControl*> FPartly;  // to paint what waits on them, not whole
-  TSet FPartlyQueued;
-};
-
-// Paints the corner marks of selected controls, keeping the device context
-// of the last window drawn on for the next control with marks there.
-class TMarkPainter {
- public:
-  explicit TMarkPainter(TPlanora* Designer) : FDesigner(Designer) {}
-  ~TMarkPainter();
-  void Paint(TControl* Control);
-  TMarkPainter(const TMarkPainter&) = delete;
-  TMarkPainter& operator=(const TMarkPainter&) = delete;
-
- private:
-  void Release();
-  TPlanora* FDesigner;
-  // Painting marks moves no window: the device contexts of many members
-  // share what covers their windows.
-  TSteadyWindows FSteady;
-  HWND FWnd = nullptr;
-  HDC FDC = nullptr;
-  TCanvas FCanvas;
-};
-
 // Routes the application's messages to the designers.
 class TDesignServer : public TComponent {
   Q_OBJECT
@@ -522,11 +505,6 @@ extern const String CUndoString[6];
 
 // The control under the cursor, at the deepest level.
 TControl* GetControlUnderMouse();
-TControl* FindDeepestControl(TWinControl* W, const TPoint& P);
-// The screen rectangle from a control's client origin, of its width and height.
-TRect ControlScreenRect(TControl* K);
 String PlanoraVersionStr();
 // Puts the designer on the development environment's palette.
 void Register();
-// Appends the designer's three arrangement items to its DesignPopup.
-void AddDesignPopupItems(TPlanora* Designer);

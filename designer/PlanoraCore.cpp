@@ -1,6 +1,6 @@
 // The designer component itself: construction and destruction, the base
 // control, edit mode, and the tests that decide what is designable.
-#include "designer/Planora.h"
+#include "designer/internal/Machinery.h"
 
 #include <algorithm>
 
@@ -16,24 +16,24 @@ bool IsDesigning(const TComponent* C) { return C->ComponentState().Contains(csDe
 // ---------------------------------------------------------------- lifecycle
 
 TPlanora::TPlanora(TComponent* AOwner) : TComponent(AOwner) {
-  DesignerState = {dsCreating};
-  OwnerForm = AOwner;
-  HandlesCreated = false;
+  FDesignerState = {dsCreating};
+  FOwnerForm = AOwner;
+  FHandlesCreated = false;
 
   // One designer per owner. Leaving by the exception runs the inherited
   // destruction only, which takes the half-built designer out of its owner;
   // nothing else exists yet and the server never heard of it.
-  if (OwnerForm) {
-    for (TComponent* C : OwnerForm->ComponentList()) {
+  if (FOwnerForm) {
+    for (TComponent* C : FOwnerForm->ComponentList()) {
       if (C != this && dynamic_cast<TPlanora*>(C)) {
-        OwnerForm = nullptr;
+        FOwnerForm = nullptr;
         throw Exception(String(KOneDesignerMessage));
       }
     }
   }
   FConstructed = true;
 
-  MouseStatus = msNone;
+  FMouseStatus = msNone;
   FSelection.clear();
   GridX = 8;
   GridY = 8;
@@ -41,37 +41,37 @@ TPlanora::TPlanora(TComponent* AOwner) : TComponent(AOwner) {
   DesignableControls.clear();
   Options = {planoraProportionalSizing, planoraSnapToGrid};
   SetBaseControl(nullptr);
-  KeySupportOptions = new TKeySupportObject();
-  UndoList.clear();
+  FKeySupportOptions = new TKeySupportObject();
+  FUndoList.clear();
   UndoLimit = 255;
-  DesignPopup = new TPopupMenu(this);
+  FDesignPopup = new TPopupMenu(this);
   AddDesignPopupItems(this);
-  DesignerState.Exclude(dsCreating);
+  FDesignerState.Exclude(dsCreating);
 }
 
 TPlanora::~TPlanora() {
-  DesignerState.Include(dsDestroying);
+  FDesignerState.Include(dsDestroying);
   CancelAfterPaint(this);
-  delete DesignPopup;
-  DesignPopup = nullptr;
+  delete FDesignPopup;
+  FDesignPopup = nullptr;
   if (FEditMode) SetEditMode(false);
 
   // The inherited part of the destruction, done here so that it runs while
   // this is still a designer: the owned grab handles go first.
   Destroying();
   DestroyComponents();
-  for (TGrabHandle*& H : GrabHandles) H = nullptr;
-  HandlesCreated = false;
+  for (TGrabHandle*& H : FGrabHandles) H = nullptr;
+  FHandlesCreated = false;
 
   if (FConstructed) {
-    delete KeySupportOptions;
-    KeySupportOptions = nullptr;
-    UndoList.clear();
+    delete FKeySupportOptions;
+    FKeySupportOptions = nullptr;
+    FUndoList.clear();
     FSelection.clear();
     FSelectedSet.clear();
     DesignableControls.clear();
     if (!IsDesigning(this) && DesignServer) DesignServer->RemoveDesigner(this);
-    DesignerState.Exclude(dsDestroying);
+    FDesignerState.Exclude(dsDestroying);
   }
   if (FBaseControl) FBaseControl->RemoveFreeNotification(this);
   FBaseControl = nullptr;
@@ -85,20 +85,20 @@ void TPlanora::Notification(TComponent* AComponent, TOperation Operation) {
   if (FRepaintQueue) FRepaintQueue->Forget(AComponent);
   // A handle freed by someone else (with its parent, for one) must not be
   // freed again; the set is made anew when next needed.
-  for (TGrabHandle*& H : GrabHandles)
+  for (TGrabHandle*& H : FGrabHandles)
     if (H && static_cast<TComponent*>(H) == AComponent) {
       H = nullptr;
-      HandlesCreated = false;
+      FHandlesCreated = false;
     }
   // Nothing keeps a control that is gone: the handles are placed again
   // later, and the confinement is lifted and restored around the host's
   // answers.
-  for (TGrabHandle* H : GrabHandles)
+  for (TGrabHandle* H : FGrabHandles)
     if (H && static_cast<TComponent*>(H->Control) == AComponent) H->Control = nullptr;
-  if (static_cast<TComponent*>(CursorClipControl) == AComponent) LimitCursorTo(nullptr);
+  if (static_cast<TComponent*>(FCursorClipControl) == AComponent) LimitCursorTo(nullptr);
   if (AComponent == FBaseControl) SetBaseControl(nullptr);
   // A popup menu handed over by the host may be freed before the designer.
-  if (static_cast<TComponent*>(DesignPopup) == AComponent) DesignPopup = nullptr;
+  if (static_cast<TComponent*>(FDesignPopup) == AComponent) FDesignPopup = nullptr;
   // The component is past its control part by now: it leaves the list
   // before the selection is brought in step, so that nothing touches it.
   auto It = std::find_if(FSelection.begin(), FSelection.end(),
@@ -121,7 +121,7 @@ void TPlanora::SetBaseControl(TWinControl* Value) {
   if (Value != FBaseControl) {
     // Silently: a base control changes (or goes) while the host is made or
     // taken down, when its handlers cannot be called.
-    UndoList.clear();
+    FUndoList.clear();
     // The old base control need not tell us of its end any more; the new
     // one must, also when it belongs to another owner than this designer.
     if (FBaseControl) FBaseControl->RemoveFreeNotification(this);
@@ -129,7 +129,7 @@ void TPlanora::SetBaseControl(TWinControl* Value) {
   }
   FBaseControl = Value;
   if (Value) SendMessage(Value->Handle(), WM_PAINT, 0, 0);
-  if (HandlesCreated) {
+  if (FHandlesCreated) {
     DestroyHandles();
     CreateHandles();
   }

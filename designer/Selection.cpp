@@ -1,6 +1,6 @@
 // The selection: which controls the commands act on, the rules for entering
 // it, and keeping the handles and marks in step with it.
-#include "designer/Planora.h"
+#include "designer/internal/Machinery.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -170,8 +170,8 @@ void TPlanora::SelectAll() {
 
 void TPlanora::SelectNewControl(TControl* Control) {
   if (IsDestroying(this)) return;
-  if (!HandlesCreated) CreateHandles();
-  for (TGrabHandle* H : GrabHandles) {
+  if (!FHandlesCreated) CreateHandles();
+  for (TGrabHandle* H : FGrabHandles) {
     if (!H) continue;
     H->SetControl(Control);
     H->BringToFront();
@@ -212,15 +212,15 @@ TControl* TPlanora::GetControl(int Index) const {
 int TPlanora::GetControlCount() const { return int(Selection.size()); }
 
 void TPlanora::UpdateSelection() {
-  if (!HandlesCreated) return;
-  for (TGrabHandle* H : GrabHandles)
+  if (!FHandlesCreated) return;
+  for (TGrabHandle* H : FGrabHandles)
     if (H) H->SetPosition();
 }
 
 void TPlanora::ShowSelection(bool Show) {
-  if (IsDestroying(this) || !HandlesCreated) return;
+  if (IsDestroying(this) || !FHandlesCreated) return;
   if (Selection.size() >= 2 && Show) PaintSelection();
-  for (TGrabHandle* H : GrabHandles)
+  for (TGrabHandle* H : FGrabHandles)
     if (H) H->SetVisible(Show);
   if (Selection.size() == 1) RepaintControl(Selection.front(), false);
 }

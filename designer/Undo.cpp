@@ -9,7 +9,7 @@
 // marker closes the stream.
 #include <algorithm>
 
-#include "designer/Planora.h"
+#include "designer/internal/Machinery.h"
 
 const String CUndoString[6] = {String(), "Move", "Size", "Properties changed", "Delete", "Insert"};
 
@@ -146,9 +146,9 @@ TControl* Restore(TPlanora* Designer, TReader* Reader, const String& Name, TPare
 }  // namespace
 
 void TPlanora::AddUndo(TUndoKind Kind) {
-  while (UndoList.size() > size_t(UndoLimit)) UndoList.erase(UndoList.begin());
-  UndoList.push_back(std::make_unique<TUndoObject>(Kind));
-  TUndoObject* Entry = UndoList.back().get();
+  while (FUndoList.size() > size_t(UndoLimit)) FUndoList.erase(FUndoList.begin());
+  FUndoList.push_back(std::make_unique<TUndoObject>(Kind));
+  TUndoObject* Entry = FUndoList.back().get();
   {
     TWriter Writer(Entry->Snapshot.get(), 4096);
     for (int I = 0; I < GetControlCount(); ++I) {
@@ -168,15 +168,15 @@ void TPlanora::AddUndo(TUndoKind Kind) {
 }
 
 void TPlanora::Undo() {
-  if (UndoList.empty()) return;
-  const size_t Index = UndoList.size() - 1;
-  TUndoObject* Entry = UndoList[Index].get();
+  if (FUndoList.empty()) return;
+  const size_t Index = FUndoList.size() - 1;
+  TUndoObject* Entry = FUndoList[Index].get();
   Entry->Snapshot->SetPosition(0);
-  RenamedComponents = std::make_unique<std::vector<TComponent*>>();
+  FRenamedComponents = std::make_unique<std::vector<TComponent*>>();
   struct Drop {
     std::unique_ptr<std::vector<TComponent*>>& List;
     ~Drop() { List.reset(); }
-  } drop{RenamedComponents};
+  } drop{FRenamedComponents};
   {
     TRepaintBatch Later(this, true);
     TReader Reader(Entry->Snapshot.get(), 4096);
@@ -229,7 +229,7 @@ void TPlanora::Undo() {
           TControl* Control = RestoreSnapshotControl(&Reader, Entry->ControlNames->Strings(I));
           if (!Control) continue;
           RemoveFromSelection(Control);
-          auto& L = *RenamedComponents;
+          auto& L = *FRenamedComponents;
           L.erase(std::remove_if(L.begin(), L.end(), [Control](TComponent* C) { return LiesWithin(C, Control); }),
                   L.end());
           delete Control;
@@ -242,18 +242,18 @@ void TPlanora::Undo() {
     }
   }
   ShiftRenamedComponents();
-  RenamedComponents.reset();
-  UndoList.erase(UndoList.begin() + std::ptrdiff_t(Index));
+  FRenamedComponents.reset();
+  FUndoList.erase(FUndoList.begin() + std::ptrdiff_t(Index));
   OnUndoChange(this);
 }
 
 void TPlanora::ResetUndo() {
-  if (UndoList.empty()) return;
-  UndoList.clear();
+  if (FUndoList.empty()) return;
+  FUndoList.clear();
   OnUndoChange(this);
 }
 
-TUndoKind TPlanora::GetUndoKind() const { return UndoList.empty() ? ukNone : UndoList.back()->EntryKind; }
+TUndoKind TPlanora::GetUndoKind() const { return FUndoList.empty() ? ukNone : FUndoList.back()->EntryKind; }
 
 String TPlanora::GetUndoString() const { return "Undo " + CUndoString[GetUndoKind()]; }
 

@@ -58,8 +58,7 @@ TEST_F(SizingTest, ComputeSizingRectTable) {
     SCOPED_TRACE(C.Name);
     Label->SetBoundsRect(C.Start);
     Planora->Options = C.Options;
-    Planora->SizingHandle = C.Handle;
-    EXPECT_EQ(Planora->ComputeSizingRect(Label, C.Offset), C.Expected);
+    EXPECT_EQ(Planora->ComputeSizingRect(Label, C.Offset, C.Handle), C.Expected);
   }
 }
 
