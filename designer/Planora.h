@@ -224,44 +224,80 @@ class TPlanora : public TComponent {
   const TPoint& DownPoint = FDownPoint;
   const TPoint& DragDelta = FDragDelta;
   const THandleKind& SizingHandle = FSizingHandle;
+  /// Published: the look of the grab handles and marks.
   TGrabHandleKind GrabHandleKind = gkHighContrast;
+  /// Published: the grid step in pixels that drags snap to and AlignToGrid uses.
   int GridX = 8;
   int GridY = 8;
   const std::array<TGrabHandle*, 8>& GrabHandles = FGrabHandles;
   TKeySupportObject* const& KeySupportOptions = FKeySupportOptions;
   TControl* const& ControlUnderMouse = FControlUnderMouse;
   const TMouseStatus& MouseStatus = FMouseStatus;
+  /// Published: proportional or centred sizing, the Properties menu item, snapping to the grid.
   TPlanoraOptions Options{planoraProportionalSizing, planoraSnapToGrid};
   const std::unique_ptr<std::vector<TComponent*>>& RenamedComponents = FRenamedComponents;
   const TRect& SizingRect = FSizingRect;
+  /// Published: how many entries the undo history keeps; the oldest go first.
   Byte UndoLimit = 255;
   const std::vector<std::unique_ptr<TUndoObject>>& UndoList = FUndoList;
   TComponent* const& OwnerForm = FOwnerForm;
 
   // ---- events
+  /// After ClearBaseControl (and a load, which clears first) has freed every control on the base control.
   TNotifyEvent AfterBaseControlClear;
+  /// A double click (either button) on a designable control; Control is that control. Not for the base control or a grab handle.
   TPlanoraDblClick OnDblClick;
+  /// A left press on the base control itself that inserted nothing, in base-control client coordinates.
+  /// The first bool (ClearSelection, enters true): whether the selection is cleared. The second
+  /// (DrawSelectionFrame, enters true): whether a rubber-band frame starts, to select what it covers.
   TBaseCtlClickEvent OnBaseControlClick;
+  /// Before the selection is deleted or cut; setting DoDelete (enters true) false keeps it.
   TDeleteQueryEvent OnDeleteQuery;
+  /// Once after the Delete key deleted the selection (not after DeleteSelection called by the host,
+  /// nor after a cut). Compare OnRemoveControl, fired for each control before it is freed.
   TDeletedNotifyEvent OnAfterDeleteControl;
+  /// On every write of EditMode, also when the value stays the same.
   TNotifyEvent OnEditModeChange;
+  /// At a left press (or the Insert key): the host sets the class (enters nil) to create inside
+  /// Control, the container pressed on; left nil, nothing is inserted and the press selects.
   TInsertEvent OnInsertQuery;
+  /// After a control of the class from OnInsertQuery was created, selected and recorded for undo.
   TAfterInsertEvent AfterInsert;
+  /// After a size drag with a grab handle ended and OnApplySize let it apply.
   TNotifyEvent AfterSized;
+  /// At a right press, when assigned: the host sets Menu (enters nil) to the menu to show, or leaves
+  /// nil for none. It replaces the designer's own menu: DesignPopup is not shown and
+  /// OnPopulateDesignerMenu does not fire.
   TGetPopupMenuEvent OnGetPopupMenu;
+  /// A key pressed while the designer has the keyboard, before its own commands; the command that runs
+  /// is the one of the Key the handler leaves.
   TKeyEvent OnKeyDown;
+  /// A key released while the designer has the keyboard.
   TKeyEvent OnKeyUp;
+  /// A press on the base control or a control on it, in that control's client coordinates.
   TPlanoraMouseEvent OnMouseDown;
+  /// A move over the base control or a control on it; the last argument is the point in base-control coordinates.
   TPlanoraMouseMove OnMouseMove;
+  /// A release on the base control or a control on it, after a move or size has been applied.
   TPlanoraMouseEvent OnMouseUp;
+  /// After a mouse drag or an arrow-key nudge moved the selection.
   TNotifyEvent AfterMove;
+  /// While DesignPopup is rebuilt for a right press (OnGetPopupMenu unassigned), after the designer's
+  /// own items: the host adds its items each time; storing another menu in Menu makes it DesignPopup.
   TPopulateMenuEvent OnPopulateDesignerMenu;
+  /// For each control that deletion, cut or ClearBaseControl is about to free (not for undo, nor for
+  /// the controls freed with their container).
   TRemoveNotifyEvent OnRemoveControl;
+  /// Before a control joins the selection; setting DoSelect (enters true) false refuses it.
   TSelectControlEvent BeforeSelectControl;
+  /// At the end of a size drag: the first rectangle is the control's bounds now, the second the bounds
+  /// the drag asks for (both in its parent's client coordinates); setting the bool (enters true)
+  /// false cancels the size.
   TApplySizeEvent OnApplySize;
+  /// Whenever the undo history changes: an entry added, undone, or the history cleared.
   TNotifyEvent OnUndoChange;
-  // After BringToFront or SendToBack acted on a non-empty selection; no
-  // other event tells the host that the stacking order changed.
+  /// After BringToFront or SendToBack acted on a non-empty selection; no
+  /// other event tells the host that the stacking order changed.
   TNotifyEvent AfterZOrderChange;
   // A paste or a load meets a property or a class that cannot be read (see
   // TReader::OnError); setting Ignore passes over it and reading goes on.
@@ -269,11 +305,14 @@ class TPlanora : public TComponent {
   TReadErrorEvent OnReadError;
 
   // ---- component, base control, edit mode, designability
+  /// Published: the container whose controls are designed; setting another empties the undo history.
   TWinControl* BaseControl() const { return FBaseControl; }
   void SetBaseControl(TWinControl* Value);
+  /// Published: design mode; off, the controls work normally and the selection is cleared.
   bool EditMode() const { return FEditMode; }
   void SetEditMode(bool Value);
   TKeySupportObject* GetKeySupportOptions() const { return FKeySupportOptions; }
+  /// Published as Version: PlanoraVersionStr(); a written value is ignored.
   String GetVer() const;
   // Grid steps as streams set them: no further than a control may lie.
   int GetGridX() const { return GridX; }
@@ -283,9 +322,13 @@ class TPlanora : public TComponent {
   void SetVer(const String& Value);
   void Loaded() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
+  /// The owner of every designed control: the base control if it is a form, else its owner; nil without one.
   TWinControl* AssumedOwner() const;
+  /// The form that holds the base control (the base control itself if it is a form).
   TWinControl* BaseControlParentForm() const;
+  /// Whether the base control's form is the active form.
   bool GetActive() const;
+  /// Whether Control is designable: on the base control at any depth and owned by AssumedOwner().
   bool ControlOnBaseControl(TControl* Control) const;
 
   // ---- message routing (called by the design server)
@@ -315,13 +358,19 @@ class TPlanora : public TComponent {
   TRect ComputeSizingRect(TControl* Control, const TPoint& Offset, THandleKind Handle) const;
 
   // ---- selection
+  /// Adds a designable control (see DesignableControls and BeforeSelectControl) to the selection.
   void AddToSelection(TControl* Control);
+  /// Takes Control out of the selection.
   void RemoveFromSelection(TControl* Control);
+  /// Empties the selection.
   void SelectNone();
+  /// Selects every control on the base control, at every depth.
   void SelectAll();
   void SelectNewControl(TControl* Control);
+  /// Whether Control is in Selection.
   bool Selected(TControl* Control) const;
   void RemoveUnnecceceryControlsFromSelection();
+  /// The Index-th selected control, nil out of range; GetControlCount() is the selection's size.
   TControl* GetControl(int Index) const;
   int GetControlCount() const;
   void UpdateSelection();
@@ -353,14 +402,20 @@ class TPlanora : public TComponent {
   Q_INVOKABLE void PopAlignToGrid(TObject* Sender);
   Q_INVOKABLE void PopBringToFront(TObject* Sender);
   Q_INVOKABLE void PopSendToBack(TObject* Sender);
+  /// Moves the selected controls' top-left corners to the nearest grid point (undoable).
   void AlignToGrid();
+  /// Puts the selected controls on top of their siblings; fires AfterZOrderChange.
   void BringToFront();
+  /// Puts the selected controls below their siblings; fires AfterZOrderChange.
   void SendToBack();
 
   // ---- undo
   void AddUndo(TUndoKind Kind);
+  /// Takes back the newest entry of the undo history.
   void Undo();
+  /// Clears the undo history.
   void ResetUndo();
+  /// The kind of the newest undo entry (ukNone when empty); GetUndoString() is its text from CUndoString.
   TUndoKind GetUndoKind() const;
   String GetUndoString() const;
   TControl* RestoreSnapshotControl(TReader* Reader, const String& Name);
@@ -372,17 +427,23 @@ class TPlanora : public TComponent {
   String GenerateControlName(TControlClass AClass) const;
 
   // ---- clipboard and deletion
+  /// Puts the selected controls on the clipboard as object text.
   void CopyToClipboard();
+  /// Adds the controls on the clipboard to the design, renamed where their names are taken, and selects them.
   void PasteFromClipboard();
+  /// Frees the selected controls when OnDeleteQuery allows, firing OnRemoveControl for each.
   void DeleteSelection();
   void ReaderSetName(TReader* Reader, TComponent* Component, String& Name);
   void ReadComponentsProc(TComponent* Component);
 
   // ---- saving and loading
+  /// Writes the base control with everything on it as a component stream; SaveBCToFile to a file.
   void SaveBCToStream(TStream* Stream);
   void SaveBCToFile(const String& FileName);
+  /// Replaces the design with the one read from a stream (LoadBCFromFile: from a file); all or nothing.
   void LoadBCFromStream(TStream* Stream);
   void LoadBCFromFile(const String& FileName);
+  /// Frees every control on the base control, firing OnRemoveControl for each, then AfterBaseControlClear.
   void ClearBaseControl();
 
   TK_EVENT_ACCESSORS(AfterBaseControlClear)
