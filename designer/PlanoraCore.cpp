@@ -184,7 +184,8 @@ bool TPlanora::ControlOnBaseControl(TControl* Control) const {
 
 // ---------------------------------------------------------------- version
 
-String PlanoraVersionStr() { return String::asprintf("%d.%d.%d.%d", 2, 0, 10, 26); }
+// The build sets PLANORA_VERSION from the project version.
+String PlanoraVersionStr() { return String(PLANORA_VERSION); }
 String TPlanora::GetVer() const { return PlanoraVersionStr(); }
 
 namespace {
