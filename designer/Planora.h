@@ -330,6 +330,10 @@ class TPlanora : public TComponent {
   bool GetActive() const;
   /// Whether Control is designable: on the base control at any depth and owned by AssumedOwner().
   bool ControlOnBaseControl(TControl* Control) const;
+  // The designed controls lying directly on Container (the base control or
+  // a control on it), in child order: what a host walks instead of
+  // Container's control list, which also holds the grab handles.
+  std::vector<TControl*> DesignedControls(TWinControl* Container) const;
 
   // ---- message routing (called by the design server)
   void ApplicationMessages(TMsg& Msg, bool& Handled);

@@ -182,6 +182,16 @@ bool TPlanora::ControlOnBaseControl(TControl* Control) const {
   return false;
 }
 
+std::vector<TControl*> TPlanora::DesignedControls(TWinControl* Container) const {
+  std::vector<TControl*> Result;
+  if (!Container || (Container != FBaseControl && !ControlOnBaseControl(Container))) return Result;
+  for (int i = 0; i < Container->ControlCount(); ++i) {
+    TControl* C = Container->Controls(i);
+    if (!IsGrabHandle(C) && ControlOnBaseControl(C)) Result.push_back(C);
+  }
+  return Result;
+}
+
 // ---------------------------------------------------------------- version
 
 // The build sets PLANORA_VERSION from the project version.
