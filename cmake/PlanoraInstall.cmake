@@ -43,15 +43,18 @@ install(FILES ${CMAKE_BINARY_DIR}/PlanoraConfig.cmake ${CMAKE_BINARY_DIR}/Planor
 
 # Public headers keep their folders, so hosts include them as the sources do
 # ("designer/Planora.h", "toolkit/controls/StdCtrls.h") with include/planora
-# on their include path. The toolkit's internal headers stay behind, as do
-# the designer's (it publishes only the ones named here).
-set(PLANORA_INTERNAL_HEADERS
-  toolkit/core/Compat.h toolkit/platform/QtBridge.h
-  toolkit/controls/ControlSupport.h toolkit/controls/ControlWidget.h)
+# on their include path. The toolkit's internal headers, which say so in
+# their opening comment, stay behind, as do the designer's (it publishes
+# only the ones named here).
 set(PLANORA_DESIGNER_HEADERS designer/Planora.h designer/PlanoraReg.h designer/Planoracnsts.h)
 file(GLOB_RECURSE toolkit_headers RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/toolkit/*.h)
-list(REMOVE_ITEM toolkit_headers ${PLANORA_INTERNAL_HEADERS})
-set(PLANORA_PUBLIC_HEADERS ${toolkit_headers} ${PLANORA_DESIGNER_HEADERS})
+set(PLANORA_PUBLIC_HEADERS ${PLANORA_DESIGNER_HEADERS})
+foreach(header ${toolkit_headers})
+  file(STRINGS ${CMAKE_SOURCE_DIR}/${header} opening LIMIT_COUNT 4)
+  if(NOT opening MATCHES "Toolkit-internal|Nothing outside the toolkit includes")
+    list(APPEND PLANORA_PUBLIC_HEADERS ${header})
+  endif()
+endforeach()
 list(SORT PLANORA_PUBLIC_HEADERS)
 foreach(header ${PLANORA_PUBLIC_HEADERS})
   get_filename_component(folder ${header} DIRECTORY)
