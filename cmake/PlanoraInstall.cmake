@@ -68,5 +68,13 @@ list(FIND CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES "${CMAKE_INSTALL_FULL_LIBDIR}
 if(system_libdir EQUAL -1)
   file(RELATIVE_PATH to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
   set_target_properties(panelpad planora-convert PROPERTIES INSTALL_RPATH "$ORIGIN/${to_lib}")
+  # The libraries find each other beside themselves: a host's RUNPATH does
+  # not reach the libraries its own libraries need.
+  foreach(lib ${PLANORA_LIBRARIES})
+    get_target_property(type ${lib} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY")
+      set_target_properties(${lib} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    endif()
+  endforeach()
 endif()
 install(TARGETS panelpad planora-convert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
