@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "designer/internal/Machinery.h"
+#include "designer/Planoracnsts.h"
+#include "toolkit/controls/ExtCtrls.h"
 #include "toolkit/controls/Clipbrd.h"
 #include "toolkit/core/ObjectText.h"
 
@@ -114,6 +116,9 @@ void TPlanora::PasteFromClipboard() {
     TReader Reader(&Binary, 4096);
     Reader.OnSetName = [this](TReader* R, TComponent* C, String& N) { ReaderSetName(R, C, N); };
     if (OnReadError) Reader.OnError = [this](TReader*, const String& M, bool& Ignore) { OnReadError(this, M, Ignore); };
+    Reader.OnCreateComponent = [this](TReader* R, TPersistentClass C, const String& N, String& Refusal) {
+      Refusal = DesignRecordRefusal(R, C, N);
+    };
     TSelectBatch Batch(this);
     // Each control read moves before it gets its window, which then needs
     // no move.
@@ -239,6 +244,22 @@ void TPlanora::ReaderSetName(TReader* Reader, TComponent* Component, String& Nam
   } while (Taken(Candidate));
   Name = Candidate;
   if (FRenamedComponents) FRenamedComponents->push_back(Component);
+}
+
+String TPlanora::DesignRecordRefusal(TReader* Reader, TPersistentClass Class, const String& Name) const {
+  const String What = Name.isEmpty() ? ClassNameOf(Class) : Name + ": " + ClassNameOf(Class);
+  // Anything else would stay on the form outside the design: never saved,
+  // never cleared, in the way of the next load.
+  if (InheritsFrom(Class, ClassOf<TPlanora>())) return String(PlanoraOneDesignerMessage);
+  if (!InheritsFrom(Class, ClassOf<TControl>()))
+    return String("%1 is not a control; a design holds controls only").arg(What);
+  TComponent* Parent = Reader->Parent();
+  if (!dynamic_cast<TWinControl*>(Parent))
+    return String("%1 cannot lie on %2, which holds no controls")
+        .arg(What, Parent ? Parent->Name() + ": " + Parent->ClassName() : String("nothing"));
+  if (InheritsFrom(Class, ClassOf<TPage>()) && !qobject_cast<TNotebook*>(Parent))
+    return String("%1 is a notebook's page; it lies on a notebook only").arg(What);
+  return String();
 }
 
 void TPlanora::ReadComponentsProc(TComponent* Component) {

@@ -114,6 +114,10 @@ void ReadScratch(TPlanora* Designer, TStream* Stream, TWinControl* Base, bool Fo
   TReader& Reader = *Scratch.Reader;
   if (Designer->OnReadError)
     Reader.OnError = [Designer](TReader*, const String& M, bool& Ignore) { Designer->OnReadError(Designer, M, Ignore); };
+  if (!Form)
+    Reader.OnCreateComponent = [Designer](TReader* R, TPersistentClass C, const String& N, String& Refusal) {
+      Refusal = Designer->DesignRecordRefusal(R, C, N);
+    };
   Reader.ReadRootComponent(Scratch.Root);
   Scratch.RootName = Scratch.Root->Name();
   if (!Form) {

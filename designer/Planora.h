@@ -439,6 +439,10 @@ class TPlanora : public TComponent {
   void DeleteSelection();
   void ReaderSetName(TReader* Reader, TComponent* Component, String& Name);
   void ReadComponentsProc(TComponent* Component);
+  // Why a record of a design or of the clipboard is refused: it would make
+  // anything but a control lying on a container (see TReader's
+  // OnCreateComponent). Empty when it is taken.
+  String DesignRecordRefusal(TReader* Reader, TPersistentClass Class, const String& Name) const;
 
   // ---- saving and loading
   /// Writes the base control with everything on it as a component stream; SaveBCToFile to a file.

@@ -1,12 +1,12 @@
 // The designer component itself: construction and destruction, the base
 // control, edit mode, and the tests that decide what is designable.
 #include "designer/internal/Machinery.h"
+#include "designer/Planoracnsts.h"
 
 #include <algorithm>
 
 namespace {
 
-const char* const KOneDesignerMessage = "There should only be one Planora on a form!";
 
 bool IsDestroying(const TComponent* C) { return C->ComponentState().Contains(csDestroying); }
 bool IsDesigning(const TComponent* C) { return C->ComponentState().Contains(csDesigning); }
@@ -27,7 +27,7 @@ TPlanora::TPlanora(TComponent* AOwner) : TComponent(AOwner) {
     for (TComponent* C : FOwnerForm->ComponentList()) {
       if (C != this && dynamic_cast<TPlanora*>(C)) {
         FOwnerForm = nullptr;
-        throw Exception(String(KOneDesignerMessage));
+        throw Exception(String(PlanoraOneDesignerMessage));
       }
     }
   }

@@ -2,6 +2,9 @@
 // Texts and addresses of the Planora package.
 #include "toolkit/core/SysUtils.h"
 
+// The designer's one error of its own: a second designer for one owner.
+inline const char* const PlanoraOneDesignerMessage = "There should only be one Planora on a form!";
+
 // Where users find updates and information.
 inline const char* const PlanoraWebAddress = "https://planora.example.org";
 

@@ -350,6 +350,51 @@ TEST(PersistenceOfAForm, KeepsTheComponentsThatAreNotOnIt) {
   EXPECT_EQ(M.Position(), M.Size());
 }
 
+
+// Loading and pasting take controls only: any other record is refused with
+// its reason, and the design stays as it was, with nothing left on the form.
+TEST_F(Persistence, RecordsThatAreNotControlsAreRefusedByLoadAndPaste) {
+  RegisterClass(ClassOf<TTimer>());
+  struct Case {
+    const char* What;
+    QByteArray Block;
+    const char* Message;
+  };
+  const Case Cases[] = {
+      {"a timer", "object Timer1: TTimer\r\nend\r\n", "Timer1: TTimer is not a control; a design holds controls only"},
+      {"a second designer", "object Planora2: TPlanora\r\nend\r\n", "There should only be one Planora on a form!"},
+      {"a label in a label",
+       "object Label7: TLabel\r\n  object Label8: TLabel\r\n  end\r\nend\r\n",
+       "Label8: TLabel cannot lie on Label7: TLabel, which holds no controls"},
+      {"a timer in a panel",
+       "object Panel7: TPanel\r\n  object Timer1: TTimer\r\n  end\r\nend\r\n",
+       "Timer1: TTimer is not a control; a design holds controls only"},
+      {"a page on its own", "object TPage\r\nend\r\n", "TPage is a notebook's page; it lies on a notebook only"},
+  };
+  const QByteArray Root = "object Panel1: TPanel\r\nend\r\n";
+  const String Design = DescribeAll(Base, Form);
+  const int Components = Form->ComponentCount();
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.What);
+    try {
+      Load(DesignStream(Root, {"object Label5: TLabel\r\nend\r\n", C.Block}));
+      ADD_FAILURE() << "loaded";
+    } catch (const Exception& E) {
+      EXPECT_EQ(E.Message(), C.Message);
+    }
+    SetClipboardText(QString::fromLatin1("object Label5: TLabel\r\nend\r\n" + C.Block));
+    try {
+      Planora->PasteFromClipboard();
+      ADD_FAILURE() << "pasted";
+    } catch (const Exception& E) {
+      EXPECT_EQ(E.Message(), C.Message);
+    }
+    EXPECT_EQ(DescribeAll(Base, Form), Design);
+    EXPECT_EQ(Form->ComponentCount(), Components);
+  }
+  EXPECT_NO_THROW(Load(DesignStream(Root, {"object Label5: TLabel\r\nend\r\n"})));
+}
+
 }  // namespace
 
 #include "PersistenceTest.moc"

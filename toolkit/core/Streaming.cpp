@@ -1271,6 +1271,13 @@ TComponent* TReader::ReadComponent(TComponent* Component) {
         SkipComponentData();
         return nullptr;
       }
+      String refusal;
+      OnCreateComponent(this, cls, name, refusal);
+      if (!refusal.isEmpty()) {
+        if (!ErrorHandled(refusal)) throw EReadError(refusal);
+        SkipComponentData();
+        return nullptr;
+      }
       result = CreateComponent(cls, FOwner);
       created = true;
     }

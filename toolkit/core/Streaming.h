@@ -142,6 +142,7 @@ class TWriter : public TFiler {
 // ---------------------------------------------------------------- reader
 
 using TSetNameEvent = TEvent<TReader*, TComponent*, String&>;
+using TCreateComponentEvent = TEvent<TReader*, TPersistentClass, const String&, String&>;
 using TReaderError = TEvent<TReader*, const String&, bool&>;
 using TReadComponentsProc = std::function<void(TComponent*)>;
 
@@ -167,6 +168,12 @@ class TReader : public TFiler {
   // Called with every component created from a record and its stored name,
   // before its properties are read; the name it leaves is applied.
   TSetNameEvent OnSetName;
+  // Called with the class and the stored name of every component about to
+  // be created from a record, while Parent() is what it will lie on. A
+  // handler that sets the last argument refuses the record, with that
+  // message, before anything of it exists; the refusal is an error like any
+  // other (OnError may pass over the record).
+  TCreateComponentEvent OnCreateComponent;
 
   // Asked, with the error's message, when a property cannot be read (it does
   // not exist, its value does not fit, its handler is not there) or a
