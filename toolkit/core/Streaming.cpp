@@ -89,20 +89,29 @@ PropInfo classifyUncached(const QMetaProperty& p) {
   return r;
 }
 
+// A property's meta-call made straight to the class that declares it, not
+// down the chain of qt_metacall of every class between: reading and writing
+// designs makes tens of these per control.
+void propertyCall(QObject* obj, const QMetaProperty& p, QMetaObject::Call call, void** argv) {
+  const QMetaObject* m = p.enclosingMetaObject();
+  if (m && m->d.static_metacall && obj->metaObject()->inherits(m)) m->d.static_metacall(obj, call, p.relativePropertyIndex(), argv);
+  else QMetaObject::metacall(obj, call, p.propertyIndex(), argv);
+}
+
 // Object pointers are read and written through the meta-call, which needs
 // no registered meta-type.
 QObject* readPointer(QObject* obj, const QMetaProperty& p) {
   QObject* v = nullptr;
   int status = -1, flags = 0;
   void* argv[] = {&v, nullptr, &status, &flags};
-  QMetaObject::metacall(obj, QMetaObject::ReadProperty, p.propertyIndex(), argv);
+  propertyCall(obj, p, QMetaObject::ReadProperty, argv);
   return v;
 }
 
 void writePointer(QObject* obj, const QMetaProperty& p, QObject* value) {
   int status = -1, flags = 0;
   void* argv[] = {&value, nullptr, &status, &flags};
-  QMetaObject::metacall(obj, QMetaObject::WriteProperty, p.propertyIndex(), argv);
+  propertyCall(obj, p, QMetaObject::WriteProperty, argv);
 }
 
 // Whether obj is of the class that the property's pointer type names.
@@ -320,7 +329,7 @@ bool readRawInt(QObject* obj, const QMetaProperty& p, int typeId, std::int64_t& 
   alignas(8) char buf[16] = {};
   int status = -1, flags = 0;
   void* argv[] = {buf, nullptr, &status, &flags};
-  QMetaObject::metacall(obj, QMetaObject::ReadProperty, p.propertyIndex(), argv);
+  propertyCall(obj, p, QMetaObject::ReadProperty, argv);
   const bool isUnsigned = typeId == QMetaType::UInt || typeId == QMetaType::UShort ||
                           typeId == QMetaType::UChar || typeId == QMetaType::ULong || typeId == QMetaType::ULongLong;
   std::uint64_t bits = 0;
@@ -335,7 +344,7 @@ template <typename T>
 void readInto(QObject* obj, const QMetaProperty& p, T& out) {
   int status = -1, flags = 0;
   void* argv[] = {&out, nullptr, &status, &flags};
-  QMetaObject::metacall(obj, QMetaObject::ReadProperty, p.propertyIndex(), argv);
+  propertyCall(obj, p, QMetaObject::ReadProperty, argv);
 }
 
 // ... and written the same way.
@@ -346,7 +355,7 @@ bool writeRawInt(QObject* obj, const QMetaProperty& p, int typeId, std::int64_t 
   std::memcpy(buf, &value, size_t(size));
   int status = -1, flags = 0;
   void* argv[] = {buf, nullptr, &status, &flags};
-  QMetaObject::metacall(obj, QMetaObject::WriteProperty, p.propertyIndex(), argv);
+  propertyCall(obj, p, QMetaObject::WriteProperty, argv);
   return true;
 }
 
