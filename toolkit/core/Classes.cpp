@@ -189,13 +189,29 @@ bool SameName(const String& A, const String& B) { return A == B || A.compare(B, 
 
 }  // namespace
 
+TComponent::TNameIndex::TSlot TComponent::TNameIndex::SlotOf(size_t Hash, TComponent* C) {
+  TSlot S{Hash, C};
+  if (C->FName.size() <= TSlot::HeadSize) {
+    S.Length = int(C->FName.size());
+    std::copy_n(reinterpret_cast<const char16_t*>(C->FName.utf16()), S.Length, S.Head);
+  }
+  return S;
+}
+
+bool TComponent::TNameIndex::Holds(const TSlot& S, size_t Hash, const String& Name) {
+  if (S.Hash != Hash) return false;
+  if (S.Length == Name.size() && std::equal(S.Head, S.Head + S.Length, reinterpret_cast<const char16_t*>(Name.utf16())))
+    return true;
+  return SameName(S.Component->FName, Name);
+}
+
 TComponent* TComponent::TNameIndex::Find(const String& Name) const {
   if (FSlots.empty()) return nullptr;
   const size_t H = NameHash(Name);
   for (size_t I = Home(H);; I = Next(I)) {
     const TSlot& S = FSlots[I];
     if (!S.Component) return nullptr;
-    if (S.Hash == H && SameName(S.Component->FName, Name)) return S.Component;
+    if (Holds(S, H, Name)) return S.Component;
   }
 }
 
@@ -205,12 +221,12 @@ void TComponent::TNameIndex::Insert(TComponent* C) {
   for (size_t I = Home(H);; I = Next(I)) {
     TSlot& S = FSlots[I];
     if (!S.Component) {
-      S = TSlot{H, C};
+      S = SlotOf(H, C);
       ++FUsed;
       return;
     }
-    if (S.Hash == H && SameName(S.Component->FName, C->FName)) {
-      S.Component = C;
+    if (Holds(S, H, C->FName)) {
+      S = SlotOf(H, C);
       return;
     }
   }

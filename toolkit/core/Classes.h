@@ -227,7 +227,14 @@ class TComponent : public TPersistent {
     struct TSlot {
       size_t Hash = 0;
       TComponent* Component = nullptr;  // nullptr: free
+      // A short name's characters as indexed, so that finding it reads no
+      // component: a paste looks up thousands of names, most of them taken.
+      static constexpr int HeadSize = 12;
+      int Length = -1;  // -1: longer than the head
+      char16_t Head[HeadSize] = {};
     };
+    static TSlot SlotOf(size_t Hash, TComponent* C);
+    static bool Holds(const TSlot& S, size_t Hash, const String& Name);
     size_t Next(size_t I) const { return (I + 1) & (FSlots.size() - 1); }
     size_t Home(size_t Hash) const { return Hash & (FSlots.size() - 1); }
     void Grow();
