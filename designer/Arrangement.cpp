@@ -67,6 +67,9 @@ void TPlanora::PopBringToFront(TObject*) { BringToFront(); }
 void TPlanora::PopSendToBack(TObject*) { SendToBack(); }
 
 void TPlanora::AlignToGrid() {
+  // Locked members stay; with none other there is nothing to align.
+  const std::vector<TControl*> Members = UnlockedSelection();
+  if (Members.empty() && !Selection.empty()) return;
   AddUndo(ukMove);
   // Only what the moves uncover and cover is painted: a moved window
   // repaints where it was and where it is, and so does a moved graphic
@@ -76,7 +79,7 @@ void TPlanora::AlignToGrid() {
   // (as with paste and undo), and at once otherwise; the marks come after it.
   TRepaintBatch Batch(this, true);
   if (TWinControl* Base = BaseControl()) Batch.AddPending(Base);
-  for (TControl* C : Selection) {
+  for (TControl* C : Members) {
     const int NewLeft = Snap(C->Left(), GridX);
     const int NewTop = Snap(C->Top(), GridY);
     C->SetLeft(NewLeft);

@@ -61,7 +61,7 @@ void TPlanora::DrawMovingFrames() {
   std::unordered_map<TWinControl*, size_t> Index;
   for (TControl* Control : Selection) {
     TWinControl* Parent = Control->Parent();
-    if (!Parent) continue;
+    if (!Parent || Locked(Control)) continue;
     TRect R = Control->BoundsRect();
     OffsetRect(R, FDragDelta.X, FDragDelta.Y);
     const auto [It, New] = Index.try_emplace(Parent, Frames.size());

@@ -25,11 +25,14 @@ TSquareColors MarkColors(TGrabHandleKind Kind) {
 }
 
 // A 5 x 5 square: filled, then a one-pixel two-colour frame on its border.
-void PaintSquare(TCanvas* Canvas, int X, int Y, const TSquareColors& C) {
+// A locked control's squares are hollow: the frame alone.
+void PaintSquare(TCanvas* Canvas, int X, int Y, const TSquareColors& C, bool Hollow = false) {
   TRect R = Bounds(X, Y, 5, 5);
-  Canvas->Brush()->SetStyle(bsSolid);
-  Canvas->Brush()->SetColor(C.Fill);
-  Canvas->FillRect(R);
+  if (!Hollow) {
+    Canvas->Brush()->SetStyle(bsSolid);
+    Canvas->Brush()->SetColor(C.Fill);
+    Canvas->FillRect(R);
+  }
   Frame3D(Canvas, R, C.First, C.Second, 1);
 }
 
@@ -89,7 +92,15 @@ void TGrabHandle::SetPosition() {
 }
 
 void TGrabHandle::Paint() {
-  PaintSquare(Canvas(), 0, 0, HandleColors(Designer ? Designer->GrabHandleKind : gkHighContrast));
+  const TSquareColors C = HandleColors(Designer ? Designer->GrabHandleKind : gkHighContrast);
+  if (Designer && Designer->Locked(Control)) {
+    // Hollow: the inside in the colour of what the handle lies on.
+    TColor Under = clBtnFace;
+    if (Parent()) Under = Parent()->Color();
+    PaintSquare(Canvas(), 0, 0, {Under, C.First, C.Second});
+    return;
+  }
+  PaintSquare(Canvas(), 0, 0, C);
 }
 
 // ---------------------------------------------------------------- designer side
@@ -169,10 +180,11 @@ void TMarkPainter::Paint(TControl* Control) {
   }
   FDesigner->FMarksOnScreen = true;
   const TSquareColors C = MarkColors(FDesigner->GrabHandleKind);
-  PaintSquare(&FCanvas, R.Left, R.Top, C);
-  PaintSquare(&FCanvas, R.Right - 5, R.Top, C);
-  PaintSquare(&FCanvas, R.Right - 5, R.Bottom - 5, C);
-  PaintSquare(&FCanvas, R.Left, R.Bottom - 5, C);
+  const bool Hollow = FDesigner->Locked(Control);
+  PaintSquare(&FCanvas, R.Left, R.Top, C, Hollow);
+  PaintSquare(&FCanvas, R.Right - 5, R.Top, C, Hollow);
+  PaintSquare(&FCanvas, R.Right - 5, R.Bottom - 5, C, Hollow);
+  PaintSquare(&FCanvas, R.Left, R.Bottom - 5, C, Hollow);
 }
 
 bool TPlanora::IsGrabHandle(TControl* Control) { return dynamic_cast<TGrabHandle*>(Control) != nullptr; }

@@ -1,6 +1,8 @@
 // Keyboard support: the eight switchable edit commands, Escape climbing out
 // of containers, and one-pixel moves and sizes with Ctrl or Shift and an
 // arrow key.
+#include <algorithm>
+
 #include "designer/internal/Machinery.h"
 
 void TKeySupportObject::Assign(TPersistent* Source) {
@@ -155,7 +157,7 @@ void MoveAll(const std::vector<TControl*>& Selection, int DX, int DY) {
 // repaint of the whole design per key. The handles follow in the same
 // paint, and the marks of a multiple selection come once, after it.
 void SizeAll(TPlanora* Designer, int DW, int DH) {
-  const std::vector<TControl*> Members = Designer->Selection;
+  const std::vector<TControl*> Members = Designer->UnlockedSelection();
   TRepaintBatch Batch(Designer);
   const unsigned Moved = (DW ? 1u << hkNE : 0) | 1u << hkSE | (DH ? 1u << hkSW : 0);
   for (TControl* C : Members) {
@@ -174,48 +176,64 @@ void SizeAll(TPlanora* Designer, int DW, int DH) {
   Designer->RefreshHandlesPos();
 }
 
+// A selection of locked controls only: a nudge or size has nothing to act
+// on, and reports nothing (an empty selection still reports, as always).
+bool AllLocked(const std::vector<TControl*>& Selection, const TPlanora* Designer) {
+  return !Selection.empty() && std::all_of(Selection.begin(), Selection.end(), [Designer](TControl* C) {
+    return Designer->Locked(C);
+  });
+}
+
 }  // namespace
 
 void TPlanora::MoveLeft() {
-  MoveAll(Selection, -1, 0);
+  if (AllLocked(Selection, this)) return;  // nothing moved
+  MoveAll(UnlockedSelection(), -1, 0);
   RefreshHandlesPos();
   if (AfterMove) AfterMove(this);
 }
 
 void TPlanora::MoveRight() {
-  MoveAll(Selection, 1, 0);
+  if (AllLocked(Selection, this)) return;  // nothing moved
+  MoveAll(UnlockedSelection(), 1, 0);
   RefreshHandlesPos();
   if (AfterMove) AfterMove(this);
 }
 
 void TPlanora::MoveUp() {
-  MoveAll(Selection, 0, -1);
+  if (AllLocked(Selection, this)) return;  // nothing moved
+  MoveAll(UnlockedSelection(), 0, -1);
   RefreshHandlesPos();
   if (AfterMove) AfterMove(this);
 }
 
 void TPlanora::MoveDown() {
-  MoveAll(Selection, 0, 1);
+  if (AllLocked(Selection, this)) return;  // nothing moved
+  MoveAll(UnlockedSelection(), 0, 1);
   RefreshHandlesPos();
   if (AfterMove) AfterMove(this);
 }
 
 void TPlanora::ResizeLeft() {
+  if (AllLocked(Selection, this)) return;
   SizeAll(this, -1, 0);
   if (AfterSized) AfterSized(this);
 }
 
 void TPlanora::ResizeRight() {
+  if (AllLocked(Selection, this)) return;
   SizeAll(this, 1, 0);
   if (AfterSized) AfterSized(this);
 }
 
 void TPlanora::ResizeUp() {
+  if (AllLocked(Selection, this)) return;
   SizeAll(this, 0, -1);
   if (AfterSized) AfterSized(this);
 }
 
 void TPlanora::ResizeDown() {
+  if (AllLocked(Selection, this)) return;
   SizeAll(this, 0, 1);
   if (AfterSized) AfterSized(this);
 }

@@ -67,7 +67,7 @@ static void DrawDragFeedback(TPlanora* D) {
 }
 
 static void ApplyMove(TPlanora* D) {
-  const std::vector<TControl*> Moving = D->Selection;
+  const std::vector<TControl*> Moving = D->UnlockedSelection();
   {
     // Each window asked for repaints once, when all have moved: members on
     // one parent would repaint it once each.
@@ -108,6 +108,8 @@ void TPlanora::HandleLeftButtonDown(TDesignMessage& M) {
     // whose widget must not take the press (a combo box would open its list
     // and take the release with it).
     M.Handled = true;
+    // A locked control keeps its size: its handles take the press and do nothing.
+    if (Selection.empty() || Locked(Selection.front())) return;
     FSizingHandle = Handle->Kind;
     FMouseStatus = msSizing;
     if (GetControlCount() == 1)
@@ -153,7 +155,13 @@ void TPlanora::HandleLeftButtonDown(TDesignMessage& M) {
         } else if (GetControlCount() == 1) {
           SelectNewControl(Under);
         }
-            DrawMovingFrames();
+        if (Locked(Under)) {
+          // Pressed, selected, but not dragged.
+          FMouseStatus = msNone;
+          ShowSelection(GetControlCount() == 1);
+        } else {
+          DrawMovingFrames();
+        }
       }
     }
   }
@@ -190,7 +198,7 @@ void TPlanora::HandleLeftButtonUp(TDesignMessage& M) {
       case msMoving: {
         DrawMovingFrames();
         // Nothing selected (the host refused the control): nothing moves.
-        const bool Moved = FDragDelta != Point(0, 0) && !Selection.empty();
+        const bool Moved = FDragDelta != Point(0, 0) && !UnlockedSelection().empty();
         if (Moved) AddUndo(ukMove);
         ApplyMove(this);
         if (Moved) AfterMove(this);

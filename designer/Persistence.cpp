@@ -161,6 +161,7 @@ void TPlanora::SaveBCToStream(TStream* Stream) {
     Writer.WriteListEnd();
   }
   Writer.FlushBuffer();
+  WriteLocks(Stream);
 }
 
 void TPlanora::SaveBCToFile(const String& FileName) {
@@ -200,7 +201,14 @@ void TPlanora::LoadBCFromStream(TStream* Stream) {
   const auto Start = Source->Position();
   TScratchDesign Scratch;
   ReadScratch(this, Source, Base, Form, Scratch);
-  const auto End = Source->Position();
+  // Where the design ends: the scratch reader has read ahead of it.
+  const auto End = Scratch.Reader->Position();
+  Source->SetPosition(End);
+  // The lock block follows the design in the stream read from (a form's
+  // record was copied out of it, up to its end); a damaged one stops the
+  // load before anything changes.
+  const std::vector<String> LockedNames = ReadLocks(Stream);
+  const auto AfterLocks = Stream->Position();
   for (const String& Name : Scratch.Names)
     if (!Name.isEmpty() && (Staying.count(Key(Name)) || (!Form && SameText(Name, Scratch.RootName))))
       throw EComponentError(String("A component named %1 already exists").arg(Name));
@@ -221,6 +229,9 @@ void TPlanora::LoadBCFromStream(TStream* Stream) {
   }
   Scratch.Reader.reset();
   Source->SetPosition(End);
+  Stream->SetPosition(AfterLocks);
+  for (const String& Name : LockedNames)
+    if (auto* C = dynamic_cast<TControl*>(Owner->FindComponent(Name)); C && ControlOnBaseControl(C)) SetLocked(C, true);
 }
 
 void TPlanora::LoadBCFromFile(const String& FileName) {

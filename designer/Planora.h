@@ -23,7 +23,16 @@ namespace PlanoraTypes {
 Q_NAMESPACE
 enum TMouseStatus : Byte { msNone, msMoving, msSizing, msFraming };
 Q_ENUM_NS(TMouseStatus)
-enum TPlanoraOption : Byte { planoraProportionalSizing, planoraCenterSizing, planoraPropertiesMenuItem, planoraSnapToGrid };
+// Members are only ever appended: stored option sets keep their numbers.
+enum TPlanoraOption : Byte {
+  planoraProportionalSizing,
+  planoraCenterSizing,
+  planoraPropertiesMenuItem,
+  planoraSnapToGrid,
+  planoraSnapToGridPoints,
+  planoraSnaplines,
+  planoraKeyboardNavigation
+};
 Q_ENUM_NS(TPlanoraOption)
 enum TDesignerStates : Byte { dsCreating, dsLoading, dsDestroying };
 Q_ENUM_NS(TDesignerStates)
@@ -49,6 +58,9 @@ using PlanoraTypes::planoraProportionalSizing;
 using PlanoraTypes::planoraCenterSizing;
 using PlanoraTypes::planoraPropertiesMenuItem;
 using PlanoraTypes::planoraSnapToGrid;
+using PlanoraTypes::planoraSnapToGridPoints;
+using PlanoraTypes::planoraSnaplines;
+using PlanoraTypes::planoraKeyboardNavigation;
 using PlanoraTypes::TDesignerStates;
 using PlanoraTypes::dsCreating;
 using PlanoraTypes::dsLoading;
@@ -180,6 +192,8 @@ class TPlanora : public TComponent {
   Q_PROPERTY(TPlanoraOptions Options MEMBER Options)
   Q_PROPERTY(Byte UndoLimit MEMBER UndoLimit)
   Q_PROPERTY(String Version READ GetVer WRITE SetVer)
+  // Stored only when they differ from their defaults (IsPropertyStored).
+  Q_PROPERTY(bool LockControls READ GetLockControls WRITE SetLockControls)
   // Events in the order a host form stores them.
   Q_PROPERTY(TMethod AfterBaseControlClear READ GetAfterBaseControlClear WRITE SetAfterBaseControlClear)
   Q_PROPERTY(TMethod OnAfterDeleteControl READ GetOnAfterDeleteControl WRITE SetOnAfterDeleteControl)
@@ -239,6 +253,8 @@ class TPlanora : public TComponent {
   const TRect& SizingRect = FSizingRect;
   /// Published: how many entries the undo history keeps; the oldest go first.
   Byte UndoLimit = 255;
+  /// Published: every control is locked (see Locked).
+  const bool& LockControls = FLockControls;
   const std::vector<std::unique_ptr<TUndoObject>>& UndoList = FUndoList;
   TComponent* const& OwnerForm = FOwnerForm;
 
@@ -320,6 +336,9 @@ class TPlanora : public TComponent {
   void SetGridX(int Value);
   void SetGridY(int Value);
   void SetVer(const String& Value);
+  bool GetLockControls() const { return FLockControls; }
+  void SetLockControls(bool Value);
+  bool IsPropertyStored(const char* Name) const override;
   void Loaded() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   /// The owner of every designed control: the base control if it is a form, else its owner; nil without one.
@@ -388,6 +407,16 @@ class TPlanora : public TComponent {
   void PaintSelection();
   void PaintHandlesOnCanvas(TControl* Control);
   static bool IsGrabHandle(TControl* Control);
+
+  // ---- lock
+  /// Locks or unlocks one control of the design. A locked control can be selected, copied and deleted,
+  /// but neither the mouse, the keys nor the arrangement commands move or size it. The lock is saved
+  /// and loaded with the design.
+  void SetLocked(TControl* Control, bool Value);
+  /// Whether Control is locked: on its own, or by LockControls.
+  bool Locked(TControl* Control) const;
+  /// The selected controls that are not locked, in selection order: what moving and sizing act on.
+  std::vector<TControl*> UnlockedSelection() const;
 
   // ---- keyboard
   void HandleKeyDown(TMsg& Message, bool& Handled);
@@ -536,6 +565,13 @@ class TPlanora : public TComponent {
   bool DeleteAllowed();
   bool FreeSelection();
   bool FFreeingSelection = false;  // inside FreeSelection
+  bool FLockControls = false;
+  std::unordered_set<TControl*> FLocked;  // locked one by one
+  // The block of the locked controls' names after a design (none without
+  // locks), and reading it back: the names, empty where no block follows.
+  void WriteLocks(TStream* Stream);
+  static std::vector<String> ReadLocks(TStream* Stream);
+  void RepaintLockMarks(const std::vector<TControl*>& Members);
   // Ends a drag without applying it: its feedback off the screen, the
   // cursor free, the selection shown again. A release then does nothing.
   void EndDrag();

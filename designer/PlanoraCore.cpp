@@ -83,6 +83,7 @@ void TPlanora::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);
   if (Operation != opRemove) return;
   if (FRepaintQueue) FRepaintQueue->Forget(AComponent);
+  std::erase_if(FLocked, [AComponent](TControl* C) { return static_cast<TComponent*>(C) == AComponent; });
   // A handle freed by someone else (with its parent, for one) must not be
   // freed again; the set is made anew when next needed.
   for (TGrabHandle*& H : FGrabHandles)

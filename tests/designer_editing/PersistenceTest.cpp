@@ -199,6 +199,7 @@ TEST_F(Persistence, FailedLoadLeavesTheDesignAsItWas) {
       {"name of a component that stays", DesignStream(Root, {Good, "object Planora1: TLabel\r\nend\r\n"})},
       {"unknown property", DesignStream(Root, {Good, "object Label6: TLabel\r\n  Bogus = 1\r\nend\r\n"})},
       {"unknown root property", DesignStream("object Panel1: TPanel\r\n  Bogus = 1\r\nend\r\n", {Good})},
+      {"damaged list of locked controls", Valid + QByteArray("PLCK\x02\0\0\0\x06Label5\x09Lab", 19)},
   };
   Planora->AddToSelection(L);
   Planora->AddToSelection(S);
@@ -223,6 +224,40 @@ TEST_F(Persistence, FailedLoadLeavesTheDesignAsItWas) {
   EXPECT_EQ(Base->ControlList(), Children);
   EXPECT_NO_THROW(Load(Valid)) << "the good stream itself loads";
   EXPECT_EQ(ChildNames(Base), QStringList{"Label5"});
+}
+
+// The locks follow the design's records, which stay as they were: a reader
+// of the records never sees them.
+TEST_F(Persistence, LocksAreSavedAndLoadedAfterTheRecords) {
+  const QByteArray Unlocked = Save();
+  Planora->SetLocked(B, true);
+  Planora->SetLocked(L, true);
+  const QByteArray Locked = Save();
+  ASSERT_TRUE(Locked.startsWith(Unlocked));
+  EXPECT_EQ(Locked.mid(Unlocked.size()), QByteArray("PLCK\x02\0\0\0\x06" "Label1\x07" "Button1", 23));
+  Planora->SetLocked(B, false);
+  Planora->SetLocked(L, false);
+  EXPECT_EQ(Save(), Unlocked);
+
+  Planora->SetLockControls(true);  // the designer's own, not the design's
+  EXPECT_EQ(Save(), Unlocked);
+  Planora->SetLockControls(false);
+
+  TMemoryStream M;
+  M.WriteBuffer(Locked.constData(), Locked.size());
+  M.WriteBuffer("tail", 4);
+  M.SetPosition(0);
+  Planora->LoadBCFromStream(&M);
+  EXPECT_EQ(M.Position(), Locked.size()) << "the load ends after the locks";
+  auto Find = [&](const char* Name) { return dynamic_cast<TControl*>(Form->FindComponent(Name)); };
+  ASSERT_TRUE(Find("Button1") && Find("Label1") && Find("Panel2") && Find("Shape1"));
+  EXPECT_TRUE(Planora->Locked(Find("Button1")));
+  EXPECT_TRUE(Planora->Locked(Find("Label1")));
+  EXPECT_FALSE(Planora->Locked(Find("Panel2")));
+  EXPECT_FALSE(Planora->Locked(Find("Shape1")));
+  EXPECT_EQ(Save(), Locked);
+  Load(Unlocked);
+  EXPECT_FALSE(Planora->Locked(Find("Button1")));
 }
 
 TEST_F(Persistence, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
