@@ -68,6 +68,7 @@ void TPlanora::CopyToClipboard() {
 void TPlanora::PasteFromClipboard() {
   TWinControl* Owner = AssumedOwner();
   if (!BaseControl() || !Owner) return;
+  TDesignChange Change(this);
   TWinControl* Target = BaseControl();
   if (GetControlCount() == 1 && AcceptsControls(GetControl(0))) Target = dynamic_cast<TWinControl*>(GetControl(0));
   Target = DropTarget(Target);
@@ -156,6 +157,7 @@ bool TPlanora::DeleteAllowed() {
 }
 
 bool TPlanora::FreeSelection() {
+  TDesignChange Change(this);
   AddUndo(ukDelete);
   bool Freed = false;
   // Every member goes, and its marks with it: those on a member's own window

@@ -33,6 +33,7 @@ String TPlanora::GenerateControlName(TControlClass AClass) const {
 
 TControl* TPlanora::AddControl(TControlClass AClass, TWinControl* AParent, int ALeft, int ATop, const String& AName,
                                bool AVisible) {
+  TDesignChange Change(this);
   TWinControl* Owner = AssumedOwner();
   if (!Owner) throw EInvalidOperation(String("Cannot add a control: the base control has no owner"));
   if (!AClass || !InheritsFrom(AClass, ClassOf<TControl>()))

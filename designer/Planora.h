@@ -180,6 +180,20 @@ struct TDesignMessage {
   TShiftState S;   // shift state of the message
 };
 
+// Something that follows a designer beside the host's own handlers (a
+// structure view, an inspector): each listener hears once at the end of a
+// command that changed the selection, and once at the end of one that
+// changed what the design holds (controls added, removed, renamed, moved to
+// another parent or restacked, a design loaded, a new base control).
+class TPlanoraListener {
+ public:
+  virtual void PlanoraSelectionChanged(TPlanora* Designer) = 0;
+  virtual void PlanoraDesignChanged(TPlanora* Designer) = 0;
+
+ protected:
+  ~TPlanoraListener() = default;
+};
+
 class TPlanora : public TComponent {
   Q_OBJECT
   Q_CLASSINFO("StoredAlways", "*")
@@ -354,6 +368,14 @@ class TPlanora : public TComponent {
   // Container's control list, which also holds the grab handles.
   std::vector<TControl*> DesignedControls(TWinControl* Container) const;
 
+  // ---- listeners
+  /// Adds a listener, once; it hears of changes until it is removed, which it must be before it goes.
+  void AddListener(TPlanoraListener* Listener);
+  void RemoveListener(TPlanoraListener* Listener);
+  /// Tells the listeners that the design changed outside the designer's own commands (a host renamed,
+  /// added or freed controls); inside a command, they hear of it once, when the command ends.
+  void DesignChanged();
+
   // ---- message routing (called by the design server)
   void ApplicationMessages(TMsg& Msg, bool& Handled);
   void ActivateApp();
@@ -511,6 +533,9 @@ class TPlanora : public TComponent {
   friend class TSelectBatch;
   friend class TRepaintBatch;
   friend class TMarkPainter;
+  friend class TDesignChange;
+  std::vector<TPlanoraListener*> FListeners;
+  int FDesignChanging = 0;  // see TDesignChange
   bool FHandlesCreated = false;
   TControl* FCursorClipControl = nullptr;
   TPopupMenu* FDesignPopup = nullptr;

@@ -119,6 +119,7 @@ void TPlanora::SetBaseControl(TWinControl* Value) {
     FBaseControl = nullptr;
     return;
   }
+  TDesignChange Change(this);
   if (Value != FBaseControl) {
     // Silently: a base control changes (or goes) while the host is made or
     // taken down, when its handlers cannot be called.
@@ -191,6 +192,25 @@ std::vector<TControl*> TPlanora::DesignedControls(TWinControl* Container) const 
     if (!IsGrabHandle(C) && ControlOnBaseControl(C)) Result.push_back(C);
   }
   return Result;
+}
+
+// ---------------------------------------------------------------- listeners
+
+void TPlanora::AddListener(TPlanoraListener* Listener) {
+  if (Listener && std::find(FListeners.begin(), FListeners.end(), Listener) == FListeners.end())
+    FListeners.push_back(Listener);
+}
+
+void TPlanora::RemoveListener(TPlanoraListener* Listener) {
+  FListeners.erase(std::remove(FListeners.begin(), FListeners.end(), Listener), FListeners.end());
+}
+
+void TPlanora::DesignChanged() {
+  if (FDesignChanging > 0 || IsDestroying(this) || FDesignerState.Contains(dsDestroying)) return;
+  // A copy: a listener may come or go while the others hear.
+  const std::vector<TPlanoraListener*> Listeners = FListeners;
+  for (TPlanoraListener* L : Listeners)
+    if (std::find(FListeners.begin(), FListeners.end(), L) != FListeners.end()) L->PlanoraDesignChanged(this);
 }
 
 // ---------------------------------------------------------------- version

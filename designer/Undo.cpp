@@ -169,6 +169,7 @@ void TPlanora::AddUndo(TUndoKind Kind) {
 
 void TPlanora::Undo() {
   if (FUndoList.empty()) return;
+  TDesignChange Change(this);
   const size_t Index = FUndoList.size() - 1;
   TUndoObject* Entry = FUndoList[Index].get();
   Entry->Snapshot->SetPosition(0);

@@ -22,6 +22,21 @@ class TSelectBatch {
   TPlanora* FDesigner;
 };
 
+// A command that may change what the design holds: the listeners hear of
+// it once, when the outermost ends, however many controls it touched.
+class TDesignChange {
+ public:
+  explicit TDesignChange(TPlanora* Designer) : FDesigner(Designer) { ++Designer->FDesignChanging; }
+  ~TDesignChange() {
+    if (--FDesigner->FDesignChanging == 0) FDesigner->DesignChanged();
+  }
+  TDesignChange(const TDesignChange&) = delete;
+  TDesignChange& operator=(const TDesignChange&) = delete;
+
+ private:
+  TPlanora* FDesigner;
+};
+
 // Repaints the windows that RepaintControl asks for in a row once each, at
 // the end, in one paint: a window repaints whole, so a second repaint draws
 // the same. The marks of the selection that are asked for meanwhile are
