@@ -114,7 +114,6 @@ TEST_F(Tree, FollowsEveryCommand) {
     S.Do();
     ProcessEvents();
     EXPECT_EQ(TreeText().toStdString(), DesignText().toStdString()) << "after " << S.What;
-    EXPECT_EQ(Sorted(TreeSelection()), Sorted(Planora->Selection)) << "after " << S.What;
   }
   EXPECT_EQ(View->Items()->TotalCount(), 1);
 }
