@@ -249,18 +249,20 @@ void TPlanora::ReaderSetName(TReader* Reader, TComponent* Component, String& Nam
 }
 
 String TPlanora::DesignRecordRefusal(TReader* Reader, TPersistentClass Class, const String& Name) const {
-  const String What = Name.isEmpty() ? ClassNameOf(Class) : Name + ": " + ClassNameOf(Class);
+  // Asked for every control read: the words are put together only for a
+  // refusal.
+  const auto What = [&] { return Name.isEmpty() ? ClassNameOf(Class) : Name + ": " + ClassNameOf(Class); };
   // Anything else would stay on the form outside the design: never saved,
   // never cleared, in the way of the next load.
   if (InheritsFrom(Class, ClassOf<TPlanora>())) return String(PlanoraOneDesignerMessage);
   if (!InheritsFrom(Class, ClassOf<TControl>()))
-    return String("%1 is not a control; a design holds controls only").arg(What);
+    return String("%1 is not a control; a design holds controls only").arg(What());
   TComponent* Parent = Reader->Parent();
-  if (!dynamic_cast<TWinControl*>(Parent))
+  if (!qobject_cast<TWinControl*>(Parent))
     return String("%1 cannot lie on %2, which holds no controls")
-        .arg(What, Parent ? Parent->Name() + ": " + Parent->ClassName() : String("nothing"));
+        .arg(What(), Parent ? Parent->Name() + ": " + Parent->ClassName() : String("nothing"));
   if (InheritsFrom(Class, ClassOf<TPage>()) && !qobject_cast<TNotebook*>(Parent))
-    return String("%1 is a notebook's page; it lies on a notebook only").arg(What);
+    return String("%1 is a notebook's page; it lies on a notebook only").arg(What());
   return String();
 }
 

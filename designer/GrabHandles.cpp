@@ -187,4 +187,6 @@ void TMarkPainter::Paint(TControl* Control) {
   PaintSquare(&FCanvas, R.Left, R.Bottom - 5, C, Hollow);
 }
 
-bool TPlanora::IsGrabHandle(TControl* Control) { return dynamic_cast<TGrabHandle*>(Control) != nullptr; }
+// Asked for every control in many walks: the meta-object's chain is much
+// cheaper than a dynamic_cast across libraries, which compares type names.
+bool TPlanora::IsGrabHandle(TControl* Control) { return qobject_cast<TGrabHandle*>(Control) != nullptr; }

@@ -8,6 +8,7 @@
 // before their children), so that undoing brings them back too. One list-end
 // marker closes the stream.
 #include <algorithm>
+#include <unordered_map>
 
 #include "designer/internal/Machinery.h"
 
@@ -83,15 +84,29 @@ void WriteNested(TPlanora* Designer, TWriter& Writer, TWinControl* Container, TC
   }
 }
 
-// Place of Control among its parent's controls, grab handles not counted.
-int PlaceOf(TControl* Control) {
-  int Place = 0;
-  if (TWinControl* Parent = Control->Parent())
-    for (TControl* C : Parent->ControlList()) {
-      if (C == Control) break;
-      if (!TPlanora::IsGrabHandle(C)) ++Place;
+// Place of each of Controls among its parent's controls, grab handles not
+// counted. One walk per parent: a walk per control took time that grows
+// with the square of the siblings.
+std::vector<int> PlacesOf(const std::vector<TControl*>& Controls) {
+  std::unordered_map<TWinControl*, std::unordered_map<TControl*, int>> Parents;
+  std::vector<int> Places;
+  Places.reserve(Controls.size());
+  for (TControl* Control : Controls) {
+    TWinControl* Parent = Control->Parent();
+    if (!Parent) {
+      Places.push_back(0);
+      continue;
     }
-  return Place;
+    auto [It, Fresh] = Parents.try_emplace(Parent);
+    if (Fresh) {
+      int Place = 0;
+      for (TControl* C : Parent->ControlList())
+        if (!TPlanora::IsGrabHandle(C)) It->second.emplace(C, Place++);
+    }
+    const auto Found = It->second.find(Control);
+    Places.push_back(Found == It->second.end() ? 0 : Found->second);
+  }
+  return Places;
 }
 
 // Puts the restored controls back at their places among their siblings,
@@ -151,10 +166,9 @@ void TPlanora::AddUndo(TUndoKind Kind) {
   TUndoObject* Entry = FUndoList.back().get();
   {
     TWriter Writer(Entry->Snapshot.get(), 4096);
-    for (int I = 0; I < GetControlCount(); ++I) {
-      TControl* Control = GetControl(I);
+    Entry->Places = PlacesOf(Selection);
+    for (TControl* Control : Selection) {
       Entry->ControlNames->Add(Control->Name());
-      Entry->Places.push_back(PlaceOf(Control));
       WriteRecord(Writer, Control);
     }
     if (Kind == ukDelete && AssumedOwner())
