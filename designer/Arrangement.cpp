@@ -93,6 +93,7 @@ void TPlanora::AlignToGrid() {
 // Members end above their siblings in selection order: the last selected on top.
 void TPlanora::BringToFront() {
   TDesignChange Change(this);
+  if (Options.Contains(planoraUndoNudgesAndZOrder) && !Selection.empty()) AddUndo(ukZOrder);
   const std::vector<TControl*> Members = Selection;
   for (TControl* C : Members) C->BringToFront();
   // The handles stay above the control they belong to.
@@ -105,6 +106,7 @@ void TPlanora::BringToFront() {
 // Members end below their siblings in selection order: the first selected at the bottom.
 void TPlanora::SendToBack() {
   TDesignChange Change(this);
+  if (Options.Contains(planoraUndoNudgesAndZOrder) && !Selection.empty()) AddUndo(ukZOrder);
   const std::vector<TControl*> Members = Selection;
   for (auto It = Members.rbegin(); It != Members.rend(); ++It) (*It)->SendToBack();
   if (!Members.empty() && AfterZOrderChange) AfterZOrderChange(this);

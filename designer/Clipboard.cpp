@@ -156,9 +156,9 @@ bool TPlanora::DeleteAllowed() {
   return DoDelete;
 }
 
-bool TPlanora::FreeSelection() {
+bool TPlanora::FreeSelection(bool Record) {
   TDesignChange Change(this);
-  AddUndo(ukDelete);
+  if (Record) AddUndo(ukDelete);
   bool Freed = false;
   // Every member goes, and its marks with it: those on a member's own window
   // with the window, those on its parent with the repaint of its place.

@@ -15,9 +15,14 @@ void TKeySupportObject::Assign(TPersistent* Source) {
     FSelectAll = S->FSelectAll;
     FSelectNone = S->FSelectNone;
     FUndo = S->FUndo;
+    FRedo = S->FRedo;
     return;
   }
   TPersistent::Assign(Source);
+}
+
+bool TKeySupportObject::IsPropertyStored(const char* Name) const {
+  return qstrcmp(Name, "Y") != 0 || FRedo != ksoNotActive;
 }
 
 namespace {
@@ -119,8 +124,16 @@ void TPlanora::HandleKeyDown(TMsg& Message, bool& Handled) {
         FreeSelection();
       }
       break;
+    case 'Y':
+      if (Gate(FKeySupportOptions->FRedo)) Redo();
+      break;
     case 'Z':
-      if (Gate(FKeySupportOptions->FUndo)) Undo();
+      // With Shift, Z redoes where the redo gate lets it; else it undoes.
+      if (ShiftHeld && GateOpen(FKeySupportOptions->FRedo, Shift)) {
+        if (Gate(FKeySupportOptions->FRedo)) Redo();
+      } else if (Gate(FKeySupportOptions->FUndo)) {
+        Undo();
+      }
       break;
     default:
       break;
@@ -142,7 +155,7 @@ void TPlanora::HandleKeyUp(TMsg& Message) {
 namespace {
 
 // Every member by one pixel in its own parent's coordinates: no grid, no
-// limits, no undo entry.
+// limits (the undo entry, if any, is RecordNudge's).
 void MoveAll(const std::vector<TControl*>& Selection, int DX, int DY) {
   for (TControl* C : Selection) {
     if (DX) C->SetLeft(C->Left() + DX);
@@ -188,6 +201,7 @@ bool AllLocked(const std::vector<TControl*>& Selection, const TPlanora* Designer
 
 void TPlanora::MoveLeft() {
   if (AllLocked(Selection, this)) return;  // nothing moved
+  RecordNudge(ukMove);
   MoveAll(UnlockedSelection(), -1, 0);
   RefreshHandlesPos();
   if (AfterMove) AfterMove(this);
@@ -195,6 +209,7 @@ void TPlanora::MoveLeft() {
 
 void TPlanora::MoveRight() {
   if (AllLocked(Selection, this)) return;  // nothing moved
+  RecordNudge(ukMove);
   MoveAll(UnlockedSelection(), 1, 0);
   RefreshHandlesPos();
   if (AfterMove) AfterMove(this);
@@ -202,6 +217,7 @@ void TPlanora::MoveRight() {
 
 void TPlanora::MoveUp() {
   if (AllLocked(Selection, this)) return;  // nothing moved
+  RecordNudge(ukMove);
   MoveAll(UnlockedSelection(), 0, -1);
   RefreshHandlesPos();
   if (AfterMove) AfterMove(this);
@@ -209,6 +225,7 @@ void TPlanora::MoveUp() {
 
 void TPlanora::MoveDown() {
   if (AllLocked(Selection, this)) return;  // nothing moved
+  RecordNudge(ukMove);
   MoveAll(UnlockedSelection(), 0, 1);
   RefreshHandlesPos();
   if (AfterMove) AfterMove(this);
@@ -216,24 +233,28 @@ void TPlanora::MoveDown() {
 
 void TPlanora::ResizeLeft() {
   if (AllLocked(Selection, this)) return;
+  RecordNudge(ukSize);
   SizeAll(this, -1, 0);
   if (AfterSized) AfterSized(this);
 }
 
 void TPlanora::ResizeRight() {
   if (AllLocked(Selection, this)) return;
+  RecordNudge(ukSize);
   SizeAll(this, 1, 0);
   if (AfterSized) AfterSized(this);
 }
 
 void TPlanora::ResizeUp() {
   if (AllLocked(Selection, this)) return;
+  RecordNudge(ukSize);
   SizeAll(this, 0, -1);
   if (AfterSized) AfterSized(this);
 }
 
 void TPlanora::ResizeDown() {
   if (AllLocked(Selection, this)) return;
+  RecordNudge(ukSize);
   SizeAll(this, 0, 1);
   if (AfterSized) AfterSized(this);
 }

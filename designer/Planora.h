@@ -31,7 +31,8 @@ enum TPlanoraOption : Byte {
   planoraSnapToGrid,
   planoraSnapToGridPoints,
   planoraSnaplines,
-  planoraKeyboardNavigation
+  planoraKeyboardNavigation,
+  planoraUndoNudgesAndZOrder
 };
 Q_ENUM_NS(TPlanoraOption)
 enum TDesignerStates : Byte { dsCreating, dsLoading, dsDestroying };
@@ -42,7 +43,7 @@ enum THandleKind : Byte { hkNW, hkN, hkNE, hkE, hkSE, hkS, hkSW, hkW };
 Q_ENUM_NS(THandleKind)
 enum TKeySupportOptions : Byte { ksoNotActive, ksoActive, ksoCtrl, ksoAlt, ksoCtrlAlt };
 Q_ENUM_NS(TKeySupportOptions)
-enum TUndoKind : Byte { ukNone, ukMove, ukSize, ukPropertiesChanged, ukDelete, ukInsert };
+enum TUndoKind : Byte { ukNone, ukMove, ukSize, ukPropertiesChanged, ukDelete, ukInsert, ukZOrder };
 Q_ENUM_NS(TUndoKind)
 }  // namespace PlanoraTypes
 // The enumerations live in a namespace for their run-time type information;
@@ -61,6 +62,7 @@ using PlanoraTypes::planoraSnapToGrid;
 using PlanoraTypes::planoraSnapToGridPoints;
 using PlanoraTypes::planoraSnaplines;
 using PlanoraTypes::planoraKeyboardNavigation;
+using PlanoraTypes::planoraUndoNudgesAndZOrder;
 using PlanoraTypes::TDesignerStates;
 using PlanoraTypes::dsCreating;
 using PlanoraTypes::dsLoading;
@@ -91,6 +93,7 @@ using PlanoraTypes::ukSize;
 using PlanoraTypes::ukPropertiesChanged;
 using PlanoraTypes::ukDelete;
 using PlanoraTypes::ukInsert;
+using PlanoraTypes::ukZOrder;
 
 using TPlanoraOptions = TSet<TPlanoraOption>;
 TK_DECLARE_SET(TPlanoraOptions)
@@ -112,10 +115,10 @@ using TPlanoraMouseMove = TEvent<TObject*, TControl*, TShiftState, int, int, TPo
 using TPopulateMenuEvent = TEvent<TObject*, TPopupMenu*&>;
 using TRemoveNotifyEvent = TEvent<TObject*, TControl*>;
 
-// Which modifiers run each of the eight keyboard commands.
+// Which modifiers run each of the keyboard commands.
 class TKeySupportObject : public TPersistent {
   Q_OBJECT
-  Q_CLASSINFO("StoredAlways", "*")
+  Q_CLASSINFO("StoredAlways", "A,C,Del,Ins,N,V,X,Z")
   Q_PROPERTY(PlanoraTypes::TKeySupportOptions A MEMBER FSelectAll)
   Q_PROPERTY(PlanoraTypes::TKeySupportOptions C MEMBER FCopy)
   Q_PROPERTY(PlanoraTypes::TKeySupportOptions Del MEMBER FDelete)
@@ -124,9 +127,13 @@ class TKeySupportObject : public TPersistent {
   Q_PROPERTY(PlanoraTypes::TKeySupportOptions V MEMBER FPaste)
   Q_PROPERTY(PlanoraTypes::TKeySupportOptions X MEMBER FCut)
   Q_PROPERTY(PlanoraTypes::TKeySupportOptions Z MEMBER FUndo)
+  // Redo: Y, and Z with Shift held. Stored only when switched on, so that
+  // forms stored without it read and write as before.
+  Q_PROPERTY(PlanoraTypes::TKeySupportOptions Y MEMBER FRedo)
  public:
   TKeySupportObject() = default;
   void Assign(TPersistent* Source) override;
+  bool IsPropertyStored(const char* Name) const override;
 
   // Fields in declaration order: copy, cut, delete, insert, paste, select
   // all, select none, undo.
@@ -138,6 +145,8 @@ class TKeySupportObject : public TPersistent {
   TKeySupportOptions FSelectAll = ksoCtrl;
   TKeySupportOptions FSelectNone = ksoCtrl;
   TKeySupportOptions FUndo = ksoCtrl;
+  // Off by default: Ctrl+Shift+Z then undoes, as Ctrl+Z does.
+  TKeySupportOptions FRedo = ksoNotActive;
 };
 
 // One 5 x 5 sizing handle at a corner or edge middle of the single selected
@@ -261,15 +270,19 @@ class TPlanora : public TComponent {
   TKeySupportObject* const& KeySupportOptions = FKeySupportOptions;
   TControl* const& ControlUnderMouse = FControlUnderMouse;
   const TMouseStatus& MouseStatus = FMouseStatus;
-  /// Published: proportional or centred sizing, the Properties menu item, snapping to the grid.
+  /// Published: proportional or centred sizing, the Properties menu item, snapping to the grid;
+  /// planoraUndoNudgesAndZOrder: a run of arrow-key nudges of one selection, Bring to front and
+  /// Send to back are undo steps.
   TPlanoraOptions Options{planoraProportionalSizing, planoraSnapToGrid};
   const std::unique_ptr<std::vector<TComponent*>>& RenamedComponents = FRenamedComponents;
   const TRect& SizingRect = FSizingRect;
-  /// Published: how many entries the undo history keeps; the oldest go first.
+  /// Published: how many entries the undo history keeps (and the redo list); the oldest go first.
   Byte UndoLimit = 255;
   /// Published: every control is locked (see Locked).
   const bool& LockControls = FLockControls;
   const std::vector<std::unique_ptr<TUndoObject>>& UndoList = FUndoList;
+  /// The steps that Redo puts back, oldest first: each undone step, until a new one is recorded.
+  const std::vector<std::unique_ptr<TUndoObject>>& RedoList = FRedoList;
   TComponent* const& OwnerForm = FOwnerForm;
 
   // ---- events
@@ -324,7 +337,8 @@ class TPlanora : public TComponent {
   /// the drag asks for (both in its parent's client coordinates); setting the bool (enters true)
   /// false cancels the size.
   TApplySizeEvent OnApplySize;
-  /// Whenever the undo history changes: an entry added, undone, or the history cleared.
+  /// Whenever the undo history or the redo list changes: an entry added, undone, redone, dropped
+  /// after it failed, or the history cleared.
   TNotifyEvent OnUndoChange;
   /// After BringToFront or SendToBack acted on a non-empty selection; no
   /// other event tells the host that the stacking order changed.
@@ -465,14 +479,22 @@ class TPlanora : public TComponent {
   void SendToBack();
 
   // ---- undo
+  /// Records the selection as a new undo entry of that kind; empties the redo list.
   void AddUndo(TUndoKind Kind);
-  /// Takes back the newest entry of the undo history.
+  /// Takes back the newest entry of the undo history and keeps it for Redo. An entry that
+  /// cannot be applied changes nothing: it is dropped from the history and its error raised.
   void Undo();
-  /// Clears the undo history.
+  /// Puts back the newest undone entry (see Undo); it returns to the undo history.
+  void Redo();
+  /// Clears the undo history and the redo list.
   void ResetUndo();
   /// The kind of the newest undo entry (ukNone when empty); GetUndoString() is its text from CUndoString.
   TUndoKind GetUndoKind() const;
   String GetUndoString() const;
+  /// Whether Redo has a step to put back; GetRedoKind() is its kind, GetRedoString() "Redo " and its text.
+  bool CanRedo() const { return !FRedoList.empty(); }
+  TUndoKind GetRedoKind() const;
+  String GetRedoString() const;
   TControl* RestoreSnapshotControl(TReader* Reader, const String& Name);
   TControl* FindControlByName(const String& Name) const;
 
@@ -550,6 +572,7 @@ class TPlanora : public TComponent {
   std::unique_ptr<std::vector<TComponent*>> FRenamedComponents;
   TRect FSizingRect;
   std::vector<std::unique_ptr<TUndoObject>> FUndoList;
+  std::vector<std::unique_ptr<TUndoObject>> FRedoList;
   TComponent* FOwnerForm = nullptr;
   TWinControl* FBaseControl = nullptr;
   bool FEditMode = false;
@@ -588,7 +611,7 @@ class TPlanora : public TComponent {
   // The two halves of DeleteSelection: whether OnDeleteQuery lets the
   // selection go, and freeing it without asking (whether a control went).
   bool DeleteAllowed();
-  bool FreeSelection();
+  bool FreeSelection(bool Record = true);
   bool FFreeingSelection = false;  // inside FreeSelection
   bool FLockControls = false;
   std::unordered_set<TControl*> FLocked;  // locked one by one
@@ -597,6 +620,27 @@ class TPlanora : public TComponent {
   void WriteLocks(TStream* Stream);
   static std::vector<String> ReadLocks(TStream* Stream);
   void RepaintLockMarks(const std::vector<TControl*>& Members);
+  // Undo and redo (see Undo.cpp). A step of the given kind capturing
+  // Controls (with Nested, what lies on them too, as for a deletion).
+  std::unique_ptr<TUndoObject> TakeStep(TUndoKind Kind, const std::vector<TControl*>& Controls, bool Nested);
+  // Puts a step's controls back as it holds them; with Places, at their
+  // places among their siblings. Selects them.
+  void RestoreStep(TUndoObject& Step, bool Places);
+  // Frees the controls that a step of inserted controls names.
+  void FreeStep(TUndoObject& Step);
+  // Reads a step into scratch components, raising what applying it would:
+  // nothing is applied unless all of it can be.
+  void CheckStep(TUndoObject& Step);
+  // Applies a step taken from one list and files what takes it back in the other.
+  void ApplyStep(std::vector<std::unique_ptr<TUndoObject>>& From, std::vector<std::unique_ptr<TUndoObject>>& To,
+                 bool Undoing);
+  // Appends to a list, dropping its oldest steps beyond UndoLimit.
+  void PushStep(std::vector<std::unique_ptr<TUndoObject>>& List, std::unique_ptr<TUndoObject> Step);
+  // A nudge with planoraUndoNudgesAndZOrder: the first of a run of nudges
+  // of one kind on the same selection records the run's one step.
+  void RecordNudge(TUndoKind Kind);
+  const TUndoObject* FRunStep = nullptr;  // the newest step, while a run of nudges goes on
+  std::vector<TControl*> FRunSelection;
   // Ends a drag without applying it: its feedback off the screen, the
   // cursor free, the selection shown again. A release then does nothing.
   void EndDrag();
@@ -631,7 +675,7 @@ class TDesignServer : public TComponent {
 extern TDesignServer* DesignServer;
 
 // Texts of the undo kinds.
-extern const String CUndoString[6];
+extern const String CUndoString[7];
 
 // The control under the cursor, at the deepest level.
 TControl* GetControlUnderMouse();

@@ -43,6 +43,7 @@ TPlanora::TPlanora(TComponent* AOwner) : TComponent(AOwner) {
   SetBaseControl(nullptr);
   FKeySupportOptions = new TKeySupportObject();
   FUndoList.clear();
+  FRedoList.clear();
   UndoLimit = 255;
   FDesignPopup = new TPopupMenu(this);
   AddDesignPopupItems(this);
@@ -67,6 +68,7 @@ TPlanora::~TPlanora() {
     delete FKeySupportOptions;
     FKeySupportOptions = nullptr;
     FUndoList.clear();
+    FRedoList.clear();
     FSelection.clear();
     FSelectedSet.clear();
     DesignableControls.clear();
@@ -124,6 +126,8 @@ void TPlanora::SetBaseControl(TWinControl* Value) {
     // Silently: a base control changes (or goes) while the host is made or
     // taken down, when its handlers cannot be called.
     FUndoList.clear();
+    FRedoList.clear();
+    FRunStep = nullptr;
     // The old base control need not tell us of its end any more; the new
     // one must, also when it belongs to another owner than this designer.
     if (FBaseControl) FBaseControl->RemoveFreeNotification(this);

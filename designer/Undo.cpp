@@ -1,5 +1,7 @@
 // The undo history: snapshots of the selected controls, taken before a change
-// that alters them and after one that creates them.
+// that alters them and after one that creates them. Undoing a step files
+// what takes it back again on the redo list, and redoing it files the same
+// on the undo history: each list holds steps that the other's apply.
 //
 // Snapshot layout: per captured control, in Selection order, the parent
 // (see WriteParent), the class name and the control as a stream root. A deletion also
@@ -9,10 +11,11 @@
 // marker closes the stream.
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "designer/internal/Machinery.h"
 
-const String CUndoString[6] = {String(), "Move", "Size", "Properties changed", "Delete", "Insert"};
+const String CUndoString[7] = {String(), "Move", "Size", "Properties changed", "Delete", "Insert", "Z-order"};
 
 TUndoObject::TUndoObject(TUndoKind AKind)
     : ControlNames(std::make_unique<TStringList>()), EntryKind(AKind), Snapshot(std::make_unique<TMemoryStream>()) {}
@@ -70,17 +73,18 @@ void WriteRecord(TWriter& Writer, TControl* Control) {
 // The controls of Owner lying on Container, parents first; the selected ones
 // (and what lies on them) have records of their own. The container's own
 // parts (its pages) are in its record, what lies on them is not.
-void WriteNested(TPlanora* Designer, TWriter& Writer, TWinControl* Container, TComponent* Owner) {
+void WriteNested(const std::unordered_set<TControl*>& Captured, TWriter& Writer, TWinControl* Container,
+                 TComponent* Owner) {
   for (TControl* Child : std::vector<TControl*>(Container->ControlList())) {
     if (TPlanora::IsGrabHandle(Child)) continue;
     auto* W = dynamic_cast<TWinControl*>(Child);
     if (W && Child->Owner() == Container) {
-      WriteNested(Designer, Writer, W, Owner);
+      WriteNested(Captured, Writer, W, Owner);
       continue;
     }
-    if (Child->Owner() != Owner || Designer->Selected(Child)) continue;
+    if (Child->Owner() != Owner || Captured.count(Child)) continue;
     WriteRecord(Writer, Child);
-    if (W) WriteNested(Designer, Writer, W, Owner);
+    if (W) WriteNested(Captured, Writer, W, Owner);
   }
 }
 
@@ -158,119 +162,238 @@ TControl* Restore(TPlanora* Designer, TReader* Reader, const String& Name, TPare
   return Control;
 }
 
+// The controls of a step's names that exist now, in the step's order.
+std::vector<TControl*> NamedControls(const TPlanora* Designer, const TUndoObject& Step) {
+  std::vector<TControl*> Controls;
+  for (int I = 0; I < Step.ControlNames->Count(); ++I)
+    if (TControl* C = Designer->FindControlByName(Step.ControlNames->Strings(I)); C && C != Designer->BaseControl())
+      Controls.push_back(C);
+  return Controls;
+}
+
+EComponentError NameTaken(const String& Name) {
+  return EComponentError(String("A component named %1 already exists").arg(Name));
+}
+
 }  // namespace
 
-void TPlanora::AddUndo(TUndoKind Kind) {
-  while (FUndoList.size() > size_t(UndoLimit)) FUndoList.erase(FUndoList.begin());
-  FUndoList.push_back(std::make_unique<TUndoObject>(Kind));
-  TUndoObject* Entry = FUndoList.back().get();
+std::unique_ptr<TUndoObject> TPlanora::TakeStep(TUndoKind Kind, const std::vector<TControl*>& Controls, bool Nested) {
+  auto Step = std::make_unique<TUndoObject>(Kind);
   {
-    TWriter Writer(Entry->Snapshot.get(), 4096);
-    Entry->Places = PlacesOf(Selection);
-    for (TControl* Control : Selection) {
-      Entry->ControlNames->Add(Control->Name());
+    TWriter Writer(Step->Snapshot.get(), 4096);
+    Step->Places = PlacesOf(Controls);
+    for (TControl* Control : Controls) {
+      Step->ControlNames->Add(Control->Name());
       WriteRecord(Writer, Control);
     }
-    if (Kind == ukDelete && AssumedOwner())
-      for (int I = 0; I < GetControlCount(); ++I)
-        if (auto* W = dynamic_cast<TWinControl*>(GetControl(I))) WriteNested(this, Writer, W, AssumedOwner());
+    if (Nested && AssumedOwner()) {
+      const std::unordered_set<TControl*> Captured(Controls.begin(), Controls.end());
+      for (TControl* Control : Controls)
+        if (auto* W = dynamic_cast<TWinControl*>(Control)) WriteNested(Captured, Writer, W, AssumedOwner());
+    }
     Writer.WriteListEnd();
     Writer.FlushBuffer();
   }
-  Entry->Snapshot->SetPosition(0);
+  Step->Snapshot->SetPosition(0);
+  return Step;
+}
+
+void TPlanora::PushStep(std::vector<std::unique_ptr<TUndoObject>>& List, std::unique_ptr<TUndoObject> Step) {
+  FRunStep = nullptr;
+  while (List.size() > size_t(UndoLimit)) List.erase(List.begin());
+  List.push_back(std::move(Step));
+}
+
+void TPlanora::AddUndo(TUndoKind Kind) {
+  FRedoList.clear();
+  PushStep(FUndoList, TakeStep(Kind, Selection, Kind == ukDelete));
   OnUndoChange(this);
 }
 
-void TPlanora::Undo() {
-  if (FUndoList.empty()) return;
+void TPlanora::CheckStep(TUndoObject& Step) {
+  // Scratch controls have an owner of their own: the names they read
+  // collide with nothing, and they go with it.
+  TComponent Scratch(nullptr);
+  TWinControl* Owner = AssumedOwner();
+  Step.Snapshot->SetPosition(0);
+  TReader Reader(Step.Snapshot.get(), 4096);
+  const auto ReadOne = [&](const String& Name, bool Known) {
+    ReadParent(Reader);
+    const String ClassName = Reader.ReadString();
+    TPersistentClass Class = FindClass(ClassName);
+    if (Known) {
+      // Read into a control of another class, or made beside a component
+      // of that name, the record would fail halfway.
+      TControl* Target = FindControlByName(Name);
+      TComponent* Named = Owner ? Owner->FindComponent(Name) : nullptr;
+      if ((Target && Target->ClassName() != ClassName) || (Named && !Target)) throw NameTaken(Name);
+    }
+    auto* Control = qobject_cast<TControl*>(CreateComponent(Class, &Scratch));
+    if (!Control) throw EReadError(String("%1 is not a control").arg(ClassName));
+    Reader.ReadRootComponent(Control);
+    if (!Known && Owner && !Control->Name().isEmpty() && Owner->FindComponent(Control->Name()))
+      throw NameTaken(Control->Name());
+  };
+  for (int I = 0; I < Step.ControlNames->Count(); ++I) ReadOne(Step.ControlNames->Strings(I), true);
+  while (!Reader.EndOfList()) ReadOne(String(), false);
+  Step.Snapshot->SetPosition(0);
+}
+
+void TPlanora::RestoreStep(TUndoObject& Step, bool Places) {
+  Step.Snapshot->SetPosition(0);
+  TReader Reader(Step.Snapshot.get(), 4096);
+  Reader.SetRoot(BaseControl());
+  Reader.SetOwner(AssumedOwner());
+  Reader.SetParent(BaseControl());
+  Reader.OnSetName = [this](TReader* R, TComponent* C, String& N) { ReaderSetName(R, C, N); };
+  const int Count = Step.ControlNames->Count();
+  SelectNone();
+  std::vector<std::pair<TControl*, TParentRef>> Restored;
+  for (int I = 0; I < Count; ++I) {
+    TParentRef ParentRef;
+    TControl* Control = Restore(this, &Reader, Step.ControlNames->Strings(I), ParentRef);
+    Restored.emplace_back(Control, ParentRef);
+  }
+  // Controls that lay on deleted ones, parents first.
+  while (!Reader.EndOfList()) {
+    const TParentRef ParentRef = ReadParent(Reader);
+    const String ClassName = Reader.ReadString();
+    TWinControl* Parent = FindParent(this, ParentRef);
+    TControl* Control = AddControl(FindClass(ClassName), Parent, 0, 0, String(), true);
+    Reader.SetParent(Parent ? Parent : BaseControl());
+    Reader.ReadRootComponent(Control);
+    Control->SetParent(Parent);
+  }
+  // A control restored before its deleted container gets its place now.
+  for (const auto& [Control, ParentRef] : Restored)
+    if (!Control->Parent())
+      if (TWinControl* Parent = FindParent(this, ParentRef)) Control->SetParent(Parent);
+  if (Places) {
+    std::vector<std::pair<TControl*, int>> At;
+    for (int I = 0; I < Count; ++I) At.emplace_back(Restored[size_t(I)].first, Step.Places[size_t(I)]);
+    RestorePlaces(At);
+  }
+  {
+    TSelectBatch Batch(this);
+    for (const auto& Item : Restored) AddToSelection(Item.first);
+  }
+  RefreshHandlesPos();
+  ShowSelection(GetControlCount() == 1);
+}
+
+void TPlanora::FreeStep(TUndoObject& Step) {
+  Step.Snapshot->SetPosition(0);
+  TReader Reader(Step.Snapshot.get(), 4096);
+  Reader.SetRoot(BaseControl());
+  Reader.SetOwner(AssumedOwner());
+  Reader.SetParent(BaseControl());
+  Reader.OnSetName = [this](TReader* R, TComponent* C, String& N) { ReaderSetName(R, C, N); };
+  for (int I = 0; I < Step.ControlNames->Count(); ++I) {
+    TControl* Control = RestoreSnapshotControl(&Reader, Step.ControlNames->Strings(I));
+    if (!Control) continue;
+    RemoveFromSelection(Control);
+    auto& L = *FRenamedComponents;
+    L.erase(std::remove_if(L.begin(), L.end(), [Control](TComponent* C) { return LiesWithin(C, Control); }), L.end());
+    delete Control;
+  }
+  RefreshHandlesPos();
+  ShowSelection(GetControlCount() == 1);
+}
+
+// Undoing and redoing differ only in what a step of each kind does:
+//  move, size, properties, z-order: the records go back into the controls,
+//    and what they hold now is the step that takes it back;
+//  a deletion undone (an insertion redone) makes its controls again at
+//    their places; the other way back deletes them;
+//  an insertion undone (a deletion redone) frees its controls, first kept
+//    with what lies on them, which is the way back.
+void TPlanora::ApplyStep(std::vector<std::unique_ptr<TUndoObject>>& From, std::vector<std::unique_ptr<TUndoObject>>& To,
+                         bool Undoing) {
+  if (From.empty()) return;
   TDesignChange Change(this);
-  const size_t Index = FUndoList.size() - 1;
-  TUndoObject* Entry = FUndoList[Index].get();
-  Entry->Snapshot->SetPosition(0);
+  TUndoObject& Step = *From.back();
+  const TUndoKind Kind = Step.EntryKind;
+  // Which way this step goes: make controls (Restore with places), free
+  // them, or put records back into them.
+  const bool Makes = Undoing ? Kind == ukDelete : Kind == ukInsert;
+  const bool Frees = Undoing ? Kind == ukInsert : Kind == ukDelete;
+  try {
+    // A deletion redone needs no record: it takes the controls as they are.
+    if (!(Frees && !Undoing) && Kind != ukNone) CheckStep(Step);
+  } catch (...) {
+    // Dropped, so that the steps behind it stay within reach.
+    From.pop_back();
+    FRunStep = nullptr;
+    OnUndoChange(this);
+    throw;
+  }
   FRenamedComponents = std::make_unique<std::vector<TComponent*>>();
   struct Drop {
     std::unique_ptr<std::vector<TComponent*>>& List;
     ~Drop() { List.reset(); }
   } drop{FRenamedComponents};
+  std::unique_ptr<TUndoObject> Back;
   {
     TRepaintBatch Later(this, true);
-    TReader Reader(Entry->Snapshot.get(), 4096);
-    Reader.SetRoot(BaseControl());
-    Reader.SetOwner(AssumedOwner());
-    Reader.SetParent(BaseControl());
-    Reader.OnSetName = [this](TReader* R, TComponent* C, String& N) { ReaderSetName(R, C, N); };
-    const int Count = Entry->ControlNames->Count();
-    switch (Entry->EntryKind) {
-      case ukMove:
-      case ukSize:
-      case ukPropertiesChanged:
-      case ukDelete: {
+    if (Kind == ukNone) {
+      Back = std::make_unique<TUndoObject>(ukNone);
+    } else if (Makes) {
+      RestoreStep(Step, true);
+      Back = TakeStep(Kind, Selection, false);
+    } else if (Frees && Undoing) {
+      Back = TakeStep(Kind, NamedControls(this, Step), true);
+      FreeStep(Step);
+    } else if (Frees) {
+      // A deletion again: the controls and what lies on them go as the
+      // Delete key takes them, and the step that brings them back is kept.
+      {
+        TSelectBatch Batch(this);
         SelectNone();
-        std::vector<std::pair<TControl*, TParentRef>> Restored;
-        for (int I = 0; I < Count; ++I) {
-          TParentRef ParentRef;
-          TControl* Control = Restore(this, &Reader, Entry->ControlNames->Strings(I), ParentRef);
-          Restored.emplace_back(Control, ParentRef);
-        }
-        // Controls that lay on deleted ones, parents first.
-        while (!Reader.EndOfList()) {
-          const TParentRef ParentRef = ReadParent(Reader);
-          const String ClassName = Reader.ReadString();
-          TWinControl* Parent = FindParent(this, ParentRef);
-          TControl* Control = AddControl(FindClass(ClassName), Parent, 0, 0, String(), true);
-          Reader.SetParent(Parent ? Parent : BaseControl());
-          Reader.ReadRootComponent(Control);
-          Control->SetParent(Parent);
-        }
-        // A control restored before its deleted container gets its place now.
-        for (const auto& [Control, ParentRef] : Restored)
-          if (!Control->Parent())
-            if (TWinControl* Parent = FindParent(this, ParentRef)) Control->SetParent(Parent);
-        if (Entry->EntryKind == ukDelete) {
-          std::vector<std::pair<TControl*, int>> Places;
-          for (int I = 0; I < Count; ++I) Places.emplace_back(Restored[size_t(I)].first, Entry->Places[size_t(I)]);
-          RestorePlaces(Places);
-        }
-        {
-          TSelectBatch Batch(this);
-          for (const auto& Item : Restored) AddToSelection(Item.first);
-        }
-        RefreshHandlesPos();
-        ShowSelection(GetControlCount() == 1);
-        break;
+        for (TControl* C : NamedControls(this, Step)) AddToSelection(C);
       }
-      case ukInsert:
-        for (int I = 0; I < Count; ++I) {
-          TControl* Control = RestoreSnapshotControl(&Reader, Entry->ControlNames->Strings(I));
-          if (!Control) continue;
-          RemoveFromSelection(Control);
-          auto& L = *FRenamedComponents;
-          L.erase(std::remove_if(L.begin(), L.end(), [Control](TComponent* C) { return LiesWithin(C, Control); }),
-                  L.end());
-          delete Control;
-        }
-        RefreshHandlesPos();
-        ShowSelection(GetControlCount() == 1);
-        break;
-      case ukNone:
-        break;
+      Back = TakeStep(ukDelete, Selection, true);
+      FreeSelection(false);
+    } else {
+      Back = TakeStep(Kind, NamedControls(this, Step), false);
+      RestoreStep(Step, Kind == ukZOrder);
     }
   }
   ShiftRenamedComponents();
   FRenamedComponents.reset();
-  FUndoList.erase(FUndoList.begin() + std::ptrdiff_t(Index));
+  From.pop_back();
+  PushStep(To, std::move(Back));
   OnUndoChange(this);
 }
 
+void TPlanora::Undo() { ApplyStep(FUndoList, FRedoList, true); }
+
+void TPlanora::Redo() { ApplyStep(FRedoList, FUndoList, false); }
+
 void TPlanora::ResetUndo() {
-  if (FUndoList.empty()) return;
+  FRunStep = nullptr;
+  if (FUndoList.empty() && FRedoList.empty()) return;
   FUndoList.clear();
+  FRedoList.clear();
   OnUndoChange(this);
+}
+
+void TPlanora::RecordNudge(TUndoKind Kind) {
+  if (!Options.Contains(planoraUndoNudgesAndZOrder) || Selection.empty()) return;
+  if (FRunStep && !FUndoList.empty() && FUndoList.back().get() == FRunStep && FRunStep->EntryKind == Kind &&
+      FRunSelection == FSelection)
+    return;
+  AddUndo(Kind);
+  FRunStep = FUndoList.back().get();
+  FRunSelection = FSelection;
 }
 
 TUndoKind TPlanora::GetUndoKind() const { return FUndoList.empty() ? ukNone : FUndoList.back()->EntryKind; }
 
 String TPlanora::GetUndoString() const { return "Undo " + CUndoString[GetUndoKind()]; }
+
+TUndoKind TPlanora::GetRedoKind() const { return FRedoList.empty() ? ukNone : FRedoList.back()->EntryKind; }
+
+String TPlanora::GetRedoString() const { return "Redo " + CUndoString[GetRedoKind()]; }
 
 TControl* TPlanora::RestoreSnapshotControl(TReader* Reader, const String& Name) {
   TParentRef ParentRef;

@@ -1,4 +1,7 @@
 // The undo history: its limit, and what taking a step back restores.
+#include <functional>
+#include <memory>
+
 #include "EditingSupport.h"
 
 using namespace testsupport;
@@ -289,6 +292,185 @@ TEST_F(Undo, WithoutAnOwnerNothingCrashes) {
   EXPECT_EQ(S.Size(), 0);
   EXPECT_NO_THROW(Planora->PasteFromClipboard());
   EXPECT_NO_THROW(Planora->CopyToClipboard());
+}
+
+// ---------------------------------------------------------------- redo
+
+class Redo : public DesignFixture {
+ protected:
+  // The design as records in child order, what lies on containers nested
+  // in them: names, classes, properties, parents and stacking order.
+  String State() const { return DescribeAll(Base, Form); }
+  void Select(std::initializer_list<TControl*> Controls) {
+    Planora->SelectNone();
+    for (TControl* C : Controls) Planora->AddToSelection(C);
+  }
+  TControl* Named(const char* Name) const { return qobject_cast<TControl*>(Form->FindComponent(Name)); }
+};
+
+// Each kind of step, made as a user makes it: undone, the design is as
+// before; redone, as after; and so back and forth.
+TEST_F(Redo, PutsBackWhatEachKindOfStepChanged) {
+  Planora->Options.Include(planoraUndoNudgesAndZOrder);
+  struct Case {
+    const char* What;
+    TUndoKind Kind;
+    std::function<void()> Act;
+  };
+  const std::vector<Case> Cases = {
+      {"drag", ukMove, [&] {
+         Select({Named("Label1"), Named("Button1")});
+         const TPoint From = Center(Named("Label1"));
+         MouseMove(From);
+         Drag(From, Point(From.X + 16, From.Y + 24));
+       }},
+      {"handle", ukSize, [&] {
+         Select({});
+         MouseMove(Center(Named("Button3")));
+         Click(Center(Named("Button3")));
+         ProcessEvents();
+         // Its outer corner: the rest lies under the button, made after the handles.
+         const TPoint From = At(Planora->GrabHandles[hkSE], 4, 4);
+         MouseMove(From);
+         Drag(From, Point(From.X + 16, From.Y + 8));
+       }},
+      {"delete", ukDelete, [&] {
+         Select({Named("Label2"), Named("Panel2")});
+         KeyPress(VK_DELETE);
+       }},
+      {"paste", ukInsert, [&] {
+         Select({Named("Panel2")});
+         KeyPress('C', {ssCtrl});
+         Select({});
+         KeyPress('V', {ssCtrl});
+       }},
+      {"send to back", ukZOrder, [&] {
+         Select({Named("Button2"), Named("Button1")});
+         Planora->SendToBack();
+       }},
+      {"bring to front", ukZOrder, [&] {
+         Select({Named("Panel2"), Named("Label1")});
+         Planora->BringToFront();
+       }},
+      {"nudges", ukMove, [&] {
+         Select({Named("Label2"), Named("Button1")});
+         for (int I = 0; I < 3; ++I) KeyPress(VK_RIGHT, {ssCtrl});
+       }},
+      {"key sizes", ukSize, [&] {
+         Select({Named("Panel2")});
+         for (int I = 0; I < 2; ++I) KeyPress(VK_DOWN, {ssShift});
+       }},
+      {"align to grid", ukMove, [&] {
+         Select({Named("Label2"), Named("Button2")});
+         Planora->AlignToGrid();
+       }},
+  };
+  MouseMove(At(Base, Base->Width() - 3, Base->Height() - 3));
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.What);
+    Planora->ClearBaseControl();
+    TPanel* P = AddPanel(Base, 150, 100, 120, 80);
+    Fixed(AddLabel(P, 10, 10, 30, 14))->SetCaption("on the panel");
+    AddButton(P, 20, 30, 50, 20);
+    Fixed(AddLabel(Base, 13, 7, 40, 20))->SetCaption("first");
+    AddButton(Base, 20, 40, 60, 25);
+    AddButton(Base, 30, 230, 60, 25);
+    ASSERT_TRUE(Named("Label1") && Named("Label2") && Named("Panel2") && Named("Button1") && Named("Button2"));
+    ProcessEvents();
+    const String Before = State();
+    C.Act();
+    ProcessEvents();
+    ASSERT_EQ(Planora->GetUndoKind(), C.Kind);
+    ASSERT_EQ(Planora->UndoList.size(), 1u) << "one step";
+    const String After = State();
+    ASSERT_NE(After, Before);
+    for (int Round = 0; Round < 2; ++Round) {
+      Planora->Undo();
+      EXPECT_EQ(State(), Before);
+      EXPECT_TRUE(Planora->CanRedo());
+      EXPECT_EQ(Planora->GetRedoKind(), C.Kind);
+      EXPECT_EQ(Planora->GetRedoString(), "Redo " + CUndoString[C.Kind]);
+      EXPECT_EQ(Planora->GetUndoKind(), ukNone);
+      Planora->Redo();
+      EXPECT_EQ(State(), After);
+      EXPECT_FALSE(Planora->CanRedo());
+      EXPECT_EQ(Planora->GetUndoKind(), C.Kind);
+    }
+  }
+}
+
+// The redo list: a new step empties it, its length keeps to the limit, and
+// each change of either list is told.
+TEST_F(Redo, ListFollowsTheHistory) {
+  int Changes = 0;
+  Planora->OnUndoChange = [&](TObject*) { ++Changes; };
+  TLabel* L = Fixed(AddLabel(Base, 24, 32, 50, 16));
+  Select({L});
+  EXPECT_EQ(Planora->GetRedoString(), "Redo ");
+  EXPECT_FALSE(Planora->CanRedo());
+  Planora->Redo();  // nothing to put back: nothing to tell
+  EXPECT_EQ(Changes, 0);
+  for (int I = 0; I < 5; ++I) {
+    Planora->AddUndo(ukMove);
+    L->SetLeft(L->Left() + 10);
+  }
+  Changes = 0;
+  Planora->UndoLimit = 2;
+  for (int I = 0; I < 5; ++I) Planora->Undo();
+  EXPECT_EQ(Changes, 5);
+  EXPECT_EQ(L->Left(), 24);
+  EXPECT_EQ(Planora->RedoList.size(), 3u) << "at most the limit plus one";
+  for (int I = 0; I < 3; ++I) Planora->Redo();
+  EXPECT_EQ(L->Left(), 54);
+  EXPECT_EQ(Changes, 8);
+  Planora->Undo();
+  ASSERT_TRUE(Planora->CanRedo());
+  Planora->AddUndo(ukSize);
+  EXPECT_FALSE(Planora->CanRedo()) << "a new step empties the redo list";
+  EXPECT_EQ(Changes, 10);
+  Planora->Undo();
+  Changes = 0;
+  Planora->ResetUndo();
+  EXPECT_FALSE(Planora->CanRedo());
+  EXPECT_EQ(Changes, 1);
+}
+
+// A step that cannot be applied (its control's name taken meanwhile by the
+// host, by a control of another class or by a component that is none)
+// changes nothing, is reported, and leaves the steps behind it reachable.
+TEST_F(Undo, AStepThatFailsChangesNothingAndIsDropped) {
+  for (const bool ByAControl : {true, false}) {
+    SCOPED_TRACE(ByAControl ? "a button" : "a component");
+    Planora->ClearBaseControl();
+    TButton* Moved = AddButton(Base, 100, 100, 60, 20);
+    TLabel* L = Fixed(AddLabel(Base, 24, 32, 50, 16));
+    const String Name = L->Name();
+    Planora->AddToSelection(Moved);
+    Planora->AddUndo(ukMove);
+    Moved->SetLeft(200);
+    Planora->SelectNone();
+    Planora->AddToSelection(L);
+    Planora->DeleteSelection();
+    std::unique_ptr<TComponent> Other;
+    if (ByAControl) {
+      TControl* B = Planora->AddControl(ClassOf<TButton>(), Base, 300, 200, Name, true);
+      ASSERT_EQ(B->Name(), Name);
+    } else {
+      Other = std::make_unique<TComponent>(Form);
+      Other->SetName(Name);
+    }
+    const String Before = DescribeAll(Base, Form);
+    int Changes = 0;
+    Planora->OnUndoChange = [&](TObject*) { ++Changes; };
+    EXPECT_THROW(Planora->Undo(), EComponentError);
+    EXPECT_EQ(DescribeAll(Base, Form), Before);
+    EXPECT_EQ(Changes, 1);
+    EXPECT_EQ(Planora->GetUndoKind(), ukMove);
+    EXPECT_FALSE(Planora->CanRedo());
+    Planora->Undo();
+    EXPECT_EQ(Moved->Left(), 100);
+    Planora->OnUndoChange = nullptr;
+  }
 }
 
 }  // namespace

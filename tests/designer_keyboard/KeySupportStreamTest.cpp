@@ -81,4 +81,33 @@ TEST(KeySupportStream, AssignCopiesEverySwitch) {
   for (const TSwitch& S : kSwitches) EXPECT_EQ(To.*S.Field, S.Changed) << S.Property;
 }
 
+// The redo switch came later: it is written only when switched on, so that
+// designers stored before it read and write the same.
+TEST(KeySupportStream, RedoIsWrittenOnlyWhenOn) {
+  testsupport::EnsureApplication();
+  TComponent Owner(nullptr);
+  auto* Source = new TPlanora(&Owner);
+  Source->SetName("Planora1");
+  EXPECT_EQ(Source->KeySupportOptions->FRedo, ksoNotActive);
+  EXPECT_FALSE(DesignerText(Source).contains("KeySupportOptions.Y"));
+  Source->KeySupportOptions->FRedo = ksoCtrl;
+  const QByteArray Text = DesignerText(Source);
+  EXPECT_TRUE(Text.contains("  KeySupportOptions.Y = ksoCtrl\r\n")) << Text.constData();
+
+  TComponent OtherOwner(nullptr);
+  auto* Target = new TPlanora(&OtherOwner);
+  TMemoryStream Binary;
+  const QByteArray Bytes = ObjectTextToBinary(Text);
+  Binary.WriteBuffer(Bytes.constData(), Bytes.size());
+  Binary.SetPosition(0);
+  {
+    TReader Reader(&Binary);
+    Reader.ReadRootComponent(Target);
+  }
+  EXPECT_EQ(Target->KeySupportOptions->FRedo, ksoCtrl);
+  TKeySupportObject Copy;
+  Copy.Assign(Source->KeySupportOptions);
+  EXPECT_EQ(Copy.FRedo, ksoCtrl);
+}
+
 }  // namespace

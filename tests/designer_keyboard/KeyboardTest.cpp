@@ -626,4 +626,90 @@ TEST_F(KeyboardTest, FailedPasteIsReportedAndTheKeysGoOn) {
   EXPECT_TRUE(Planora->Selected(L));
 }
 
+// Redo runs on Y, and on Z with Shift, where its gate lets it; off (the
+// default), Ctrl+Y passes and Ctrl+Shift+Z undoes as Ctrl+Z does.
+TEST_F(KeyboardTest, RedoKeysFollowTheirGate) {
+  struct Case {
+    TKeySupportOptions Gate;
+    Word Key;
+    TShiftState Shift;
+    bool Consumed, Redoes, Undoes;
+  };
+  const Case Cases[] = {
+      {ksoNotActive, 'Y', kCtrl, false, false, false}, {ksoNotActive, 'Z', kCtrlShift, true, false, true},
+      {ksoCtrl, 'Y', kCtrl, true, true, false},        {ksoCtrl, 'Z', kCtrlShift, true, true, false},
+      {ksoCtrl, 'Z', kCtrl, true, false, true},        {ksoCtrl, 'Y', kNone, false, false, false},
+      {ksoCtrlAlt, 'Z', kCtrlShift, true, false, true}, {ksoCtrlAlt, 'Y', kCtrlAlt, true, true, false},
+  };
+  TLabel* L = AddLabel(Base, 40, 40, 50, 20);
+  Select({L});
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(testing::Message() << "gate " << int(C.Gate) << " key " << char(C.Key));
+    Planora->ResetUndo();
+    Planora->KeySupportOptions->FRedo = ksoNotActive;
+    // Left at 40, 50 and 60: one step to undo, one to redo.
+    L->SetLeft(40);
+    Planora->AddUndo(ukMove);
+    L->SetLeft(50);
+    Planora->AddUndo(ukMove);
+    L->SetLeft(60);
+    Planora->Undo();
+    ASSERT_EQ(L->Left(), 50);
+    Planora->KeySupportOptions->FRedo = C.Gate;
+    EXPECT_EQ(Press(C.Key, C.Shift), C.Consumed);
+    EXPECT_EQ(L->Left(), C.Redoes ? 60 : C.Undoes ? 40 : 50);
+  }
+}
+
+// With the option, a run of nudges of one kind on one selection is one
+// step; another kind, another selection or another step between begins a
+// new one. Without it, nudges record nothing.
+TEST_F(KeyboardTest, NudgeRunsAreOneUndoStepWithTheOption) {
+  TLabel* A = AddLabel(Base, 40, 40, 50, 20);
+  TLabel* B = AddLabel(Base, 140, 40, 50, 20);
+  struct TPress {
+    Word Key;
+    TShiftState Shift;
+    TControl* Selected;  // nullptr: the selection stays; else selected alone first
+  };
+  struct Case {
+    const char* What;
+    bool Option;
+    std::vector<TPress> Presses;
+    size_t Steps;
+  };
+  const Case Cases[] = {
+      {"a run of moves", true, {{VK_RIGHT, kCtrl, A}, {VK_RIGHT, kCtrl, nullptr}, {VK_DOWN, kCtrl, nullptr}}, 1},
+      {"moves then sizes", true, {{VK_RIGHT, kCtrl, A}, {VK_RIGHT, kShift, nullptr}, {VK_DOWN, kShift, nullptr}}, 2},
+      {"another selection", true, {{VK_LEFT, kCtrl, A}, {VK_LEFT, kCtrl, B}, {VK_LEFT, kCtrl, A}}, 3},
+      {"without the option", false, {{VK_RIGHT, kCtrl, A}, {VK_RIGHT, kShift, nullptr}}, 0},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.What);
+    Planora->Options = C.Option ? TPlanoraOptions{planoraSnapToGrid, planoraUndoNudgesAndZOrder}
+                                : TPlanoraOptions{planoraSnapToGrid};
+    Planora->ResetUndo();
+    A->SetBounds(40, 40, 50, 20);
+    B->SetBounds(140, 40, 50, 20);
+    for (const TPress& P : C.Presses) {
+      if (P.Selected) Select({P.Selected});
+      Press(P.Key, P.Shift);
+    }
+    EXPECT_EQ(Planora->UndoList.size(), C.Steps);
+    while (Planora->GetUndoKind() != ukNone) Planora->Undo();
+    if (C.Option) {
+      EXPECT_EQ(A->BoundsRect(), Bounds(40, 40, 50, 20));
+      EXPECT_EQ(B->BoundsRect(), Bounds(140, 40, 50, 20));
+    }
+  }
+  // A step between two nudges ends the run.
+  Planora->Options.Include(planoraUndoNudgesAndZOrder);
+  Planora->ResetUndo();
+  Select({A});
+  Press(VK_RIGHT, kCtrl);
+  Planora->AddUndo(ukPropertiesChanged);
+  Press(VK_RIGHT, kCtrl);
+  EXPECT_EQ(Planora->UndoList.size(), 3u);
+}
+
 }  // namespace
