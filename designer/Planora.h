@@ -32,7 +32,8 @@ enum TPlanoraOption : Byte {
   planoraSnapToGridPoints,
   planoraSnaplines,
   planoraKeyboardNavigation,
-  planoraUndoNudgesAndZOrder
+  planoraUndoNudgesAndZOrder,
+  planoraAlignMenus
 };
 Q_ENUM_NS(TPlanoraOption)
 enum TDesignerStates : Byte { dsCreating, dsLoading, dsDestroying };
@@ -41,6 +42,24 @@ enum TGrabHandleKind : Byte { gkHighContrast, gkDelphi, gk3D };
 Q_ENUM_NS(TGrabHandleKind)
 enum THandleKind : Byte { hkNW, hkN, hkNE, hkE, hkSE, hkS, hkSW, hkW };
 Q_ENUM_NS(THandleKind)
+// The commands that line up, size and space the selected controls by the
+// primary one (Selection[0]) or in their parent.
+enum TAlignCommand : Byte {
+  acLefts,
+  acCenters,
+  acRights,
+  acTops,
+  acMiddles,
+  acBottoms,
+  acSameWidth,
+  acSameHeight,
+  acSameSize,
+  acSpaceAcross,
+  acSpaceDown,
+  acCenterHorizontally,
+  acCenterVertically
+};
+Q_ENUM_NS(TAlignCommand)
 enum TKeySupportOptions : Byte { ksoNotActive, ksoActive, ksoCtrl, ksoAlt, ksoCtrlAlt };
 Q_ENUM_NS(TKeySupportOptions)
 enum TUndoKind : Byte { ukNone, ukMove, ukSize, ukPropertiesChanged, ukDelete, ukInsert, ukZOrder };
@@ -63,6 +82,7 @@ using PlanoraTypes::planoraSnapToGridPoints;
 using PlanoraTypes::planoraSnaplines;
 using PlanoraTypes::planoraKeyboardNavigation;
 using PlanoraTypes::planoraUndoNudgesAndZOrder;
+using PlanoraTypes::planoraAlignMenus;
 using PlanoraTypes::TDesignerStates;
 using PlanoraTypes::dsCreating;
 using PlanoraTypes::dsLoading;
@@ -80,6 +100,20 @@ using PlanoraTypes::hkSE;
 using PlanoraTypes::hkS;
 using PlanoraTypes::hkSW;
 using PlanoraTypes::hkW;
+using PlanoraTypes::TAlignCommand;
+using PlanoraTypes::acLefts;
+using PlanoraTypes::acCenters;
+using PlanoraTypes::acRights;
+using PlanoraTypes::acTops;
+using PlanoraTypes::acMiddles;
+using PlanoraTypes::acBottoms;
+using PlanoraTypes::acSameWidth;
+using PlanoraTypes::acSameHeight;
+using PlanoraTypes::acSameSize;
+using PlanoraTypes::acSpaceAcross;
+using PlanoraTypes::acSpaceDown;
+using PlanoraTypes::acCenterHorizontally;
+using PlanoraTypes::acCenterVertically;
 using PlanoraTypes::TKeySupportOptions;
 using PlanoraTypes::ksoNotActive;
 using PlanoraTypes::ksoActive;
@@ -272,7 +306,7 @@ class TPlanora : public TComponent {
   const TMouseStatus& MouseStatus = FMouseStatus;
   /// Published: proportional or centred sizing, the Properties menu item, snapping to the grid;
   /// planoraUndoNudgesAndZOrder: a run of arrow-key nudges of one selection, Bring to front and
-  /// Send to back are undo steps.
+  /// Send to back are undo steps; planoraAlignMenus: the design popup offers the Align and Size submenus.
   TPlanoraOptions Options{planoraProportionalSizing, planoraSnapToGrid};
   const std::unique_ptr<std::vector<TComponent*>>& RenamedComponents = FRenamedComponents;
   const TRect& SizingRect = FSizingRect;
@@ -477,6 +511,17 @@ class TPlanora : public TComponent {
   void BringToFront();
   /// Puts the selected controls below their siblings; fires AfterZOrderChange.
   void SendToBack();
+  /// Lines up, sizes or spaces the selected controls: edges and centre lines to the primary
+  /// control's (Selection[0]), its width or height, equal gaps between the outermost members
+  /// (ordered by position), or the members centred in their parent. Controls on different parents
+  /// align by their screen positions. One undo step (ukMove, or ukSize restoring all members'
+  /// bounds) when anything changes, then AfterMove or AfterSized; OnApplySize decides each size.
+  void AlignSelection(TAlignCommand Command);
+  /// Whether the selection is one that Command arranges: two members or more to align or size
+  /// by the primary one, three to space, one to centre.
+  bool CanAlignSelection(TAlignCommand Command) const;
+  /// Click handler of the Align and Size submenus' items: the command is the item's Tag.
+  Q_INVOKABLE void PopAlignSelection(TObject* Sender);
 
   // ---- undo
   /// Records the selection as a new undo entry of that kind; empties the redo list.
@@ -636,6 +681,9 @@ class TPlanora : public TComponent {
                  bool Undoing);
   // Appends to a list, dropping its oldest steps beyond UndoLimit.
   void PushStep(std::vector<std::unique_ptr<TUndoObject>>& List, std::unique_ptr<TUndoObject> Step);
+  // Whether the arrangement commands may move or size Control; the place
+  // where a locked control refuses them.
+  bool Arrangeable(TControl* Control) const;
   // A nudge with planoraUndoNudgesAndZOrder: the first of a run of nudges
   // of one kind on the same selection records the run's one step.
   void RecordNudge(TUndoKind Kind);

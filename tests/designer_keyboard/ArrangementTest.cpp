@@ -1,5 +1,6 @@
 // Align to grid, z-order, and the design popup menu shown by a right press.
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "support/DesignFixture.h"
@@ -475,6 +476,182 @@ TEST_F(ArrangementTest, MenuItemsRunTheirCommands) {
     EXPECT_EQ(A->Top(), Case.A.Y);
     EXPECT_EQ(ZOrder(Base), Case.Order);
   }
+}
+
+// ---------------------------------------------------------------- align, size, space, centre
+
+// Primary A (a label on the base), B (a button on the base) and C (a label
+// on an unselected panel, aligned by its screen position); bounds of B and
+// C afterwards, C's in the panel's coordinates.
+TEST_F(ArrangementTest, AlignCommandsGeometry) {
+  struct Case {
+    TAlignCommand Command;
+    TRect A, B, C;
+  };
+  const Case Cases[] = {
+      {acLefts, Bounds(40, 40, 60, 20), Bounds(40, 90, 40, 30), Bounds(-160, 20, 30, 10)},
+      {acCenters, Bounds(40, 40, 60, 20), Bounds(50, 90, 40, 30), Bounds(-145, 20, 30, 10)},
+      {acRights, Bounds(40, 40, 60, 20), Bounds(60, 90, 40, 30), Bounds(-130, 20, 30, 10)},
+      {acTops, Bounds(40, 40, 60, 20), Bounds(100, 40, 40, 30), Bounds(10, -110, 30, 10)},
+      {acMiddles, Bounds(40, 40, 60, 20), Bounds(100, 35, 40, 30), Bounds(10, -105, 30, 10)},
+      {acBottoms, Bounds(40, 40, 60, 20), Bounds(100, 30, 40, 30), Bounds(10, -100, 30, 10)},
+      {acSameWidth, Bounds(40, 40, 60, 20), Bounds(100, 90, 60, 30), Bounds(10, 20, 60, 10)},
+      {acSameHeight, Bounds(40, 40, 60, 20), Bounds(100, 90, 40, 20), Bounds(10, 20, 30, 20)},
+      {acSameSize, Bounds(40, 40, 60, 20), Bounds(100, 90, 60, 20), Bounds(10, 20, 60, 20)},
+      {acSpaceAcross, Bounds(40, 40, 60, 20), Bounds(135, 90, 40, 30), Bounds(10, 20, 30, 10)},
+      {acSpaceDown, Bounds(40, 40, 60, 20), Bounds(100, 100, 40, 30), Bounds(10, 20, 30, 10)},
+      {acCenterHorizontally, Bounds(150, 40, 60, 20), Bounds(210, 90, 40, 30), Bounds(60, 20, 30, 10)},
+      {acCenterVertically, Bounds(40, 110, 60, 20), Bounds(100, 160, 40, 30), Bounds(10, 45, 30, 10)},
+  };
+  TLabel* A = AddLabel(Base, 40, 40, 60, 20);
+  TButton* B = AddButton(Base, 100, 90, 40, 30);
+  TPanel* P = AddPanel(Base, 200, 150, 150, 100);
+  TLabel* C = AddLabel(P, 10, 20, 30, 10);
+  ASSERT_EQ(P->ClientToScreen(Point(0, 0)), Base->ClientToScreen(Point(200, 150)));
+  ASSERT_EQ(Base->ClientRect(), Rect(0, 0, 400, 300));
+  int Moves = 0, Sizes = 0;
+  Planora->AfterMove = [&](TObject*) { ++Moves; };
+  Planora->AfterSized = [&](TObject*) { ++Sizes; };
+  for (const Case& K : Cases) {
+    SCOPED_TRACE(testing::Message() << "command " << int(K.Command));
+    Select({A, B, C});
+    Planora->ResetUndo();
+    Moves = Sizes = 0;
+    ASSERT_TRUE(Planora->CanAlignSelection(K.Command));
+    Planora->AlignSelection(K.Command);
+    EXPECT_EQ(A->BoundsRect(), K.A);
+    EXPECT_EQ(B->BoundsRect(), K.B);
+    EXPECT_EQ(C->BoundsRect(), K.C);
+    const bool Sizing = K.Command == acSameWidth || K.Command == acSameHeight || K.Command == acSameSize;
+    EXPECT_EQ(Planora->UndoList.size(), 1u);
+    EXPECT_EQ(Planora->GetUndoKind(), Sizing ? ukSize : ukMove);
+    EXPECT_EQ(Moves, Sizing ? 0 : 1);
+    EXPECT_EQ(Sizes, Sizing ? 1 : 0);
+    EXPECT_EQ(Planora->Selection, (std::vector<TControl*>{A, B, C}));
+    Planora->Undo();
+    EXPECT_EQ(A->BoundsRect(), Bounds(40, 40, 60, 20));
+    EXPECT_EQ(B->BoundsRect(), Bounds(100, 90, 40, 30));
+    EXPECT_EQ(C->BoundsRect(), Bounds(10, 20, 30, 10));
+    EXPECT_EQ(C->Parent(), P);
+  }
+}
+
+// A selected container moves what lies on it: its selected child still
+// lands where the command puts it on the screen.
+TEST_F(ArrangementTest, AlignPlacesAChildOfAMovedContainer) {
+  TLabel* A = AddLabel(Base, 40, 40, 60, 20);
+  TPanel* P = AddPanel(Base, 200, 150, 150, 100);
+  TLabel* C = AddLabel(P, 10, 20, 30, 10);
+  Select({A, C, P});
+  Planora->AlignSelection(acLefts);
+  EXPECT_EQ(P->Left(), 40);
+  EXPECT_EQ(C->Left(), 0);
+}
+
+// Too few members, nothing that would change, every size refused: no step,
+// no event. OnApplySize sees each size; one it refuses stays.
+TEST_F(ArrangementTest, AlignChangesNothingWithoutAChangeAndAsksForSizes) {
+  TLabel* A = AddLabel(Base, 40, 40, 60, 20);
+  TLabel* B = AddLabel(Base, 40, 90, 40, 30);
+  TLabel* C = AddLabel(Base, 140, 90, 30, 10);
+  int Events = 0;
+  Planora->AfterMove = [&](TObject*) { ++Events; };
+  Planora->AfterSized = [&](TObject*) { ++Events; };
+  Select({A});
+  EXPECT_FALSE(Planora->CanAlignSelection(acLefts));
+  EXPECT_TRUE(Planora->CanAlignSelection(acCenterVertically));
+  Planora->AlignSelection(acLefts);
+  Select({A, B});
+  EXPECT_FALSE(Planora->CanAlignSelection(acSpaceAcross));
+  Planora->AlignSelection(acLefts);  // already lined up
+  std::vector<std::pair<TRect, TRect>> Asked;
+  Planora->OnApplySize = [&](TObject*, TControl* Control, TRect Now, TRect Wanted, bool& Apply) {
+    Asked.emplace_back(Now, Wanted);
+    Apply = Control != C;
+  };
+  Select({A, C});
+  Planora->AlignSelection(acSameSize);
+  EXPECT_EQ(C->BoundsRect(), Bounds(140, 90, 30, 10));
+  EXPECT_EQ(Events, 0);
+  EXPECT_EQ(Planora->UndoList.size(), 0u);
+  Select({A, B, C});
+  Planora->AlignSelection(acSameWidth);
+  EXPECT_EQ(B->BoundsRect(), Bounds(40, 90, 60, 30));
+  EXPECT_EQ(C->BoundsRect(), Bounds(140, 90, 30, 10));
+  EXPECT_EQ(Asked, (std::vector<std::pair<TRect, TRect>>{{Bounds(140, 90, 30, 10), Bounds(140, 90, 60, 20)},
+                                                         {Bounds(40, 90, 40, 30), Bounds(40, 90, 60, 30)},
+                                                         {Bounds(140, 90, 30, 10), Bounds(140, 90, 60, 10)}}));
+  EXPECT_EQ(Events, 1);
+  EXPECT_EQ(Planora->UndoList.size(), 1u);
+}
+
+// As with AlignToGrid: the screen is what a full repaint and the marks
+// paint, with windowed and graphic members, moved and sized.
+TEST_F(ArrangementTest, AlignRepaintsAndMarksTheNewPlaces) {
+  for (const bool OverTheDesign : {false, true}) {
+    for (const TAlignCommand Command : {acLefts, acSameSize, acCenterVertically}) {
+      SCOPED_TRACE(testing::Message() << (OverTheDesign ? "over" : "off") << " command " << int(Command));
+      TLabel* A = AddLabel(Base, 13, 29, 40, 16);
+      TPanel* P = AddPanel(Base, 121, 43, 60, 40);
+      TLabel* OnP = AddLabel(P, 5, 5, 20, 12);
+      TPanel* Q = AddPanel(Base, 200, 140, 50, 70);
+      Select({A, P, OnP, Q});
+      if (OverTheDesign) MouseMove(At(Base, Base->Width() - 3, Base->Height() - 3));
+      else MoveCursorOffTheDesign();
+      ProcessEvents();
+      Planora->PaintSelection();
+      Planora->AlignSelection(Command);
+      if (OverTheDesign) ProcessEvents();
+      const TWindowPixels After = Pixels();
+      const int Diff = After.DiffCount(RepaintedWithTheMarks());
+      EXPECT_EQ(Diff, 0) << "pixels differ from a full repaint with the marks";
+      if (Diff) After.Save(QStringLiteral("align-commands-after.png"));
+      Planora->SelectNone();
+      delete A;
+      delete P;
+      delete Q;
+    }
+  }
+}
+
+// With the option, the design popup ends with the Align and Size submenus,
+// each item enabled when its command can run; an item runs its command.
+TEST_F(ArrangementTest, AlignMenusOfferTheCommands) {
+  TLabel* A = AddLabel(Base, 40, 40, 60, 20);
+  TLabel* B = AddLabel(Base, 100, 90, 40, 30);
+  Planora->Options.Include(planoraAlignMenus);
+  std::vector<String> AlignEnabled;
+  std::function<void(TPopupMenu*)> Act;
+  SetPopupMenuHook([&](TPopupMenu* Menu, int, int) {
+    Shown.push_back({Menu, 0, 0, {}, {}});
+    for (int I = 0; I < Menu->Items()->Count(); ++I) Shown.back().Captions.push_back(Menu->Items()->Items(I)->Caption());
+    if (Act) Act(Menu);
+  });
+  Select({A});
+  Act = [&](TPopupMenu* Menu) {
+    TMenuItem* Align = Menu->Items()->Items(3);
+    for (int I = 0; I < Align->Count(); ++I)
+      if (Align->Items(I)->Enabled()) AlignEnabled.push_back(Align->Items(I)->Name());
+  };
+  RightClick(Center(A));
+  ASSERT_EQ(Shown.size(), 1u);
+  EXPECT_EQ(Shown[0].Captions,
+            (std::vector<String>{"&Align to grid", "&Bring to front", "&Send to back", "Align", "Size"}));
+  EXPECT_EQ(AlignEnabled, (std::vector<String>{"PopCenterHorizontally", "PopCenterVertically"}));
+
+  Planora->AddToSelection(B);
+  Act = [&](TPopupMenu* Menu) {
+    TMenuItem* Size = Menu->Items()->Items(4);
+    ASSERT_EQ(Size->Items(2)->Name(), "PopSameSize");
+    Size->Items(2)->Click();
+  };
+  RightClick(Center(A));
+  EXPECT_EQ(Planora->Selection, (std::vector<TControl*>{A, B}));
+  EXPECT_EQ(B->BoundsRect(), Bounds(100, 90, 60, 20));
+  EXPECT_EQ(Planora->GetUndoKind(), ukSize);
+  // A rebuild replaces the submenus rather than adding to them.
+  ASSERT_EQ(Shown.size(), 2u);
+  EXPECT_EQ(Planora->DesignPopup->Items()->Count(), 5);
 }
 
 }  // namespace
