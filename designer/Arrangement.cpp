@@ -186,8 +186,6 @@ void TPlanora::SendToBack() {
   if (!Members.empty() && AfterZOrderChange) AfterZOrderChange(this);
 }
 
-bool TPlanora::Arrangeable(TControl*) const { return true; }
-
 bool TPlanora::CanAlignSelection(TAlignCommand Command) const {
   switch (Command) {
     case acSpaceAcross:
@@ -295,12 +293,13 @@ void TPlanora::AlignSelection(TAlignCommand Command) {
     }
   }
 
-  // What changes, parents before what lies on them; the bounds in each
+  // What changes (a locked member stays, though it may be the primary
+  // one that the others follow), parents before what lies on them; the bounds in each
   // parent's coordinates once the parents have their new places.
   const bool Sizing = Sizes(Command);
   std::vector<size_t> Changing;
   for (size_t I = 0; I < Members.size(); ++I)
-    if (Arrangeable(Members[I]) && !EqualRect(Target[I], ScreenBounds(Members[I]))) Changing.push_back(I);
+    if (!Locked(Members[I]) && !EqualRect(Target[I], ScreenBounds(Members[I]))) Changing.push_back(I);
   std::stable_sort(Changing.begin(), Changing.end(),
                    [&](size_t A, size_t B) { return Depth(Members[A]) < Depth(Members[B]); });
   if (Sizing) {

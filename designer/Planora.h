@@ -681,9 +681,6 @@ class TPlanora : public TComponent {
                  bool Undoing);
   // Appends to a list, dropping its oldest steps beyond UndoLimit.
   void PushStep(std::vector<std::unique_ptr<TUndoObject>>& List, std::unique_ptr<TUndoObject> Step);
-  // Whether the arrangement commands may move or size Control; the place
-  // where a locked control refuses them.
-  bool Arrangeable(TControl* Control) const;
   // A nudge with planoraUndoNudgesAndZOrder: the first of a run of nudges
   // of one kind on the same selection records the run's one step.
   void RecordNudge(TUndoKind Kind);

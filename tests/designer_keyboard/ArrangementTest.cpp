@@ -654,4 +654,24 @@ TEST_F(ArrangementTest, AlignMenusOfferTheCommands) {
   EXPECT_EQ(Planora->DesignPopup->Items()->Count(), 5);
 }
 
+// Locked members stay where they are and keep their size; a locked primary
+// control still leads the others.
+TEST_F(ArrangementTest, AlignLeavesLockedControlsAlone) {
+  TLabel* A = AddLabel(Base, 40, 40, 60, 20);
+  TLabel* B = AddLabel(Base, 100, 90, 40, 30);
+  TLabel* C = AddLabel(Base, 150, 130, 30, 10);
+  Planora->SetLocked(A, true);
+  Planora->SetLocked(C, true);
+  for (const TAlignCommand Command : {acLefts, acSameSize, acSpaceDown, acCenterHorizontally}) {
+    SCOPED_TRACE(int(Command));
+    Select({A, B, C});
+    Planora->AlignSelection(Command);
+    EXPECT_EQ(A->BoundsRect(), Bounds(40, 40, 60, 20));
+    EXPECT_EQ(C->BoundsRect(), Bounds(150, 130, 30, 10));
+    EXPECT_NE(B->BoundsRect(), Bounds(100, 90, 40, 30));
+    Planora->Undo();
+    EXPECT_EQ(B->BoundsRect(), Bounds(100, 90, 40, 30));
+  }
+}
+
 }  // namespace
