@@ -164,7 +164,7 @@ bool TPlanora::FreeSelection(bool Record) {
   // with the window, those on its parent with the repaint of its place.
   // The last one left is not shown as the single selection on its way out:
   // its handles and its repaint would flash on screen for nothing.
-  FMarksOnScreen = false;
+  FMarks->Gone();
   struct TFreeing {
     bool& Flag;
     explicit TFreeing(bool& F) : Flag(F) { Flag = true; }

@@ -149,7 +149,7 @@ void TPlanora::ApplicationMessages(TMsg& Msg, bool& Handled) {
   // The designer's own repaints bring no marks back, and once a paint has
   // asked for the marks its later windows have nothing to add (see
   // HandlePaint): no need to find what lies under the cursor for them.
-  if (Msg.message == WM_PAINT && (FRepainting != 0 || FMarksAfterPaint)) return;
+  if (Msg.message == WM_PAINT && FMarks->PaintHandled()) return;
 
   TPoint P;
   GetCursorPos(P);

@@ -1,12 +1,8 @@
-// Selection feedback: the eight handle windows of a single selection and
-// the corner marks painted straight onto the screen for several.
+// Selection feedback of a single selection: the eight handle windows (the
+// marks of several are in Marks.cpp).
 #include "designer/internal/Machinery.h"
 
 namespace {
-
-struct TSquareColors {
-  TColor Fill, First, Second;
-};
 
 TSquareColors HandleColors(TGrabHandleKind Kind) {
   switch (Kind) {
@@ -14,26 +10,6 @@ TSquareColors HandleColors(TGrabHandleKind Kind) {
     case gk3D: return {clBtnFace, clBtnHighlight, clBtnShadow};
     default: return {clWhite, clBlack, clBlack};
   }
-}
-
-TSquareColors MarkColors(TGrabHandleKind Kind) {
-  switch (Kind) {
-    case gkDelphi: return {clGray, clGray, clGray};
-    case gk3D: return {clBtnFace, clBtnHighlight, clBtnShadow};
-    default: return {clWhite, clBlack, clBlack};
-  }
-}
-
-// A 5 x 5 square: filled, then a one-pixel two-colour frame on its border.
-// A locked control's squares are hollow: the frame alone.
-void PaintSquare(TCanvas* Canvas, int X, int Y, const TSquareColors& C, bool Hollow = false) {
-  TRect R = Bounds(X, Y, 5, 5);
-  if (!Hollow) {
-    Canvas->Brush()->SetStyle(bsSolid);
-    Canvas->Brush()->SetColor(C.Fill);
-    Canvas->FillRect(R);
-  }
-  Frame3D(Canvas, R, C.First, C.Second, 1);
 }
 
 TCursor HandleCursor(THandleKind Kind) {
@@ -128,64 +104,9 @@ void TPlanora::RefreshHandlesPos() {
     if (H) H->SetPosition();
 }
 
-void TPlanora::PaintSelection() {
-  if (Selection.size() < 2 || FMouseStatus != msNone) return;
-  // A command's repaints would wipe marks painted now: they come after
-  // those, or with the next paint.
-  if (FRepaintQueue) {
-    FRepaintQueue->WantMarks();
-    return;
-  }
-  // Members in a row that carry their marks on the same window (the graphic
-  // controls of one container) share one device context.
-  TMarkPainter Painter(this);
-  for (TControl* Member : std::vector<TControl*>(Selection)) Painter.Paint(Member);
-}
+void TPlanora::PaintSelection() { FMarks->PaintAll(); }
 
-void TPlanora::PaintHandlesOnCanvas(TControl* Control) {
-  TMarkPainter Painter(this);
-  Painter.Paint(Control);
-}
-
-TMarkPainter::~TMarkPainter() { Release(); }
-
-void TMarkPainter::Release() {
-  if (!FDC) return;
-  FCanvas.SetHandle(nullptr);
-  ReleaseDC(FWnd, FDC);
-  FDC = nullptr;
-  FWnd = nullptr;
-}
-
-void TMarkPainter::Paint(TControl* Control) {
-  if (!Control) return;
-  HWND Wnd = nullptr;
-  TRect R;
-  if (auto* W = dynamic_cast<TWinControl*>(Control)) {
-    Wnd = W->Handle();
-    R = W->ClientRect();
-  } else {
-    // Graphic controls, and any other kind without a window, have their
-    // marks at their bounds on the parent's window.
-    if (!Control->Parent()) return;
-    Wnd = Control->Parent()->Handle();
-    R = Control->BoundsRect();
-  }
-  if (Wnd != FWnd || !FDC) {
-    Release();
-    FDC = GetDCEx(Wnd, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS | DCX_LOCKWINDOWUPDATE);
-    if (!FDC) return;
-    FWnd = Wnd;
-    FCanvas.SetHandle(FDC);
-  }
-  FDesigner->FMarksOnScreen = true;
-  const TSquareColors C = MarkColors(FDesigner->GrabHandleKind);
-  const bool Hollow = FDesigner->Locked(Control);
-  PaintSquare(&FCanvas, R.Left, R.Top, C, Hollow);
-  PaintSquare(&FCanvas, R.Right - 5, R.Top, C, Hollow);
-  PaintSquare(&FCanvas, R.Right - 5, R.Bottom - 5, C, Hollow);
-  PaintSquare(&FCanvas, R.Left, R.Bottom - 5, C, Hollow);
-}
+void TPlanora::PaintHandlesOnCanvas(TControl* Control) { FMarks->Paint(Control); }
 
 // Asked for every control in many walks: the meta-object's chain is much
 // cheaper than a dynamic_cast across libraries, which compares type names.

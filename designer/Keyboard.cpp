@@ -163,29 +163,12 @@ void MoveAll(const std::vector<TControl*>& Selection, int DX, int DY) {
   }
 }
 
-// All in one paint, and only what the sizes change: a resized panel keeps
-// the rest of what it shows, so the marks that a new size moves are wiped
-// first, on every windowed member (its parent's new size may align it anew,
-// in the same direction). Repainting each member's window whole cost about a
-// repaint of the whole design per key. The handles follow in the same
-// paint, and the marks of a multiple selection come once, after it.
+// All in one paint, and only what the sizes change (see
+// TRepaintBatch::Resize). The handles follow in the same paint, and the
+// marks of a multiple selection come once, after it.
 void SizeAll(TPlanora* Designer, int DW, int DH) {
-  const std::vector<TControl*> Members = Designer->UnlockedSelection();
   TRepaintBatch Batch(Designer);
-  const unsigned Moved = (DW ? 1u << hkNE : 0) | 1u << hkSE | (DH ? 1u << hkSW : 0);
-  for (TControl* C : Members) {
-    if (auto* W = dynamic_cast<TWinControl*>(C))
-      Batch.WipeMarks(W, Moved);
-    else if (C->Parent())
-      Batch.AddPending(C->Parent());  // its new size repaints its old and new bounds
-  }
-  {
-    TResizeRepaintsChanges Partly;
-    for (TControl* C : Members) {
-      if (DW) C->SetWidth(C->Width() + DW);
-      if (DH) C->SetHeight(C->Height() + DH);
-    }
-  }
+  Batch.Resize(Designer->UnlockedSelection(), DW, DH);
   Designer->RefreshHandlesPos();
 }
 

@@ -292,16 +292,7 @@ void TPlanora::HandleRightButtonUp(TDesignMessage& M) {
 
 // ApplicationMessages passes no paint of the designer's own repaints, and
 // none once a paint has asked for the marks.
-void TPlanora::HandlePaint(TDesignMessage&) {
-  if (!BaseControl() || Selection.size() < 2 || FMouseStatus != msNone) return;
-  // The paint may cover marks of any member: they all come back once the
-  // whole paint is done, drawn once however many windows it painted.
-  FMarksAfterPaint = true;
-  AfterPaint(this, [this] {
-    FMarksAfterPaint = false;
-    PaintSelection();
-  });
-}
+void TPlanora::HandlePaint(TDesignMessage&) { FMarks->PaintAfterPaint(); }
 
 void TPlanora::LimitCursorTo(TControl* Control) {
   FCursorClipControl = Control;

@@ -16,6 +16,7 @@
 #include "toolkit/core/Streaming.h"
 #include "toolkit/platform/DeviceContext.h"
 
+class TMarks;
 class TPlanora;
 class TReader;
 
@@ -599,7 +600,6 @@ class TPlanora : public TComponent {
  private:
   friend class TSelectBatch;
   friend class TRepaintBatch;
-  friend class TMarkPainter;
   friend class TDesignChange;
   std::vector<TPlanoraListener*> FListeners;
   int FDesignChanging = 0;  // see TDesignChange
@@ -628,14 +628,8 @@ class TPlanora : public TComponent {
   std::unordered_set<TControl*> FSelectedSet;
   int FSelectBatch = 0;        // see TSelectBatch
   bool FBatchAdded = false;    // a batch added a control to a multiple selection
-  int FRepainting = 0;   // inside RepaintControl: its paints bring no marks back
-  // While members are repainted in a row: the windows to repaint, each once.
-  class TRepaintBatch* FRepaintQueue = nullptr;
-  // Marks were painted since the members were last repainted: only then
-  // has a repaint of every member anything to wipe.
-  bool FMarksOnScreen = false;
-  // A paint asked for the marks to be drawn once it is done (HandlePaint).
-  bool FMarksAfterPaint = false;
+  // The marks of a multiple selection and the repaints that wipe them.
+  std::unique_ptr<TMarks> FMarks;
   // What ApplicationMessages takes a message for when Control is under the
   // cursor: Control, the composite it is part of, or nullptr.
   TControl* DesignedControl(TControl* Control) const;
@@ -648,8 +642,6 @@ class TPlanora : public TComponent {
   // Where controls put on Container go: its shown part that takes controls
   // (a notebook's page), which is no design object of its own; else itself.
   TWinControl* DropTarget(TWinControl* Container) const;
-  // Repaints every member, which takes every mark off the screen.
-  void WipeMarks();
   // RemoveFromSelection; ShowSingle false leaves a last member unshown as
   // the single selection (it is about to go as well).
   void LeaveSelection(TControl* Control, bool ShowSingle);

@@ -15,7 +15,7 @@ bool IsDesigning(const TComponent* C) { return C->ComponentState().Contains(csDe
 
 // ---------------------------------------------------------------- lifecycle
 
-TPlanora::TPlanora(TComponent* AOwner) : TComponent(AOwner) {
+TPlanora::TPlanora(TComponent* AOwner) : TComponent(AOwner), FMarks(std::make_unique<TMarks>(this)) {
   FDesignerState = {dsCreating};
   FOwnerForm = AOwner;
   FHandlesCreated = false;
@@ -52,7 +52,7 @@ TPlanora::TPlanora(TComponent* AOwner) : TComponent(AOwner) {
 
 TPlanora::~TPlanora() {
   FDesignerState.Include(dsDestroying);
-  CancelAfterPaint(this);
+  FMarks->Stop();
   delete FDesignPopup;
   FDesignPopup = nullptr;
   if (FEditMode) SetEditMode(false);
@@ -84,7 +84,7 @@ void TPlanora::Loaded() { TComponent::Loaded(); }
 void TPlanora::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);
   if (Operation != opRemove) return;
-  if (FRepaintQueue) FRepaintQueue->Forget(AComponent);
+  if (FMarks) FMarks->Forget(AComponent);
   std::erase_if(FLocked, [AComponent](TControl* C) { return static_cast<TComponent*>(C) == AComponent; });
   // A handle freed by someone else (with its parent, for one) must not be
   // freed again; the set is made anew when next needed.

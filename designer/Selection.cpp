@@ -9,33 +9,6 @@ namespace {
 
 bool IsDestroying(const TComponent* C) { return C->ComponentState().Contains(csDestroying); }
 
-// A control on its way out, or on a container that is: painting it would
-// paint what is half gone.
-bool Going(const TControl* C) {
-  for (; C; C = C->Parent())
-    if (IsDestroying(C)) return true;
-  return false;
-}
-
-// The 5 x 5 square that a mark of the given kind covers inside bounds B;
-// the corner ones are where PaintHandlesOnCanvas paints.
-TRect HandleSquareRect(const TRect& B, THandleKind Kind) {
-  const int HW = (B.Right - B.Left) / 2;
-  const int HH = (B.Bottom - B.Top) / 2;
-  int X = B.Left, Y = B.Top;
-  switch (Kind) {
-    case hkNW: X = B.Left; Y = B.Top; break;
-    case hkN: X = B.Left + HW - 2; Y = B.Top; break;
-    case hkNE: X = B.Right - 5; Y = B.Top; break;
-    case hkE: X = B.Right - 5; Y = B.Top + HH - 1; break;
-    case hkSE: X = B.Right - 5; Y = B.Bottom - 5; break;
-    case hkS: X = B.Left + HW - 2; Y = B.Bottom - 5; break;
-    case hkSW: X = B.Left; Y = B.Bottom - 5; break;
-    case hkW: X = B.Left; Y = B.Top + HH - 1; break;
-  }
-  return Bounds(X, Y, 5, 5);
-}
-
 void SelectChildren(TPlanora* Designer, TWinControl* Container) {
   // A copy: selecting may retarget the handles, which re-parents them.
   const std::vector<TControl*> Children = Container->ControlList();
@@ -47,55 +20,6 @@ void SelectChildren(TPlanora* Designer, TWinControl* Container) {
 }
 
 }  // namespace
-
-TRepaintBatch::TRepaintBatch(TPlanora* Designer, bool Later) : FDesigner(Designer) {
-  // Later only where the paint hook brings the marks back.
-  FLater = Later && Designer->HearsPaints();
-  if (!Designer->FRepaintQueue) Designer->FRepaintQueue = this;
-}
-
-void TRepaintBatch::AddPending(TWinControl* W) {
-  // An outer batch paints for this one.
-  TRepaintBatch* Queue = FDesigner->FRepaintQueue ? FDesigner->FRepaintQueue : this;
-  AddTo(Queue->FPartly, Queue->FPartlyQueued, W);
-}
-
-void TRepaintBatch::WipeMarks(TWinControl* Member, unsigned Corners) {
-  // The squares as one rectangle, with the edge between them where they
-  // lie on one: a window region of many small rectangles costs Qt more to
-  // merge, with a thousand members, than those pixels cost to paint.
-  TRect Area;
-  for (THandleKind K : {hkNW, hkNE, hkSE, hkSW})
-    if (Corners & 1u << K) UnionRect(Area, Area, HandleSquareRect(Member->ClientRect(), K));
-  if (!IsRectEmpty(Area)) InvalidateRect(Member->Handle(), &Area, true);
-  AddPending(Member);
-}
-
-void TRepaintBatch::Forget(TComponent* C) {
-  if (FQueued.erase(C)) FQueue.erase(std::find(FQueue.begin(), FQueue.end(), C));
-  if (FPartlyQueued.erase(C)) FPartly.erase(std::find(FPartly.begin(), FPartly.end(), C));
-}
-
-TRepaintBatch::~TRepaintBatch() {
-  if (FDesigner->FRepaintQueue != this) return;
-  if (FLater) {
-    // The marks come with the paint of the windows that carry them.
-    if (FMarksWanted)
-      for (TControl* Member : FDesigner->Selection) FDesigner->RepaintControl(Member, false);
-    FDesigner->FRepaintQueue = nullptr;
-    for (TWinControl* W : FQueue) W->Invalidate();
-    return;
-  }
-  FDesigner->FRepaintQueue = nullptr;
-  // All in one paint: a window repainted on its own is a paint and a flush
-  // of its own.
-  ++FDesigner->FRepainting;
-  for (TWinControl* W : FQueue) W->Invalidate();
-  for (TWinControl* W : FQueue) W->Update();
-  for (TWinControl* W : FPartly) W->Update();
-  --FDesigner->FRepainting;
-  if (FMarksWanted) FDesigner->PaintSelection();
-}
 
 void TPlanora::AddToSelection(TControl* Control) {
   if (Selected(Control)) return;
@@ -132,7 +56,7 @@ TSelectBatch::~TSelectBatch() {
 void TPlanora::RemoveFromSelection(TControl* Control) { LeaveSelection(Control, true); }
 
 void TPlanora::LeaveSelection(TControl* Control, bool ShowSingle) {
-  if (!IsDestroying(this) && FMarksOnScreen) WipeMarks();
+  if (!IsDestroying(this)) FMarks->Wipe();
   auto It = std::find(FSelection.begin(), FSelection.end(), Control);
   if (It != FSelection.end()) {
     FSelection.erase(It);
@@ -149,18 +73,10 @@ void TPlanora::LeaveSelection(TControl* Control, bool ShowSingle) {
 }
 
 void TPlanora::SelectNone() {
-  if (Selection.size() >= 2 && FMarksOnScreen) WipeMarks();
+  if (Selection.size() >= 2) FMarks->Wipe();
   FSelection.clear();
   FSelectedSet.clear();
   ShowSelection(false);
-}
-
-void TPlanora::WipeMarks() {
-  {
-    TRepaintBatch Batch(this);
-    for (TControl* Member : std::vector<TControl*>(Selection)) RepaintControl(Member, false);
-  }
-  FMarksOnScreen = false;
 }
 
 void TPlanora::SelectAll() {
@@ -194,7 +110,7 @@ void TPlanora::RemoveUnnecceceryControlsFromSelection() {
     }
   }
   if (!Any) return;
-  if (!IsDestroying(this) && FMarksOnScreen) WipeMarks();
+  if (!IsDestroying(this)) FMarks->Wipe();
   FSelection.erase(std::remove_if(FSelection.begin(), FSelection.end(), [&](TControl* M) { return !Kept.count(M); }),
                    FSelection.end());
   FSelectedSet = std::move(Kept);
@@ -225,50 +141,4 @@ void TPlanora::ShowSelection(bool Show) {
   if (Selection.size() == 1) RepaintControl(Selection.front(), false);
 }
 
-void TPlanora::RepaintControl(TControl* Control, bool Full) {
-  if (!Control || Going(Control)) return;
-  // The repaint wipes marks; the paint messages it causes must not bring
-  // back those of members about to leave (callers paint the marks anew).
-  struct TRepainting {
-    int& Depth;
-    explicit TRepainting(int& D) : Depth(D) { ++Depth; }
-    ~TRepainting() { --Depth; }
-  } Repainting(FRepainting);
-  auto Repaint = [this](TWinControl* W) {
-    if (!FRepaintQueue) {
-      SendMessage(W->Handle(), WM_PAINT, 0, 0);
-      return;
-    }
-    FRepaintQueue->Add(W);
-  };
-  if (auto* W = dynamic_cast<TWinControl*>(Control)) {
-    if (FRepaintQueue)
-      Repaint(W);
-    else
-      W->Repaint();
-    if (Full && W->Parent()) {
-      HWND ParentWnd = W->Parent()->Handle();
-      const TRect B = W->BoundsRect();
-      InvalidateRect(ParentWnd, &B, true);
-      Repaint(W->Parent());
-    }
-    return;
-  }
-  // Graphic controls, and any other kind without a window of its own,
-  // carry their marks on the parent's window.
-  if (!Control->Parent()) return;
-  HWND ParentWnd = Control->Parent()->Handle();
-  const TRect B = Control->BoundsRect();
-  static constexpr THandleKind Corners[] = {hkNW, hkNE, hkSE, hkSW};
-  static constexpr THandleKind Sides[] = {hkN, hkE, hkS, hkW};
-  for (THandleKind K : Corners) {
-    const TRect Square = HandleSquareRect(B, K);
-    InvalidateRect(ParentWnd, &Square, true);
-  }
-  if (Full)
-    for (THandleKind K : Sides) {
-      const TRect Square = HandleSquareRect(B, K);
-      InvalidateRect(ParentWnd, &Square, true);
-    }
-  Repaint(Control->Parent());
-}
+void TPlanora::RepaintControl(TControl* Control, bool Full) { FMarks->Repaint(Control, Full); }
