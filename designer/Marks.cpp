@@ -22,6 +22,16 @@ TSquareColors MarkColors(TGrabHandleKind Kind) {
   }
 }
 
+// The primary control's marks (planoraPrimaryMark): filled with the dark
+// colour of the frame, as peers set apart the control that the others align to.
+TSquareColors PrimaryColors(TGrabHandleKind Kind) {
+  switch (Kind) {
+    case gkDelphi: return {clBlack, clGray, clGray};
+    case gk3D: return {clBtnShadow, clBtnHighlight, clBtnShadow};
+    default: return {clBlack, clBlack, clBlack};
+  }
+}
+
 // The 5 x 5 square that a mark of the given kind covers inside bounds B;
 // the corner ones are where the marks are painted.
 TRect HandleSquareRect(const TRect& B, THandleKind Kind) {
@@ -46,7 +56,9 @@ TRect HandleSquareRect(const TRect& B, THandleKind Kind) {
 class TMarkPainter {
  public:
   explicit TMarkPainter(const TPlanora* Designer)
-      : FDesigner(Designer), FColors(MarkColors(Designer->GrabHandleKind)) {}
+      : FDesigner(Designer),
+        FColors(MarkColors(Designer->GrabHandleKind)),
+        FPrimaryColors(PrimaryColors(Designer->GrabHandleKind)) {}
   ~TMarkPainter() { Release(); }
   TMarkPainter(const TMarkPainter&) = delete;
   TMarkPainter& operator=(const TMarkPainter&) = delete;
@@ -57,6 +69,7 @@ class TMarkPainter {
   void Release();
   const TPlanora* FDesigner;
   const TSquareColors FColors;
+  const TSquareColors FPrimaryColors;
   // Painting marks moves no window: the device contexts of many members
   // share what covers their windows.
   TSteadyWindows FSteady;
@@ -95,10 +108,13 @@ bool TMarkPainter::Paint(TControl* Control) {
     FCanvas.SetHandle(FDC);
   }
   const bool Hollow = FDesigner->Locked(Control);
-  PaintSquare(&FCanvas, R.Left, R.Top, FColors, Hollow);
-  PaintSquare(&FCanvas, R.Right - 5, R.Top, FColors, Hollow);
-  PaintSquare(&FCanvas, R.Right - 5, R.Bottom - 5, FColors, Hollow);
-  PaintSquare(&FCanvas, R.Left, R.Bottom - 5, FColors, Hollow);
+  const bool Primary = FDesigner->Options.Contains(planoraPrimaryMark) && !FDesigner->Selection.empty() &&
+                       FDesigner->Selection.front() == Control;
+  const TSquareColors& Colors = Primary ? FPrimaryColors : FColors;
+  PaintSquare(&FCanvas, R.Left, R.Top, Colors, Hollow);
+  PaintSquare(&FCanvas, R.Right - 5, R.Top, Colors, Hollow);
+  PaintSquare(&FCanvas, R.Right - 5, R.Bottom - 5, Colors, Hollow);
+  PaintSquare(&FCanvas, R.Left, R.Bottom - 5, Colors, Hollow);
   return true;
 }
 

@@ -34,7 +34,8 @@ enum TPlanoraOption : Byte {
   planoraSnaplines,
   planoraKeyboardNavigation,
   planoraUndoNudgesAndZOrder,
-  planoraAlignMenus
+  planoraAlignMenus,
+  planoraPrimaryMark
 };
 Q_ENUM_NS(TPlanoraOption)
 enum TDesignerStates : Byte { dsCreating, dsLoading, dsDestroying };
@@ -84,6 +85,7 @@ using PlanoraTypes::planoraSnaplines;
 using PlanoraTypes::planoraKeyboardNavigation;
 using PlanoraTypes::planoraUndoNudgesAndZOrder;
 using PlanoraTypes::planoraAlignMenus;
+using PlanoraTypes::planoraPrimaryMark;
 using PlanoraTypes::TDesignerStates;
 using PlanoraTypes::dsCreating;
 using PlanoraTypes::dsLoading;
@@ -307,7 +309,8 @@ class TPlanora : public TComponent {
   const TMouseStatus& MouseStatus = FMouseStatus;
   /// Published: proportional or centred sizing, the Properties menu item, snapping to the grid;
   /// planoraUndoNudgesAndZOrder: a run of arrow-key nudges of one selection, Bring to front and
-  /// Send to back are undo steps; planoraAlignMenus: the design popup offers the Align and Size submenus.
+  /// Send to back are undo steps; planoraAlignMenus: the design popup offers the Align and Size submenus;
+  /// planoraPrimaryMark: the marks of Selection[0], which the alignment commands follow, are filled dark.
   TPlanoraOptions Options{planoraProportionalSizing, planoraSnapToGrid};
   const std::unique_ptr<std::vector<TComponent*>>& RenamedComponents = FRenamedComponents;
   const TRect& SizingRect = FSizingRect;

@@ -674,4 +674,36 @@ TEST_F(ArrangementTest, AlignLeavesLockedControlsAlone) {
   }
 }
 
+// With planoraPrimaryMark the marks of Selection[0] are filled dark, the
+// others' stay white inside; once it leaves, the next member is primary.
+TEST_F(ArrangementTest, PrimaryMarkSetsTheFirstSelectedApart) {
+  TLabel* A = AddLabel(Base, 40, 40, 60, 20);
+  TLabel* B = AddLabel(Base, 140, 40, 60, 20);
+  TLabel* C = AddLabel(Base, 240, 40, 60, 20);
+  MoveCursorOffTheDesign();
+  ProcessEvents();
+  const unsigned Bare = Pixels().PixelAt(At(Base, 42, 42));
+  const unsigned White = 0xFFFFFF, Black = 0x000000;
+  for (const bool On : {false, true}) {
+    SCOPED_TRACE(On ? "on" : "off");
+    Planora->Options = On ? TPlanoraOptions{planoraSnapToGrid, planoraPrimaryMark} : TPlanoraOptions{planoraSnapToGrid};
+    Select({A, B, C});
+    ProcessEvents();
+    Planora->PaintSelection();
+    TWindowPixels P = Pixels();
+    // The middle of each control's top-left and bottom-right marks.
+    EXPECT_EQ(P.PixelAt(At(Base, 42, 42)), On ? Black : White);
+    EXPECT_EQ(P.PixelAt(At(Base, 97, 57)), On ? Black : White);
+    EXPECT_EQ(P.PixelAt(At(Base, 142, 42)), White);
+    EXPECT_EQ(P.PixelAt(At(Base, 242, 42)), White);
+    Planora->RemoveFromSelection(A);
+    ProcessEvents();
+    Planora->PaintSelection();
+    P = Pixels();
+    EXPECT_EQ(P.PixelAt(At(Base, 42, 42)), Bare) << "no mark left";
+    EXPECT_EQ(P.PixelAt(At(Base, 142, 42)), On ? Black : White);
+    EXPECT_EQ(P.PixelAt(At(Base, 242, 42)), White);
+  }
+}
+
 }  // namespace
