@@ -45,6 +45,7 @@ bool LiesOn(TControl* Control, TControl* Container) {
 
 void TPlanora::CopyToClipboard() {
   if (Selection.empty()) return;
+  TSelectionCommand Command(this);
   RemoveUnnecceceryControlsFromSelection();
   PaintSelection();
   TMemoryStream Binary;
@@ -68,6 +69,7 @@ void TPlanora::CopyToClipboard() {
 void TPlanora::PasteFromClipboard() {
   TWinControl* Owner = AssumedOwner();
   if (!BaseControl() || !Owner) return;
+  TSelectionCommand Command(this);
   TDesignChange Change(this);
   TWinControl* Target = BaseControl();
   if (GetControlCount() == 1 && AcceptsControls(GetControl(0))) Target = dynamic_cast<TWinControl*>(GetControl(0));
@@ -147,6 +149,7 @@ void TPlanora::PasteFromClipboard() {
 }
 
 void TPlanora::DeleteSelection() {
+  TSelectionCommand Command(this);
   if (DeleteAllowed()) FreeSelection();
 }
 
@@ -157,6 +160,7 @@ bool TPlanora::DeleteAllowed() {
 }
 
 bool TPlanora::FreeSelection(bool Record) {
+  TSelectionCommand Command(this);
   TDesignChange Change(this);
   if (Record) AddUndo(ukDelete);
   bool Freed = false;

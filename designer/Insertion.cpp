@@ -87,6 +87,7 @@ bool TPlanora::DoInsertEvent(TControl* Control, int X, int Y) {
   OnInsertQuery(this, Target, Class);
   if (!Class) return false;
 
+  TSelectionCommand Command(this);
   TControl* NewControl = AddControl(Class, Target, P.X, P.Y, String(), true);
   SelectNone();
   AddToSelection(NewControl);

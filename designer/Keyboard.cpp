@@ -50,6 +50,7 @@ bool GateOpen(TKeySupportOptions Option, TShiftState Shift) {
 }  // namespace
 
 void TPlanora::HandleKeyDown(TMsg& Message, bool& Handled) {
+  TSelectionCommand Command(this);
   const TShiftState Shift = KeyShiftState(Message);
   Word Key = Word(Message.wParam & 0xFFFF);
   if (OnKeyDown) OnKeyDown(this, Key, Shift);

@@ -96,6 +96,7 @@ static void ApplySizing(TPlanora* D, TControl* Control) {
 }
 
 void TPlanora::HandleLeftButtonDown(TDesignMessage& M) {
+  TSelectionCommand Command(this);
   FDragDelta = Point(0, 0);
   FDownPoint = M.P;
   TControl* Under = FControlUnderMouse;
@@ -190,6 +191,7 @@ void TPlanora::HandleMouseMove(TDesignMessage& M) {
 }
 
 void TPlanora::HandleLeftButtonUp(TDesignMessage& M) {
+  TSelectionCommand Command(this);
   if (M.S.Contains(ssShift)) {
     // Shift ends the drag without effect.
     DrawDragFeedback(this);
@@ -264,12 +266,16 @@ void TPlanora::HandleRightButtonDown(TDesignMessage& M) {
     SelectNone();
     return;
   }
-  if (Under == BaseControl()) {
-    SelectNone();
-  } else if (!Selected(Under)) {
-    SelectNone();
-    AddToSelection(Under);
-    ShowSelection(true);
+  {
+    // The host hears of the new selection before the menu for it shows.
+    TSelectionCommand Command(this);
+    if (Under == BaseControl()) {
+      SelectNone();
+    } else if (!Selected(Under)) {
+      SelectNone();
+      AddToSelection(Under);
+      ShowSelection(true);
+    }
   }
 
   if (OnGetPopupMenu) {
@@ -335,6 +341,7 @@ void TPlanora::SelectControlsInRect(const TRect& Frame, bool Deep) {
   TRect R = Frame;
   const TPoint O = Base->ClientToScreen(Point(0, 0));
   OffsetRect(R, O.X, O.Y);
+  TSelectionCommand Command(this);
   TSelectBatch Batch(this);
   SelectChildrenInRect(this, Base, R, Deep);
 }

@@ -174,6 +174,7 @@ void TPlanora::SaveBCToFile(const String& FileName) {
 
 void TPlanora::LoadBCFromStream(TStream* Stream) {
   TWinControl* Base = RequireBase(this, "load");
+  TSelectionCommand Command(this);
   TDesignChange Change(this);
   TWinControl* Owner = AssumedOwner();
   const bool Form = IsForm(Base);
@@ -243,6 +244,7 @@ void TPlanora::LoadBCFromFile(const String& FileName) {
 void TPlanora::ClearBaseControl() {
   TWinControl* Base = BaseControl();
   if (!Base) return;
+  TSelectionCommand Command(this);
   TDesignChange Change(this);
   SelectNone();
   for (int I = Base->ControlCount() - 1; I >= 0; --I) {

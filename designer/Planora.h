@@ -5,6 +5,7 @@
 // process sees every message of the application's loop and routes it.
 #include <array>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -278,6 +279,7 @@ class TPlanora : public TComponent {
   Q_PROPERTY(TMethod OnUndoChange READ GetOnUndoChange WRITE SetOnUndoChange)
   Q_PROPERTY(TMethod AfterZOrderChange READ GetAfterZOrderChange WRITE SetAfterZOrderChange)
   Q_PROPERTY(TMethod OnReadError READ GetOnReadError WRITE SetOnReadError)
+  Q_PROPERTY(TMethod OnSelectionChange READ GetOnSelectionChange WRITE SetOnSelectionChange)
 
  public:
   Q_INVOKABLE explicit TPlanora(TComponent* AOwner);
@@ -385,6 +387,10 @@ class TPlanora : public TComponent {
   // TReader::OnError); setting Ignore passes over it and reading goes on.
   // Unassigned, the error is raised.
   TReadErrorEvent OnReadError;
+  /// Once at the end of a command (a press, a key, a host's call) that left the selection other than it
+  /// found it, also when it left it empty; never when the selection came back the same. Selection is
+  /// already the new one.
+  TNotifyEvent OnSelectionChange;
 
   // ---- component, base control, edit mode, designability
   /// Published: the container whose controls are designed; setting another empties the undo history.
@@ -599,6 +605,7 @@ class TPlanora : public TComponent {
   TK_EVENT_ACCESSORS(OnUndoChange)
   TK_EVENT_ACCESSORS(AfterZOrderChange)
   TK_EVENT_ACCESSORS(OnReadError)
+  TK_EVENT_ACCESSORS(OnSelectionChange)
 
  private:
   friend class TSelectBatch;
@@ -606,6 +613,7 @@ class TPlanora : public TComponent {
   friend class TDesignChange;
   std::vector<TPlanoraListener*> FListeners;
   int FDesignChanging = 0;  // see TDesignChange
+  friend class TSelectionCommand;
   bool FHandlesCreated = false;
   TControl* FCursorClipControl = nullptr;
   TPopupMenu* FDesignPopup = nullptr;
@@ -630,6 +638,12 @@ class TPlanora : public TComponent {
   // of controls.
   std::unordered_set<TControl*> FSelectedSet;
   int FSelectBatch = 0;        // see TSelectBatch
+  int FSelectionCommands = 0;  // see TSelectionCommand
+  // The selection the outermost command found, kept only while a host or
+  // a listener listens; and whether one of its members was freed since, whose place a
+  // new control may take.
+  std::optional<std::vector<TControl*>> FSelectionBefore;
+  bool FSelectedFreed = false;
   bool FBatchAdded = false;    // a batch added a control to a multiple selection
   // The marks of a multiple selection and the repaints that wipe them.
   std::unique_ptr<TMarks> FMarks;

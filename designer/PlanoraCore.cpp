@@ -107,6 +107,8 @@ void TPlanora::Notification(TComponent* AComponent, TOperation Operation) {
   auto It = std::find_if(FSelection.begin(), FSelection.end(),
                          [AComponent](TControl* S) { return static_cast<TComponent*>(S) == AComponent; });
   if (It == FSelection.end()) return;
+  TSelectionCommand Command(this);
+  FSelectedFreed = true;
   TControl* Gone = *It;
   FSelection.erase(It);
   FSelectedSet.erase(Gone);
@@ -145,6 +147,7 @@ void TPlanora::SetEditMode(bool Value) {
   if (IsDestroying(this)) return;
   FEditMode = Value;
   if (IsDesigning(this)) return;
+  TSelectionCommand Command(this);
   if (!Value) {
     EndDrag();
     SelectNone();

@@ -126,6 +126,8 @@ void TPlanoraTree::TreeChanged(TObject*) {
   }
   const std::unordered_set<TControl*> WantedSet(Wanted.begin(), Wanted.end());
   {
+    // One change for the host, however many controls come and go.
+    TSelectionCommand Command(FDesigner);
     TSelectBatch Batch(FDesigner);
     const std::vector<TControl*> Before = FDesigner->Selection;
     for (TControl* C : Before)

@@ -3,6 +3,7 @@
 #include "designer/internal/Machinery.h"
 
 #include <algorithm>
+#include <exception>
 #include <unordered_set>
 
 namespace {
@@ -21,7 +22,42 @@ void SelectChildren(TPlanora* Designer, TWinControl* Container) {
 
 }  // namespace
 
+TSelectionCommand::TSelectionCommand(TPlanora* Designer)
+    : FDesigner(Designer), FExceptions(std::uncaught_exceptions()) {
+  if (Designer->FSelectionCommands++ > 0 || (!Designer->OnSelectionChange && Designer->FListeners.empty())) return;
+  Designer->FSelectionBefore = Designer->FSelection;
+  Designer->FSelectedFreed = false;
+}
+
+TSelectionCommand::~TSelectionCommand() noexcept(false) {
+  TPlanora* D = FDesigner;
+  if (--D->FSelectionCommands > 0 || !D->FSelectionBefore) return;
+  const bool Changed = D->FSelectedFreed || *D->FSelectionBefore != D->FSelection;
+  D->FSelectionBefore.reset();
+  D->FSelectedFreed = false;
+  if (!Changed || IsDestroying(D) || D->DesignerState.Contains(dsDestroying)) return;
+  const auto Tell = [D] {
+    // A copy: a listener may come or go while the others hear.
+    const std::vector<TPlanoraListener*> Listeners = D->FListeners;
+    for (TPlanoraListener* L : Listeners)
+      if (std::find(D->FListeners.begin(), D->FListeners.end(), L) != D->FListeners.end())
+        L->PlanoraSelectionChanged(D);
+    if (D->OnSelectionChange) D->OnSelectionChange(D);
+  };
+  if (std::uncaught_exceptions() == FExceptions) {
+    Tell();
+    return;
+  }
+  // A command that fails may still have changed the selection; the
+  // failure is what goes on, not an error of a handler.
+  try {
+    Tell();
+  } catch (...) {
+  }
+}
+
 void TPlanora::AddToSelection(TControl* Control) {
+  TSelectionCommand Command(this);
   if (Selected(Control)) return;
   if (Control == FBaseControl) return;
   if (!ControlOnBaseControl(Control)) return;
@@ -53,7 +89,10 @@ TSelectBatch::~TSelectBatch() {
   if (Paint && FDesigner->Selection.size() >= 2) FDesigner->PaintSelection();
 }
 
-void TPlanora::RemoveFromSelection(TControl* Control) { LeaveSelection(Control, true); }
+void TPlanora::RemoveFromSelection(TControl* Control) {
+  TSelectionCommand Command(this);
+  LeaveSelection(Control, true);
+}
 
 void TPlanora::LeaveSelection(TControl* Control, bool ShowSingle) {
   if (!IsDestroying(this)) FMarks->Wipe();
@@ -73,6 +112,7 @@ void TPlanora::LeaveSelection(TControl* Control, bool ShowSingle) {
 }
 
 void TPlanora::SelectNone() {
+  TSelectionCommand Command(this);
   if (Selection.size() >= 2) FMarks->Wipe();
   FSelection.clear();
   FSelectedSet.clear();
@@ -80,6 +120,7 @@ void TPlanora::SelectNone() {
 }
 
 void TPlanora::SelectAll() {
+  TSelectionCommand Command(this);
   TSelectBatch Batch(this);
   if (FBaseControl) SelectChildren(this, FBaseControl);
 }
@@ -110,6 +151,7 @@ void TPlanora::RemoveUnnecceceryControlsFromSelection() {
     }
   }
   if (!Any) return;
+  TSelectionCommand Command(this);
   if (!IsDestroying(this)) FMarks->Wipe();
   FSelection.erase(std::remove_if(FSelection.begin(), FSelection.end(), [&](TControl* M) { return !Kept.count(M); }),
                    FSelection.end());

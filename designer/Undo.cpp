@@ -310,6 +310,7 @@ void TPlanora::FreeStep(TUndoObject& Step) {
 void TPlanora::ApplyStep(std::vector<std::unique_ptr<TUndoObject>>& From, std::vector<std::unique_ptr<TUndoObject>>& To,
                          bool Undoing) {
   if (From.empty()) return;
+  TSelectionCommand Command(this);
   TDesignChange Change(this);
   TUndoObject& Step = *From.back();
   const TUndoKind Kind = Step.EntryKind;

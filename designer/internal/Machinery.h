@@ -35,6 +35,23 @@ class TDesignChange {
   TPlanora* FDesigner;
 };
 
+// One command as the host and the listeners hear of its changes of the
+// selection: when the outermost command ends with a selection other than
+// the one it found, they hear once, however many steps it took on the way;
+// the listeners first, so that a view is in step when the host looks.
+class TSelectionCommand {
+ public:
+  explicit TSelectionCommand(TPlanora* Designer);
+  // The host's handler may throw, as any handler may.
+  ~TSelectionCommand() noexcept(false);
+  TSelectionCommand(const TSelectionCommand&) = delete;
+  TSelectionCommand& operator=(const TSelectionCommand&) = delete;
+
+ private:
+  TPlanora* FDesigner;
+  int FExceptions;  // in flight when the command began
+};
+
 // The deepest control under screen point P inside W, hidden and disabled
 // ones included.
 TControl* FindDeepestControl(TWinControl* W, const TPoint& P);
