@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "designer/internal/Machinery.h"
@@ -148,9 +149,42 @@ void TPlanora::PasteFromClipboard() {
   AddUndo(ukInsert);
 }
 
-void TPlanora::DeleteSelection() {
+void TPlanora::DeleteSelection() { DeleteSelected(false); }
+
+bool TPlanora::DeleteSelected(bool Cut) {
   TSelectionCommand Command(this);
-  if (DeleteAllowed()) FreeSelection();
+  std::vector<TControl*> Kept;
+  if (OnDeleteControlQuery) {
+    std::unordered_set<TControl*> Refused;
+    for (TControl* Control : std::vector<TControl*>(Selection)) {
+      bool Allow = true;
+      OnDeleteControlQuery(this, Control, Allow);
+      if (!Allow) Refused.insert(Control);
+    }
+    // A container that goes frees what lies on it.
+    for (TControl* Control : Selection)
+      if (Refused.count(Control) ||
+          std::any_of(Refused.begin(), Refused.end(), [Control](TControl* R) { return LiesOn(R, Control); }))
+        Kept.push_back(Control);
+    if (!Selection.empty() && Kept.size() == Selection.size()) return false;
+  }
+  // A deletion the host refuses leaves the clipboard as it was.
+  if (!DeleteAllowed()) return false;
+  // The kept controls step out of the selection while the rest goes, and
+  // come back as they were: admitted before, they are not asked again.
+  for (TControl* Control : Kept) LeaveSelection(Control, false);
+  if (Cut) CopyToClipboard();
+  const bool Freed = FreeSelection();
+  for (TControl* Control : Kept) {
+    FSelection.push_back(Control);
+    FSelectedSet.insert(Control);
+  }
+  if (!Kept.empty()) {
+    if (Selection.size() == 1) SelectNewControl(Selection.front());
+    ShowSelection(Selection.size() == 1);
+    PaintSelection();
+  }
+  return Freed;
 }
 
 bool TPlanora::DeleteAllowed() {

@@ -103,7 +103,7 @@ void TPlanora::HandleKeyDown(TMsg& Message, bool& Handled) {
       break;
     case VK_DELETE:
       // Reported only when something went: a refusal is no deletion.
-      if (Gate(FKeySupportOptions->FDelete) && DeleteAllowed() && FreeSelection() && OnAfterDeleteControl)
+      if (Gate(FKeySupportOptions->FDelete) && DeleteSelected(false) && OnAfterDeleteControl)
         OnAfterDeleteControl(this);
       break;
     case 'A':
@@ -120,10 +120,7 @@ void TPlanora::HandleKeyDown(TMsg& Message, bool& Handled) {
       break;
     case 'X':
       // A cut the host refuses leaves the clipboard as it was.
-      if (Gate(FKeySupportOptions->FCut) && DeleteAllowed()) {
-        CopyToClipboard();
-        FreeSelection();
-      }
+      if (Gate(FKeySupportOptions->FCut)) DeleteSelected(true);
       break;
     case 'Y':
       if (Gate(FKeySupportOptions->FRedo)) Redo();

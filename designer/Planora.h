@@ -144,6 +144,7 @@ using TApplySizeEvent = TEvent<TObject*, TControl*, TRect, TRect, bool&>;
 using TReadErrorEvent = TEvent<TObject*, const String&, bool&>;
 using TDeleteQueryEvent = TEvent<TObject*, bool&>;
 using TSelectControlEvent = TEvent<TObject*, TControl*, bool&>;
+using TDeleteControlQueryEvent = TEvent<TObject*, TControl*, bool&>;
 using TBaseCtlClickEvent = TEvent<TObject*, bool&, bool&, TShiftState, int, int>;
 using TPlanoraDblClick = TEvent<TObject*, TControl*>;
 using TGetPopupMenuEvent = TEvent<TObject*, TPopupMenu*&>;
@@ -280,6 +281,7 @@ class TPlanora : public TComponent {
   Q_PROPERTY(TMethod AfterZOrderChange READ GetAfterZOrderChange WRITE SetAfterZOrderChange)
   Q_PROPERTY(TMethod OnReadError READ GetOnReadError WRITE SetOnReadError)
   Q_PROPERTY(TMethod OnSelectionChange READ GetOnSelectionChange WRITE SetOnSelectionChange)
+  Q_PROPERTY(TMethod OnDeleteControlQuery READ GetOnDeleteControlQuery WRITE SetOnDeleteControlQuery)
 
  public:
   Q_INVOKABLE explicit TPlanora(TComponent* AOwner);
@@ -391,6 +393,11 @@ class TPlanora : public TComponent {
   /// found it, also when it left it empty; never when the selection came back the same. Selection is
   /// already the new one.
   TNotifyEvent OnSelectionChange;
+  /// Before a deletion or a cut, for each selected control in selection order, before OnDeleteQuery:
+  /// setting Allow (enters true) false keeps that control, selected; the others go. A control that
+  /// holds a kept one stays as well, since it would take it along. With none left to go, nothing is
+  /// deleted and OnDeleteQuery is not asked.
+  TDeleteControlQueryEvent OnDeleteControlQuery;
 
   // ---- component, base control, edit mode, designability
   /// Published: the container whose controls are designed; setting another empties the undo history.
@@ -606,6 +613,7 @@ class TPlanora : public TComponent {
   TK_EVENT_ACCESSORS(AfterZOrderChange)
   TK_EVENT_ACCESSORS(OnReadError)
   TK_EVENT_ACCESSORS(OnSelectionChange)
+  TK_EVENT_ACCESSORS(OnDeleteControlQuery)
 
  private:
   friend class TSelectBatch;
@@ -662,7 +670,10 @@ class TPlanora : public TComponent {
   // RemoveFromSelection; ShowSingle false leaves a last member unshown as
   // the single selection (it is about to go as well).
   void LeaveSelection(TControl* Control, bool ShowSingle);
-  // The two halves of DeleteSelection: whether OnDeleteQuery lets the
+  // Deletion or cut of the selected controls the host lets go; the kept
+  // ones stay selected. Whether a control went.
+  bool DeleteSelected(bool Cut);
+  // The two halves of a deletion: whether OnDeleteQuery lets the
   // selection go, and freeing it without asking (whether a control went).
   bool DeleteAllowed();
   bool FreeSelection(bool Record = true);

@@ -203,4 +203,78 @@ TEST_F(HostEvents, SelectionChangeHeardOnceForAHostsCommand) {
   T.Planora()->OnSelectionChange = nullptr;
 }
 
+// Each row: what is selected, which of them the host keeps, and what the
+// Delete key (or Ctrl+X) leaves: which controls are gone, which stay
+// selected, and what the undo entry brings back.
+TEST_F(HostEvents, DeleteControlQueryKeepsTheRefusedControls) {
+  struct TRow {
+    const char* Case;
+    QStringList Selected;
+    QStringList Refused;
+    bool Cut;
+    QStringList Gone;
+    QStringList SelectedAfter;  // also what the host is told, once, when it differs
+    bool DeleteQueryAsked;
+  };
+  const TRow Rows[] = {
+      {"none refused", {"Label1", "Label2"}, {}, false, {"Label1", "Label2"}, {}, true},
+      {"one of three refused", {"Label1", "Label2", "Panel2"}, {"Label2"}, false, {"Label1", "Panel2", "Label3"},
+       {"Label2"}, true},
+      {"all refused", {"Label1", "Label2"}, {"Label1", "Label2"}, false, {}, {"Label1", "Label2"}, false},
+      {"a control on a selected container refused keeps the container", {"Panel2", "Label3", "Label1"}, {"Label3"},
+       false, {"Label1"}, {"Panel2", "Label3"}, true},
+      {"a container refused, a control on it goes", {"Panel2", "Label3"}, {"Panel2"}, false, {"Label3"}, {"Panel2"},
+       true},
+      {"cut of one of two", {"Label1", "Label2"}, {"Label1"}, true, {"Label2"}, {"Label1"}, true},
+  };
+  const auto Names = [](const std::vector<TControl*>& Controls) {
+    QStringList L;
+    for (TControl* C : Controls) L << C->Name();
+    return L;
+  };
+  for (const TRow& Row : Rows) {
+    SCOPED_TRACE(Row.Case);
+    TRowBoard T;
+    TForm* Form = T.Board.Form();
+    const QStringList All = {"Label1", "Label2", "Panel2", "Label3"};
+    for (const String& Name : Row.Selected) T.Planora()->AddToSelection(qobject_cast<TControl*>(Form->FindComponent(Name)));
+    const String Before = DescribeAll(T.Base(), Form);
+    SetClipboardText("before");
+    QStringList Asked;
+    bool DeleteQueryAsked = false;
+    T.Planora()->OnDeleteControlQuery = [&](TObject* Sender, TControl* Control, bool& Allow) {
+      EXPECT_EQ(Sender, T.Planora());
+      EXPECT_FALSE(DeleteQueryAsked);
+      Asked << Control->Name();
+      Allow = !Row.Refused.contains(Control->Name());
+    };
+    T.Planora()->OnDeleteQuery = [&](TObject*, bool&) { DeleteQueryAsked = true; };
+    std::vector<QStringList> Told;
+    T.Planora()->OnSelectionChange = [&](TObject*) { Told.push_back(Names(T.Planora()->Selection)); };
+    T.Key(Row.Cut ? 'X' : VK_DELETE, Row.Cut ? kCtrl : TShiftState{});
+    EXPECT_EQ(Asked, Row.Selected);
+    EXPECT_EQ(DeleteQueryAsked, Row.DeleteQueryAsked);
+    QStringList Gone;
+    for (const String& Name : All)
+      if (!Form->FindComponent(Name)) Gone << Name;
+    EXPECT_EQ(Gone, Row.Gone);
+    EXPECT_EQ(Names(T.Planora()->Selection), Row.SelectedAfter);
+    EXPECT_EQ(Told, Row.SelectedAfter == Row.Selected ? std::vector<QStringList>{}
+                                                      : std::vector<QStringList>{Row.SelectedAfter});
+    if (Row.Gone.isEmpty()) {
+      EXPECT_EQ(T.Planora()->GetUndoKind(), ukNone);
+      EXPECT_EQ(ClipboardText(), "before");
+      continue;
+    }
+    if (Row.Cut) {
+      // The clipboard holds what went, and only that.
+      for (const String& Name : All)
+        EXPECT_EQ(ClipboardText().contains("object " + Name + ": "), Row.Gone.contains(Name)) << Name.toStdString();
+    }
+    T.Planora()->OnSelectionChange = nullptr;
+    T.Key('Z', kCtrl);
+    EXPECT_EQ(DescribeAll(T.Base(), Form), Before);
+  }
+}
+
 }  // namespace
