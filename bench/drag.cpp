@@ -2,6 +2,7 @@
 // dragged, against one repaint of the base control that carries them,
 // measured in the same run. Messages go through the application's message
 // hook as the loop hands them over.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,10 +52,49 @@ void Measure(int Count) {
   Designer->SelectNone();
 }
 
+// Designer time per mouse move with snaplines on, less the same without, while
+// one of 1,000 controls is dragged among the 999 others: the lookup of the
+// lines and drawing those that hold. The peer is a repaint of the base control.
+void MeasureSnaplines() {
+  bench::TBoard Board;
+  TWinControl* Base = Board.Base;
+  TPlanora* Designer = Board.Designer;
+  const int Count = 1000, Columns = 40;
+  for (int I = 0; I < Count; ++I) {
+    auto* Label = new TLabel(Board.Form);
+    Label->SetName(QStringLiteral("Label%1").arg(I + 1));
+    Label->SetAutoSize(false);
+    Label->SetCaption(Label->Name());
+    Label->SetBounds(20 + (I % Columns) * 24, 20 + (I / Columns) * 26, 22, 20);
+    Label->SetParent(Base);
+  }
+  bench::Settle();
+  const TPoint Down = Base->ClientToScreen(Point(25, 25));
+  auto Moves = [&](bool Lines) {
+    Designer->Options = Lines ? TPlanoraOptions{planoraSnaplines} : TPlanoraOptions{};
+    bench::SendHook(WM_LBUTTONDOWN, MK_LBUTTON, Down);
+    // Odd steps: the frame meets a line now and then, as a user's drag does.
+    const std::vector<double> T = bench::Time(300, [&](int I) {
+      const int Step = 3 + 7 * (I % 9);
+      bench::SendHook(WM_MOUSEMOVE, MK_LBUTTON, Point(Down.X + Step, Down.Y + Step / 2));
+    });
+    bench::SendHook(WM_LBUTTONUP, MK_SHIFT, Down);  // ends without effect
+    bench::Settle();
+    return bench::Median(T);
+  };
+  const double Without = Moves(false);
+  const double With = Moves(true);
+  const std::vector<double> Repaints = bench::Time(3, [&](int) { Base->Repaint(); });
+  bench::Row("snapline lookup per mouse move, 1,000 siblings", std::max(0.0, With - Without), bench::Median(Repaints),
+             "us", 0.05, "peer: one repaint of the base control; ours: a move with snaplines less one without");
+  Designer->Options = {planoraProportionalSizing, planoraSnapToGrid};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   bench::StartApplication(argc, argv);
   for (int Count : {1, 100, 1000}) Measure(Count);
+  MeasureSnaplines();
   return 0;
 }

@@ -76,6 +76,7 @@ void TPlanora::DrawMovingFrames() {
     SetFramePen(Canvas.operator->());
     for (const TRect& R : Rects) Canvas->Rectangle(R.Left, R.Top, R.Right, R.Bottom);
   }
+  DrawSnaplines();
 }
 
 void TPlanora::DrawSizingFrame() {
@@ -83,6 +84,7 @@ void TPlanora::DrawSizingFrame() {
   TControl* Control = Selection.front();
   FSizingRect = ComputeSizingRect(Control, FDragDelta);
   if (TWinControl* Parent = Control->Parent()) DrawFrame(Parent->Handle(), FSizingRect);
+  DrawSnaplines();
 }
 
 void TPlanora::DrawSelectFrame(TRect& R) {

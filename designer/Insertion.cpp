@@ -1,5 +1,7 @@
 // Inserting new controls: the host chooses the class at a left press (or the
 // Insert key); the designer creates, names, places, selects and records it.
+#include <cmath>
+
 #include "designer/internal/Machinery.h"
 
 namespace {
@@ -88,6 +90,11 @@ bool TPlanora::DoInsertEvent(TControl* Control, int X, int Y) {
   if (!Class) return false;
 
   TSelectionCommand Command(this);
+  if (Options.Contains(planoraSnapToGridPoints)) {
+    // On the grid point nearest to the press.
+    const auto Nearest = [](int V, int Step) { return Step < 1 ? V : int(std::nearbyint(double(V) / Step)) * Step; };
+    P = Point(Nearest(P.X, GridX), Nearest(P.Y, GridY));
+  }
   TControl* NewControl = AddControl(Class, Target, P.X, P.Y, String(), true);
   SelectNone();
   AddToSelection(NewControl);

@@ -178,6 +178,13 @@ bool AllLocked(const std::vector<TControl*>& Selection, const TPlanora* Designer
   });
 }
 
+// A nudge is a whole drag: it reports where the first member that moved is now.
+void NudgeFeedback(TPlanora* Designer) {
+  if (!Designer->OnDragFeedback) return;
+  const std::vector<TControl*> Moved = Designer->UnlockedSelection();
+  if (!Moved.empty()) Designer->OnDragFeedback(Designer, Moved.front(), Moved.front()->BoundsRect());
+}
+
 }  // namespace
 
 void TPlanora::MoveLeft() {
@@ -185,6 +192,7 @@ void TPlanora::MoveLeft() {
   RecordNudge(ukMove);
   MoveAll(UnlockedSelection(), -1, 0);
   RefreshHandlesPos();
+  NudgeFeedback(this);
   if (AfterMove) AfterMove(this);
 }
 
@@ -193,6 +201,7 @@ void TPlanora::MoveRight() {
   RecordNudge(ukMove);
   MoveAll(UnlockedSelection(), 1, 0);
   RefreshHandlesPos();
+  NudgeFeedback(this);
   if (AfterMove) AfterMove(this);
 }
 
@@ -201,6 +210,7 @@ void TPlanora::MoveUp() {
   RecordNudge(ukMove);
   MoveAll(UnlockedSelection(), 0, -1);
   RefreshHandlesPos();
+  NudgeFeedback(this);
   if (AfterMove) AfterMove(this);
 }
 
@@ -209,6 +219,7 @@ void TPlanora::MoveDown() {
   RecordNudge(ukMove);
   MoveAll(UnlockedSelection(), 0, 1);
   RefreshHandlesPos();
+  NudgeFeedback(this);
   if (AfterMove) AfterMove(this);
 }
 
@@ -216,6 +227,7 @@ void TPlanora::ResizeLeft() {
   if (AllLocked(Selection, this)) return;
   RecordNudge(ukSize);
   SizeAll(this, -1, 0);
+  NudgeFeedback(this);
   if (AfterSized) AfterSized(this);
 }
 
@@ -223,6 +235,7 @@ void TPlanora::ResizeRight() {
   if (AllLocked(Selection, this)) return;
   RecordNudge(ukSize);
   SizeAll(this, 1, 0);
+  NudgeFeedback(this);
   if (AfterSized) AfterSized(this);
 }
 
@@ -230,6 +243,7 @@ void TPlanora::ResizeUp() {
   if (AllLocked(Selection, this)) return;
   RecordNudge(ukSize);
   SizeAll(this, 0, -1);
+  NudgeFeedback(this);
   if (AfterSized) AfterSized(this);
 }
 
@@ -237,5 +251,6 @@ void TPlanora::ResizeDown() {
   if (AllLocked(Selection, this)) return;
   RecordNudge(ukSize);
   SizeAll(this, 0, 1);
+  NudgeFeedback(this);
   if (AfterSized) AfterSized(this);
 }

@@ -68,11 +68,6 @@ void TPlanora::RepaintLockMarks(const std::vector<TControl*>& Members) {
   PaintSelection();
 }
 
-bool TPlanora::IsPropertyStored(const char* Name) const {
-  if (std::strcmp(Name, "LockControls") == 0) return FLockControls;
-  return TComponent::IsPropertyStored(Name);
-}
-
 void TPlanora::WriteLocks(TStream* Stream) {
   std::vector<TControl*> All;
   if (FBaseControl) WalkDesign(this, FBaseControl, All);

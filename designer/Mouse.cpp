@@ -5,18 +5,12 @@
 #include <cmath>
 
 #include "designer/internal/Machinery.h"
+#include "designer/internal/Snapping.h"
 
 namespace {
 
 bool IsIn(const std::vector<TControl*>& List, TControl* Control) {
   return std::find(List.begin(), List.end(), Control) != List.end();
-}
-
-// The drag offset snaps, not the position; ties go to the even multiple. A
-// grid step below 1 acts as 1.
-int SnapOffset(int Delta, int Grid) {
-  if (Grid < 1) Grid = 1;
-  return int(std::nearbyint(double(Delta) / double(Grid))) * Grid;
 }
 
 TPoint ClientPoint(TControl* Control, const TPoint& Screen) {
@@ -98,6 +92,7 @@ static void ApplySizing(TPlanora* D, TControl* Control) {
 void TPlanora::HandleLeftButtonDown(TDesignMessage& M) {
   TSelectionCommand Command(this);
   FDragDelta = Point(0, 0);
+  StopSnapping();
   FDownPoint = M.P;
   TControl* Under = FControlUnderMouse;
   if (!Under) return;
@@ -113,6 +108,7 @@ void TPlanora::HandleLeftButtonDown(TDesignMessage& M) {
     if (Selection.empty() || Locked(Selection.front())) return;
     FSizingHandle = Handle->Kind;
     FMouseStatus = msSizing;
+    StartSnapping(Selection.front());
     if (GetControlCount() == 1)
       ShowSelection(false);
     else
@@ -161,6 +157,7 @@ void TPlanora::HandleLeftButtonDown(TDesignMessage& M) {
           FMouseStatus = msNone;
           ShowSelection(GetControlCount() == 1);
         } else {
+          StartSnapping(Under);
           DrawMovingFrames();
         }
       }
@@ -177,11 +174,9 @@ void TPlanora::HandleLeftButtonDown(TDesignMessage& M) {
 void TPlanora::HandleMouseMove(TDesignMessage& M) {
   DrawDragFeedback(this);
   FDragDelta = Point(M.P.X - FDownPoint.X, M.P.Y - FDownPoint.Y);
-  if (Options.Contains(planoraSnapToGrid) && FMouseStatus != msFraming) {
-    FDragDelta.X = SnapOffset(FDragDelta.X, GridX);
-    FDragDelta.Y = SnapOffset(FDragDelta.Y, GridY);
-  }
+  if (FMouseStatus != msFraming) SnapDragDelta(M.S);
   DrawDragFeedback(this);
+  FireDragFeedback(false);
 
   if (TControl* C = OnMouseMove ? EventControl(this, FControlUnderMouse) : nullptr) {
     const TPoint L = ClientPoint(C, M.P);
@@ -195,6 +190,7 @@ void TPlanora::HandleLeftButtonUp(TDesignMessage& M) {
   if (M.S.Contains(ssShift)) {
     // Shift ends the drag without effect.
     DrawDragFeedback(this);
+    FireDragFeedback(true);
   } else {
     switch (FMouseStatus) {
       case msMoving: {
@@ -204,6 +200,7 @@ void TPlanora::HandleLeftButtonUp(TDesignMessage& M) {
         if (Moved) AddUndo(ukMove);
         ApplyMove(this);
         if (Moved) AfterMove(this);
+        FireDragFeedback(true);
         RefreshHandlesPos();
         ShowSelection(GetControlCount() == 1);
         break;
@@ -215,6 +212,7 @@ void TPlanora::HandleLeftButtonUp(TDesignMessage& M) {
           bool ApplySize = true;
           OnApplySize(this, Sized, Sized->BoundsRect(), FSizingRect, ApplySize);
           if (ApplySize) ApplySizing(this, Sized);
+          FireDragFeedback(true);
         }
         ShowSelection(true);
         break;
@@ -236,6 +234,7 @@ void TPlanora::HandleLeftButtonUp(TDesignMessage& M) {
     OnMouseUp(this, C, mbLeft, M.S, L.X, L.Y);
   }
   FMouseStatus = msNone;
+  StopSnapping();
   PaintSelection();
   LimitCursorTo(nullptr);
 }
@@ -243,7 +242,9 @@ void TPlanora::HandleLeftButtonUp(TDesignMessage& M) {
 void TPlanora::EndDrag() {
   if (FMouseStatus == msNone) return;
   DrawDragFeedback(this);
+  FireDragFeedback(true);
   FMouseStatus = msNone;
+  StopSnapping();
   LimitCursorTo(nullptr);
   ShowSelection(Selection.size() == 1);
   PaintSelection();
@@ -259,7 +260,9 @@ void TPlanora::HandleRightButtonDown(TDesignMessage& M) {
   // A right press abandons a drag; the confinement stays until the left
   // button comes up.
   DrawDragFeedback(this);
+  FireDragFeedback(true);
   FMouseStatus = msNone;
+  StopSnapping();
 
   TControl* Under = FControlUnderMouse;
   if (IsGrabHandle(Under)) {

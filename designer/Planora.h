@@ -20,6 +20,7 @@
 class TMarks;
 class TPlanora;
 class TReader;
+struct TSnapState;
 
 namespace PlanoraTypes {
 Q_NAMESPACE
@@ -153,6 +154,7 @@ using TPlanoraMouseEvent = TEvent<TObject*, TControl*, TMouseButton, TShiftState
 using TPlanoraMouseMove = TEvent<TObject*, TControl*, TShiftState, int, int, TPoint>;
 using TPopulateMenuEvent = TEvent<TObject*, TPopupMenu*&>;
 using TRemoveNotifyEvent = TEvent<TObject*, TControl*>;
+using TDragFeedbackEvent = TEvent<TObject*, TControl*, TRect>;
 
 // Which modifiers run each of the keyboard commands.
 class TKeySupportObject : public TPersistent {
@@ -256,6 +258,7 @@ class TPlanora : public TComponent {
   Q_PROPERTY(String Version READ GetVer WRITE SetVer)
   // Stored only when they differ from their defaults (IsPropertyStored).
   Q_PROPERTY(bool LockControls READ GetLockControls WRITE SetLockControls)
+  Q_PROPERTY(int SnapDistance MEMBER SnapDistance)
   // Events in the order a host form stores them.
   Q_PROPERTY(TMethod AfterBaseControlClear READ GetAfterBaseControlClear WRITE SetAfterBaseControlClear)
   Q_PROPERTY(TMethod OnAfterDeleteControl READ GetOnAfterDeleteControl WRITE SetOnAfterDeleteControl)
@@ -282,6 +285,7 @@ class TPlanora : public TComponent {
   Q_PROPERTY(TMethod OnReadError READ GetOnReadError WRITE SetOnReadError)
   Q_PROPERTY(TMethod OnSelectionChange READ GetOnSelectionChange WRITE SetOnSelectionChange)
   Q_PROPERTY(TMethod OnDeleteControlQuery READ GetOnDeleteControlQuery WRITE SetOnDeleteControlQuery)
+  Q_PROPERTY(TMethod OnDragFeedback READ GetOnDragFeedback WRITE SetOnDragFeedback)
 
  public:
   Q_INVOKABLE explicit TPlanora(TComponent* AOwner);
@@ -322,6 +326,9 @@ class TPlanora : public TComponent {
   Byte UndoLimit = 255;
   /// Published: every control is locked (see Locked).
   const bool& LockControls = FLockControls;
+  /// Published: how near, in pixels, an edge or centre line of a dragged control comes to the same
+  /// line of a sibling or to the parent's client edge before it snaps there (option planoraSnaplines).
+  int SnapDistance = 4;
   const std::vector<std::unique_ptr<TUndoObject>>& UndoList = FUndoList;
   /// The steps that Redo puts back, oldest first: each undone step, until a new one is recorded.
   const std::vector<std::unique_ptr<TUndoObject>>& RedoList = FRedoList;
@@ -398,6 +405,10 @@ class TPlanora : public TComponent {
   /// holds a kept one stays as well, since it would take it along. With none left to go, nothing is
   /// deleted and OnDeleteQuery is not asked.
   TDeleteControlQueryEvent OnDeleteControlQuery;
+  /// While a move, a size or a nudge goes on, and once when it ends: Control is the control dragged
+  /// (the one pressed, the one sized, the first nudged), Bounds where it is shown to go, in its
+  /// parent's client coordinates; at the end, its bounds then.
+  TDragFeedbackEvent OnDragFeedback;
 
   // ---- component, base control, edit mode, designability
   /// Published: the container whose controls are designed; setting another empties the undo history.
@@ -614,6 +625,7 @@ class TPlanora : public TComponent {
   TK_EVENT_ACCESSORS(OnReadError)
   TK_EVENT_ACCESSORS(OnSelectionChange)
   TK_EVENT_ACCESSORS(OnDeleteControlQuery)
+  TK_EVENT_ACCESSORS(OnDragFeedback)
 
  private:
   friend class TSelectBatch;
@@ -706,6 +718,15 @@ class TPlanora : public TComponent {
   void RecordNudge(TUndoKind Kind);
   const TUndoObject* FRunStep = nullptr;  // the newest step, while a run of nudges goes on
   std::vector<TControl*> FRunSelection;
+  // Snapping of the drag that goes on (see internal/Snapping.h).
+  std::unique_ptr<TSnapState> FSnap;
+  void StartSnapping(TControl* Anchor);
+  void StopSnapping();
+  // Turns the drag's offset into the snapped one; Alt suspends snapping.
+  void SnapDragDelta(TShiftState Shift);
+  void DrawSnaplines();
+  // OnDragFeedback for the drag as it stands (End: as it ended).
+  void FireDragFeedback(bool End);
   // Ends a drag without applying it: its feedback off the screen, the
   // cursor free, the selection shown again. A release then does nothing.
   void EndDrag();

@@ -1,9 +1,11 @@
 // The designer component itself: construction and destruction, the base
 // control, edit mode, and the tests that decide what is designable.
 #include "designer/internal/Machinery.h"
+#include "designer/internal/Snapping.h"
 #include "designer/Planoracnsts.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -15,7 +17,8 @@ bool IsDesigning(const TComponent* C) { return C->ComponentState().Contains(csDe
 
 // ---------------------------------------------------------------- lifecycle
 
-TPlanora::TPlanora(TComponent* AOwner) : TComponent(AOwner), FMarks(std::make_unique<TMarks>(this)) {
+TPlanora::TPlanora(TComponent* AOwner)
+    : TComponent(AOwner), FMarks(std::make_unique<TMarks>(this)), FSnap(std::make_unique<TSnapState>()) {
   FDesignerState = {dsCreating};
   FOwnerForm = AOwner;
   FHandlesCreated = false;
@@ -79,12 +82,25 @@ TPlanora::~TPlanora() {
   FBaseControl = nullptr;
 }
 
+// The published properties added since designs were first stored are
+// written only away from their defaults, so that stored forms stay as they were.
+bool TPlanora::IsPropertyStored(const char* Name) const {
+  if (std::strcmp(Name, "LockControls") == 0) return FLockControls;
+  if (std::strcmp(Name, "SnapDistance") == 0) return SnapDistance != 4;
+  return TComponent::IsPropertyStored(Name);
+}
+
 void TPlanora::Loaded() { TComponent::Loaded(); }
 
 void TPlanora::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);
   if (Operation != opRemove) return;
   if (FMarks) FMarks->Forget(AComponent);
+  if (FSnap && static_cast<TComponent*>(FSnap->Anchor) == AComponent) FSnap->Anchor = nullptr;
+  if (FSnap && FSnap->Index && static_cast<TComponent*>(FSnap->Index->Parent()) == AComponent) {
+    FSnap->Index.reset();
+    FSnap->Segments.clear();
+  }
   std::erase_if(FLocked, [AComponent](TControl* C) { return static_cast<TComponent*>(C) == AComponent; });
   // A handle freed by someone else (with its parent, for one) must not be
   // freed again; the set is made anew when next needed.
