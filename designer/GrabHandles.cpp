@@ -108,6 +108,9 @@ void TPlanora::PaintSelection() { FMarks->PaintAll(); }
 
 void TPlanora::PaintHandlesOnCanvas(TControl* Control) { FMarks->Paint(Control); }
 
-// Asked for every control in many walks: the meta-object's chain is much
-// cheaper than a dynamic_cast across libraries, which compares type names.
-bool TPlanora::IsGrabHandle(TControl* Control) { return qobject_cast<TGrabHandle*>(Control) != nullptr; }
+// Asked for every control in many walks: only the designer makes handles,
+// of this one class, so its meta-object tells them, without the search of a
+// cast through every base class.
+bool TPlanora::IsGrabHandle(TControl* Control) {
+  return Control && Control->metaObject() == &TGrabHandle::staticMetaObject;
+}

@@ -206,9 +206,10 @@ void TControl::SetName(const String& NewName) {
 TComponent* TControl::GetParentComponent() const { return FParent; }
 
 bool TControl::IsPropertyStored(const char* Name) const {
-  // Without a parent (a form) there is nothing to take them from.
-  if (qstrcmp(Name, "Color") == 0) return !FParentColor || !FParent;
-  if (qstrcmp(Name, "Font") == 0) return !FParentFont || !FParent;
+  // Asked for every property written: most names are told by their first
+  // letter. Without a parent (a form) there is nothing to take them from.
+  if (Name[0] == 'C' && qstrcmp(Name, "Color") == 0) return !FParentColor || !FParent;
+  if (Name[0] == 'F' && qstrcmp(Name, "Font") == 0) return !FParentFont || !FParent;
   return true;
 }
 
