@@ -71,6 +71,9 @@ TEST_F(LockTest, LockedControlsRefuseEveryWayOfMoving) {
       EXPECT_EQ(Planora->GetUndoKind(), ukNone);
       EXPECT_EQ(Moves + Sizes, 0);
       EXPECT_EQ(Planora->MouseStatus, msNone);
+      // The counters go with this round; the drag below must not reach them.
+      Planora->AfterMove = nullptr;
+      Planora->AfterSized = nullptr;
     }
   }
   // Unlocked, the same drag moves it.
