@@ -11,7 +11,8 @@
 // Checks after each step: saving, loading (into a second designer) and saving
 // again give the same bytes; component names are unique; the selection holds
 // only live controls on the base. The action deleteundo checks that deleting
-// the selection and undoing gives back the same controls. A sanitizer build
+// the selection and undoing gives back the same controls; undoredo, that
+// undoing the newest step and redoing it does. A sanitizer build
 // stops at the first report of its own.
 #include <QByteArray>
 #include <QFile>
@@ -63,7 +64,8 @@ std::vector<TActionInfo> Actions = {
     {"align", 2, true},     {"front", 2, true},     {"back", 2, true},       {"save", 2, true},
     {"load", 2, true},      {"clear", 1, true},      {"editmode", 2, true},   {"grid", 2, true},
     {"selectall", 2, true}, {"escape", 2, true},    {"deleteundo", 3, true}, {"middrag", 4, true},
-    {"badload", 1, true},   {"badpaste", 1, true},
+    {"badload", 1, true},   {"badpaste", 1, true},  {"redo", 3, true},       {"arrange", 3, true},
+    {"undoredo", 2, true},
     // Not actions of their own but parts of others: inserting a notebook;
     // inserting the two drop-down lists of files; labels placed sizing
     // themselves to their text; edit mode switched off in a drag.
@@ -297,6 +299,18 @@ class TRun {
     } else if (A == "undo") {
       if (Chance(50)) Key('Z', Ctrl());
       else Call("undo", [&] { Planora()->Undo(); });
+    } else if (A == "redo") {
+      Planora()->KeySupportOptions->FRedo = ksoCtrl;
+      switch (Int(0, 2)) {
+        case 0: Key('Y', Ctrl()); break;
+        case 1: Key('Z', Ctrl() + TShiftState{ssShift}); break;
+        default: Call("redo", [&] { Planora()->Redo(); });
+      }
+    } else if (A == "arrange") {
+      const TAlignCommand Command = TAlignCommand(Int(acLefts, acCenterVertically));
+      Call("arrange", [&] { Planora()->AlignSelection(Command); });
+    } else if (A == "undoredo") {
+      UndoRedo();
     } else if (A == "align") {
       Call("align", [&] { Planora()->AlignToGrid(); });
     } else if (A == "front") {
@@ -335,6 +349,8 @@ class TRun {
       Planora()->GridY = Int(1, 24);
       if (Chance(30)) Planora()->Options.Exclude(planoraSnapToGrid);
       else Planora()->Options.Include(planoraSnapToGrid);
+      if (Chance(50)) Planora()->Options.Include(planoraUndoNudgesAndZOrder);
+      else Planora()->Options.Exclude(planoraUndoNudgesAndZOrder);
     } else if (A == "selectall") {
       if (Chance(50)) Key('A', Ctrl());
       else Planora()->SelectAll();
@@ -396,6 +412,20 @@ class TRun {
     std::string S;
     for (const std::string& L : Lines) S += L;
     return S;
+  }
+
+  // Undo, then redo: the controls are as they were before the undo.
+  void UndoRedo() {
+    if (Planora()->GetUndoKind() == ukNone) return;
+    const bool Stacking = CheckOn("stacking");
+    const std::string Before = Describe(Stacking);
+    Call("undo", [&] { Planora()->Undo(); });
+    ProcessEvents();
+    if (!Planora()->CanRedo()) return;  // the step failed and was dropped
+    Call("redo", [&] { Planora()->Redo(); });
+    ProcessEvents();
+    const std::string After = Describe(Stacking);
+    if (After != Before) throw TFailure{"undo and redo changed the controls:\n--- before\n" + Before + "--- after\n" + After};
   }
 
   void DeleteUndo() {
