@@ -239,6 +239,16 @@ TRepaintBatch::TRepaintBatch(TPlanora* Designer, bool Later) : FDesigner(Designe
   if (!FMarks.FBatch) FMarks.FBatch = this;
 }
 
+void TRepaintBatch::AddTo(std::vector<TWinControl*>& List, TSet& Set, TWinControl* W) {
+  if (!Set.insert(W).second) return;
+  List.push_back(W);
+  if (W->Owner() != FDesigner->Owner() && W != FDesigner->BaseControl() &&
+      std::find(FWatched.begin(), FWatched.end(), W) == FWatched.end()) {
+    W->FreeNotification(FDesigner);
+    FWatched.push_back(W);
+  }
+}
+
 void TRepaintBatch::AddPending(TWinControl* W) {
   // An outer batch paints for this one.
   TRepaintBatch* Queue = FMarks.FBatch ? FMarks.FBatch : this;
@@ -274,9 +284,16 @@ void TRepaintBatch::Resize(std::vector<TControl*> Members, int DW, int DH) {
 void TRepaintBatch::Forget(TComponent* C) {
   if (FQueued.erase(C)) FQueue.erase(std::find(FQueue.begin(), FQueue.end(), C));
   if (FPartlyQueued.erase(C)) FPartly.erase(std::find(FPartly.begin(), FPartly.end(), C));
+  std::erase_if(FWatched, [C](TWinControl* W) { return static_cast<TComponent*>(W) == C; });
 }
 
 TRepaintBatch::~TRepaintBatch() {
+  struct TUnwatch {
+    TRepaintBatch& B;
+    ~TUnwatch() {
+      for (TWinControl* W : B.FWatched) W->RemoveFreeNotification(B.FDesigner);
+    }
+  } Unwatch{*this};
   if (FMarks.FBatch != this) return;
   if (FLater) {
     // The marks come with the paint of the windows that carry them.

@@ -104,9 +104,7 @@ class TRepaintBatch {
  private:
   friend class TMarks;
   using TSet = std::unordered_set<const TComponent*>;
-  static void AddTo(std::vector<TWinControl*>& List, TSet& Set, TWinControl* W) {
-    if (Set.insert(W).second) List.push_back(W);
-  }
+  void AddTo(std::vector<TWinControl*>& List, TSet& Set, TWinControl* W);
   void Add(TWinControl* W) { AddTo(FQueue, FQueued, W); }
   void Forget(TComponent* C);
   TPlanora* FDesigner;
@@ -117,4 +115,8 @@ class TRepaintBatch {
   TSet FQueued;
   std::vector<TWinControl*> FPartly;  // to paint what waits on them, not whole
   TSet FPartlyQueued;
+  // Queued windows whose end the designer would not hear of otherwise
+  // (a container's parts, such as a notebook's pages, made anew when a
+  // snapshot is read back into it): watched while they wait.
+  std::vector<TWinControl*> FWatched;
 };

@@ -294,6 +294,35 @@ TEST_F(Undo, WithoutAnOwnerNothingCrashes) {
   EXPECT_NO_THROW(Planora->CopyToClipboard());
 }
 
+// Reading a notebook's record back makes its page anew; a repaint that the
+// undo queued for the old page (wiping the marks of a label on it) must not
+// reach it once it is gone (the sanitizer build sees the freed page).
+TEST_F(Undo, NotebookReadBackWhileItsPageWaitsForARepaint) {
+  auto* Book = qobject_cast<TNotebook*>(
+      Planora->AddControl(ClassOf<TNotebook>(), Base, 20, 20, String(), true));
+  ASSERT_TRUE(Book);
+  Book->SetBounds(20, 20, 200, 150);
+  TLabel* OnPage = Fixed(AddLabel(Book->Page(0), 10, 10, 40, 16));
+  MoveCursorOffTheDesign();
+  ProcessEvents();
+  for (const bool BookFirst : {true, false}) {
+    SCOPED_TRACE(BookFirst ? "notebook first" : "label first");
+    Planora->SelectNone();
+    Planora->AddToSelection(BookFirst ? static_cast<TControl*>(Book) : OnPage);
+    Planora->AddToSelection(BookFirst ? static_cast<TControl*>(OnPage) : Book);
+    Planora->PaintSelection();
+    Planora->AddUndo(ukMove);
+    Book->SetLeft(60);
+    OnPage->SetLeft(30);
+    Planora->Undo();
+    ProcessEvents();
+    EXPECT_EQ(Book->Left(), 20);
+    EXPECT_EQ(OnPage->Left(), 10);
+    EXPECT_EQ(OnPage->Parent(), Book->Page(0));
+    EXPECT_TRUE(NoTraceLeft(Base));
+  }
+}
+
 // ---------------------------------------------------------------- redo
 
 class Redo : public DesignFixture {
