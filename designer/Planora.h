@@ -237,8 +237,8 @@ struct TDesignMessage {
 // another parent or restacked, a design loaded, a new base control).
 class TPlanoraListener {
  public:
-  virtual void PlanoraSelectionChanged(TPlanora* Designer) = 0;
-  virtual void PlanoraDesignChanged(TPlanora* Designer) = 0;
+  virtual void SelectionChanged(TPlanora* /*Designer*/) {}
+  virtual void DesignChanged(TPlanora* /*Designer*/) {}
 
  protected:
   ~TPlanoraListener() = default;

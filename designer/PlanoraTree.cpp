@@ -47,45 +47,57 @@ TTreeNode* TPlanoraTree::NodeOf(TControl* Control) const {
   return It == FNodes.end() ? nullptr : It->second;
 }
 
-void TPlanoraTree::PlanoraDesignChanged(TPlanora*) { Rebuild(); }
+void TPlanoraTree::DesignChanged(TPlanora*) { Rebuild(); }
 
-void TPlanoraTree::PlanoraSelectionChanged(TPlanora*) { ShowSelection(); }
+void TPlanoraTree::SelectionChanged(TPlanora*) { ShowSelection(); }
 
 void TPlanoraTree::Rebuild() {
-  TTreeNodes* Nodes = Items();
-  // Node pointers only, compared and never followed: a control folded
-  // before may be gone.
-  std::unordered_set<const TControl*> Folded;
-  for (const auto& [Control, Node] : FNodes)
-    if (!Node->Expanded()) Folded.insert(Control);
-  Nodes->BeginUpdate();
-  Nodes->Clear();
-  FNodes.clear();
+  // The design in the order of the tree, each control with its depth.
+  std::vector<TRow> Rows;
   TWinControl* Base = FDesigner ? FDesigner->BaseControl() : nullptr;
   if (Base) {
-    auto Add = [&](TTreeNode* Parent, TControl* Control) {
-      TTreeNode* Node = Nodes->AddChild(Parent, NodeText(Control), Control);
-      if (Folded.count(Control)) Node->SetExpanded(false);
-      FNodes.emplace(Control, Node);
-      return Node;
-    };
+    Rows.reserve(FRows.size());
+    Rows.push_back({Base, 0, NodeText(Base)});
     // A container's part that is no design object of its own (a notebook's
     // page) shows its controls under the container.
-    auto AddChildren = [&](auto& Self, TTreeNode* Node, TWinControl* Container) -> void {
+    auto AddChildren = [&](auto& Self, TWinControl* Container, int Depth) -> void {
       for (TControl* Child : Container->ControlList()) {
         if (TPlanora::IsGrabHandle(Child)) continue;
         auto* W = Child->IsWindowed() ? static_cast<TWinControl*>(Child) : nullptr;
         if (FDesigner->ControlOnBaseControl(Child)) {
-          TTreeNode* ChildNode = Add(Node, Child);
-          if (W) Self(Self, ChildNode, W);
+          Rows.push_back({Child, Depth + 1, NodeText(Child)});
+          if (W) Self(Self, W, Depth + 1);
         } else if (W) {
-          Self(Self, Node, W);
+          Self(Self, W, Depth);
         }
       }
     };
-    AddChildren(AddChildren, Add(nullptr, Base), Base);
+    AddChildren(AddChildren, Base, 0);
   }
-  Nodes->EndUpdate();
+  // A command that left the structure as it was (a move, say) costs the
+  // view nothing.
+  if (Rows != FRows) {
+    TTreeNodes* Nodes = Items();
+    // Control pointers only, compared and never followed: a control folded
+    // before may be gone.
+    std::unordered_set<const TControl*> Folded;
+    for (const auto& [Control, Node] : FNodes)
+      if (!Node->Expanded()) Folded.insert(Control);
+    Nodes->BeginUpdate();
+    Nodes->Clear();
+    FNodes.clear();
+    std::vector<TTreeNode*> Parents;  // the last node at each depth
+    for (const TRow& R : Rows) {
+      Parents.resize(size_t(R.Depth));
+      TTreeNode* Node =
+          Nodes->AddChild(Parents.empty() ? nullptr : Parents.back(), R.Text, const_cast<TControl*>(R.Control));
+      if (Folded.count(R.Control)) Node->SetExpanded(false);
+      FNodes.emplace(R.Control, Node);
+      Parents.push_back(Node);
+    }
+    Nodes->EndUpdate();
+    FRows = std::move(Rows);
+  }
   ShowSelection();
 }
 

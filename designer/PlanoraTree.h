@@ -3,6 +3,7 @@
 // Designer, the controls on it and those nested in containers, each by name
 // and class, and keeps its selection and the designer's in step both ways.
 #include <unordered_map>
+#include <vector>
 
 #include "designer/Planora.h"
 #include "toolkit/controls/TreeView.h"
@@ -22,8 +23,8 @@ class TPlanoraTree : public TTreeView, public TPlanoraListener {
   /// The text of a control's node: its name and its class, "Label1: TLabel".
   static String NodeText(TControl* Control);
 
-  void PlanoraSelectionChanged(TPlanora* Designer) override;
-  void PlanoraDesignChanged(TPlanora* Designer) override;
+  void SelectionChanged(TPlanora* Designer) override;
+  void DesignChanged(TPlanora* Designer) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
@@ -36,4 +37,13 @@ class TPlanoraTree : public TTreeView, public TPlanoraListener {
 
   TPlanora* FDesigner = nullptr;
   std::unordered_map<const TControl*, TTreeNode*> FNodes;
+  // What the nodes show, in their order: a control, its depth, its text.
+  struct TRow {
+    const TControl* Control;
+    int Depth;
+    String Text;
+    bool operator==(const TRow& O) const { return Control == O.Control && Depth == O.Depth && Text == O.Text; }
+    bool operator!=(const TRow& O) const { return !(*this == O); }
+  };
+  std::vector<TRow> FRows;
 };
