@@ -155,4 +155,24 @@ TEST_F(Tree, ShiftAndCtrlSelectSeveralInTheDesign) {
   EXPECT_EQ(TreeText().toStdString(), DesignText().toStdString());
 }
 
+TEST_F(Tree, AFoldedContainerStaysFoldedThroughCommands) {
+  TPanel* P = AddPanel(Base, 100, 100, 150, 100);
+  TLabel* InP = AddLabel(P, 10, 10, 40, 20);
+  TPanel* Q = AddPanel(Base, 10, 10, 80, 80);
+  TLabel* InQ = AddLabel(Q, 10, 10, 40, 20);
+  Planora->DesignChanged();
+  // Folded by the user: selected, then the Left key.
+  ClickNode(P);
+  KeyPress(VK_LEFT);
+  ProcessEvents();
+  ASSERT_TRUE(IsRectEmpty(View->NodeOf(InP)->DisplayRect()));
+  Click(Center(InQ));
+  KeyPress(VK_DELETE);
+  ProcessEvents();
+  ASSERT_EQ(TreeText().toStdString(), DesignText().toStdString());
+  EXPECT_FALSE(View->NodeOf(P)->Expanded());
+  EXPECT_TRUE(IsRectEmpty(View->NodeOf(InP)->DisplayRect()));
+  EXPECT_TRUE(View->NodeOf(Q)->Expanded());
+}
+
 }  // namespace
