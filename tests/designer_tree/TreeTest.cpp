@@ -84,6 +84,7 @@ TEST_F(Tree, FollowsEveryCommand) {
       {"copy, paste", [&] { KeyPress('C', {ssCtrl}); KeyPress('V', {ssCtrl}); }},
       {"delete", [&] { KeyPress(VK_DELETE); }},
       {"undo", [&] { KeyPress('Z', {ssCtrl}); }},
+      {"redo, undo", [&] { Planora->Redo(); Planora->Undo(); }},
       {"insert",
        [&] {
          Planora->OnInsertQuery = [](TObject*, TControl*, TControlClass& Class) { Class = ClassOf<TButton>(); };
@@ -96,6 +97,7 @@ TEST_F(Tree, FollowsEveryCommand) {
          Planora->DesignChanged();
        }},
       {"undo the insert", [&] { Planora->Undo(); }},
+      {"redo the insert", [&] { Planora->Redo(); }},
       {"select inside a container, escape to it", [&] { Click(Center(B)); KeyPress(VK_ESCAPE); }},
       {"send to back", [&] { Planora->SendToBack(); }},
       {"bring to front", [&] { Planora->BringToFront(); }},
