@@ -36,7 +36,7 @@ void SelectionRow() {
     View->Select({});
     Settle();
     auto Start = Clock::now();
-    View->SelectionChanged(B.Designer);
+    View->PlanoraSelectionChanged(B.Designer);
     View->Repaint();
     Refresh.push_back(Micros(Start));
     Start = Clock::now();

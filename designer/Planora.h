@@ -237,8 +237,9 @@ struct TDesignMessage {
 // another parent or restacked, a design loaded, a new base control).
 class TPlanoraListener {
  public:
-  virtual void SelectionChanged(TPlanora* /*Designer*/) {}
-  virtual void DesignChanged(TPlanora* /*Designer*/) {}
+  // Named apart from what a control that listens has of its own.
+  virtual void PlanoraSelectionChanged(TPlanora* /*Designer*/) {}
+  virtual void PlanoraDesignChanged(TPlanora* /*Designer*/) {}
 
  protected:
   ~TPlanoraListener() = default;

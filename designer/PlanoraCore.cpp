@@ -233,7 +233,7 @@ void TPlanora::DesignChanged() {
   // A copy: a listener may come or go while the others hear.
   const std::vector<TPlanoraListener*> Listeners = FListeners;
   for (TPlanoraListener* L : Listeners)
-    if (std::find(FListeners.begin(), FListeners.end(), L) != FListeners.end()) L->DesignChanged(this);
+    if (std::find(FListeners.begin(), FListeners.end(), L) != FListeners.end()) L->PlanoraDesignChanged(this);
 }
 
 // ---------------------------------------------------------------- version

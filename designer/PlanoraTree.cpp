@@ -47,9 +47,9 @@ TTreeNode* TPlanoraTree::NodeOf(TControl* Control) const {
   return It == FNodes.end() ? nullptr : It->second;
 }
 
-void TPlanoraTree::DesignChanged(TPlanora*) { Rebuild(); }
+void TPlanoraTree::PlanoraDesignChanged(TPlanora*) { Rebuild(); }
 
-void TPlanoraTree::SelectionChanged(TPlanora*) { ShowSelection(); }
+void TPlanoraTree::PlanoraSelectionChanged(TPlanora*) { ShowSelection(); }
 
 void TPlanoraTree::Rebuild() {
   // The design in the order of the tree, each control with its depth.

@@ -23,8 +23,8 @@ class TPlanoraTree : public TTreeView, public TPlanoraListener {
   /// The text of a control's node: its name and its class, "Label1: TLabel".
   static String NodeText(TControl* Control);
 
-  void SelectionChanged(TPlanora* Designer) override;
-  void DesignChanged(TPlanora* Designer) override;
+  void PlanoraSelectionChanged(TPlanora* Designer) override;
+  void PlanoraDesignChanged(TPlanora* Designer) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:

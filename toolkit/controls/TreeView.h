@@ -153,7 +153,6 @@ class TTreeView : public TWinControl {
   void NodeExpandedChanged(TTreeNode* Node);
   void ApplyExpanded();
   QModelIndex IndexOf(const TTreeNode* Node) const;
-  void SelectionChanged();
 
   QObject FSignals;
   std::unique_ptr<TTreeNodes> FItems;
