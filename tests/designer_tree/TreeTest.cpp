@@ -116,6 +116,11 @@ TEST_F(Tree, FollowsEveryCommand) {
     S.Do();
     ProcessEvents();
     EXPECT_EQ(TreeText().toStdString(), DesignText().toStdString()) << "after " << S.What;
+    EXPECT_EQ(Sorted(TreeSelection()), Sorted(Planora->Selection)) << "after " << S.What;
+    // The primary control is the tree's current node.
+    if (!Planora->Selection.empty()) {
+      EXPECT_TRUE(View->NodeOf(Planora->Selection.front())->Focused()) << "after " << S.What;
+    }
   }
   EXPECT_EQ(View->Items()->TotalCount(), 1);
 }

@@ -74,6 +74,11 @@ bool TTreeNode::Selected() const {
   return View->FSelection->isSelected(View->IndexOf(this));
 }
 
+bool TTreeNode::Focused() const {
+  TTreeView* View = FOwner->FOwner;
+  return View->FSelection->currentIndex() == View->IndexOf(this);
+}
+
 TRect TTreeNode::DisplayRect() const {
   TTreeView* View = FOwner->FOwner;
   auto* V = static_cast<QTreeView*>(View->FWidget);

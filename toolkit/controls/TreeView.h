@@ -33,6 +33,8 @@ class TTreeNode {
   bool Expanded() const { return FExpanded; }
   void SetExpanded(bool Value);
   bool Selected() const;
+  // The current node: where the keys move from and Shift runs from.
+  bool Focused() const;
   // Where the node's row shows, in the tree view's client coordinates; empty
   // while it does not (folded away, or no window yet).
   TRect DisplayRect() const;
