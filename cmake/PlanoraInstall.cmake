@@ -8,7 +8,7 @@ set(PLANORA_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/planora)
 set(PLANORA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Planora)
 
 set(PLANORA_LIBRARIES)
-foreach(lib toolkit_core toolkit_platform toolkit_controls toolkit planora)
+foreach(lib toolkit_core toolkit_platform toolkit_controls toolkit planora planora_board)
   if(TARGET ${lib})
     list(APPEND PLANORA_LIBRARIES ${lib})
     # The source tree's include folder holds for the build tree only; the
@@ -46,7 +46,7 @@ install(FILES ${CMAKE_BINARY_DIR}/PlanoraConfig.cmake ${CMAKE_BINARY_DIR}/Planor
 # on their include path. The toolkit's internal headers, which say so in
 # their opening comment, stay behind, as do the designer's (it publishes
 # only the ones named here).
-set(PLANORA_DESIGNER_HEADERS designer/Planora.h designer/PlanoraReg.h designer/Planoracnsts.h)
+set(PLANORA_DESIGNER_HEADERS designer/Planora.h designer/PlanoraReg.h designer/Planoracnsts.h board/PlanoraBoard.h)
 file(GLOB_RECURSE toolkit_headers RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/toolkit/*.h)
 set(PLANORA_PUBLIC_HEADERS ${PLANORA_DESIGNER_HEADERS})
 foreach(header ${toolkit_headers})

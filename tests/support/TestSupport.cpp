@@ -26,7 +26,8 @@ Qt::MouseButton QtButton(TMouseButton b) {
 
 QWindow* FormWindow(TCustomForm* f) {
   if (!f || !f->HandleAllocated() || !f->Widget()->isVisible()) return nullptr;
-  return f->Widget()->windowHandle();
+  // A form inside a widget of the application's own gets its window's input.
+  return f->Widget()->window()->windowHandle();
 }
 
 // The window that gets mouse input at a screen point: the one holding the
@@ -38,7 +39,8 @@ QWindow* MouseWindow(const TPoint& p) {
     QWindow* w = FormWindow(f);
     if (w && w->geometry().contains(tk::ToQPoint(p))) return w;
   }
-  return FormWindow(Screen->ActiveForm());
+  if (QWindow* w = FormWindow(Screen->ActiveForm())) return w;
+  return QGuiApplication::focusWindow();
 }
 
 void SendMouse(const TPoint& screen, Qt::MouseButton button, QEvent::Type type, TShiftState shift, ulong time) {

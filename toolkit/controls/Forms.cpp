@@ -217,6 +217,13 @@ void TCustomForm::VisibleChanged() {
     TWinControl::VisibleChanged();
     return;
   }
+  // Inside a host's widget the form shows as a child; the host's window is
+  // what gets activated.
+  if (Embedded()) {
+    FWidget->setVisible(FVisible);
+    if (FVisible && OnShow) tk::SafeCall([this] { OnShow(this); });
+    return;
+  }
   if (!FVisible) {
     if (FWidget) FWidget->hide();
     return;
@@ -294,6 +301,15 @@ void TCustomForm::Close() {
 }
 
 bool TCustomForm::Active() const { return Screen && Screen->ActiveForm() == this; }
+
+void TCustomForm::EmbedIn(QWidget* Host) {
+  QWidget* W = Widget();
+  W->setParent(Host);
+  W->setGeometry(0, 0, std::max(1, FWidth), std::max(1, FHeight));
+  W->setVisible(FVisible);
+}
+
+bool TCustomForm::Embedded() const { return FWidget && !FParent && !FWidget->isWindow(); }
 
 void TCustomForm::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
   if (Root == this)
@@ -503,7 +519,8 @@ TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {}
 TCustomForm* TScreen::ActiveForm() const {
   if (gPendingActive) return gPendingActive;
   if (!QCoreApplication::instance()) return nullptr;
-  return qobject_cast<TCustomForm*>(tk::ControlOfWidget(QApplication::activeWindow()));
+  if (auto* f = qobject_cast<TCustomForm*>(tk::ControlOfWidget(QApplication::activeWindow()))) return f;
+  return tk::EmbeddedFormOf(QApplication::focusWidget());
 }
 
 TWinControl* TScreen::ActiveControl() const {

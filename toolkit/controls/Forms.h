@@ -46,6 +46,13 @@ class TCustomForm : public TWinControl {
 
   // Asks OnCloseQuery, then OnClose; closing the main form ends Run.
   void Close();
+  // Puts the form's window inside Host, a widget of the application's own
+  // (a board in a Qt window), as a child that the host sizes. The form then
+  // takes the input over its area, and the keys and the active form's part
+  // while the focus lies in it, as a window of its own would.
+  void EmbedIn(QWidget* Host);
+  // Whether the form's window lies inside a widget of the application's own.
+  bool Embedded() const;
   bool Active() const;
 
   TNotifyEvent OnCreate;

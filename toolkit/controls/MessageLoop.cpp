@@ -27,6 +27,32 @@ TCustomForm* FormOfWindow(const QWindow* w) {
   return nullptr;
 }
 
+TCustomForm* EmbeddedFormOf(const QWidget* w) {
+  for (; w; w = w->parentWidget())
+    if (auto* f = qobject_cast<TCustomForm*>(ControlOfWidget(const_cast<QWidget*>(w))); f && f->Embedded()) return f;
+  return nullptr;
+}
+
+TCustomForm* FormAt(const QWindow* win, const QPoint& screen) {
+  if (TCustomForm* f = FormOfWindow(win)) return f;
+  if (!win || !Screen) return nullptr;
+  for (int i = 0, n = Screen->FormCount(); i < n; ++i) {
+    TCustomForm* f = Screen->Forms(i);
+    if (!f->Embedded()) continue;
+    QWidget* w = f->Widget();
+    if (w->isVisible() && w->window()->windowHandle() == win &&
+        QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(screen))
+      return f;
+  }
+  return nullptr;
+}
+
+TCustomForm* KeyForm(const QWindow* win) {
+  if (TCustomForm* f = FormOfWindow(win)) return f;
+  TCustomForm* f = EmbeddedFormOf(QApplication::focusWidget());
+  return f && f->Widget()->window()->windowHandle() == win ? f : nullptr;
+}
+
 TWinControl* WindowAt(TWinControl* root, const QPoint& screen, bool allowDisabled) {
   TWinControl* hit = root;
   QPoint local = screen - ToQPoint(root->ClientOrigin());
@@ -106,8 +132,8 @@ bool TMessageFilter::eventFilter(QObject* obj, QEvent* e) {
       return FSwallowedDrag && obj->isWidgetType();
     case QEvent::ShortcutOverride: {
       QWidget* top = obj->isWidgetType() ? static_cast<QWidget*>(obj)->window() : nullptr;
-      TCustomForm* form = top ? FormOfWindow(top->windowHandle())
-                              : (obj->isWindowType() ? FormOfWindow(static_cast<QWindow*>(obj)) : nullptr);
+      TCustomForm* form = top ? KeyForm(top->windowHandle())
+                              : (obj->isWindowType() ? KeyForm(static_cast<QWindow*>(obj)) : nullptr);
       if (!IsOurs(form)) return false;
       auto* ke = static_cast<QKeyEvent*>(e);
       if (FDelivering) {
@@ -137,7 +163,7 @@ bool TMessageFilter::eventFilter(QObject* obj, QEvent* e) {
           return FKey.Consumed;
         }
         FKey.Valid = false;
-        TCustomForm* form = FormOfWindow(static_cast<QWindow*>(obj));
+        TCustomForm* form = KeyForm(static_cast<QWindow*>(obj));
         return IsOurs(form) && KeyDown(form, ke);
       }
       if (obj->isWidgetType() && obj == QApplication::focusWidget())
@@ -186,7 +212,10 @@ bool TMessageFilter::MouseEvent(QWindow* win, QMouseEvent* e) {
     FMoveReported = FSwallowedDrag || pos != GlobalPos(e);
     if (!FMoveReported) return false;
   }
-  TCustomForm* form = FormOfWindow(win);
+  // A drag goes on with the form it began on, also off an embedded form.
+  TCustomForm* form = FormAt(win, pos);
+  if (!form && before != Qt::NoButton) form = FPressForm;
+  if (type == QEvent::MouseButtonPress && before == Qt::NoButton) FPressForm = form;
   if (type == QEvent::MouseButtonDblClick) {
     // The press before it was already reported as the double click.
     handled = FLastPressDropped;
@@ -235,6 +264,7 @@ bool TMessageFilter::MouseEvent(QWindow* win, QMouseEvent* e) {
   if (allUp) {
     FSwallowedDrag = false;
     FPressTarget = nullptr;
+    FPressForm = nullptr;
   }
   return handled;
 }
@@ -268,7 +298,7 @@ bool TMessageFilter::WheelEvent(QWindow* win, QEvent* ev) {
   TInputState& in = Input();
   in.Cursor = ClampToClip(e->globalPosition().toPoint());
   in.Modifiers = e->modifiers();
-  TCustomForm* form = FormOfWindow(win);
+  TCustomForm* form = FormAt(win, in.Cursor);
   if (!IsOurs(form) || !Application->OnMessage) return false;
   TWinControl* target = FocusTarget(form);
   TMsg m;
@@ -342,7 +372,7 @@ bool TMessageFilter::KeyUp(QWindow* win, QKeyEvent* e) {
   const Word vk = QtKeyToVK(e->key());
   in.Modifiers = e->modifiers();
   in.KeysDown.remove(vk);
-  TCustomForm* form = FormOfWindow(win);
+  TCustomForm* form = KeyForm(win);
   if (!IsOurs(form) || !Application->OnMessage) return false;
   TMsg m;
   m.hwnd = ToHWND(FocusTarget(form)->Widget());

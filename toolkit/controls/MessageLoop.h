@@ -18,6 +18,14 @@ namespace tk {
 // The form whose top-level window this is, nullptr for other windows
 // (dialogs, popup menus).
 TCustomForm* FormOfWindow(const QWindow* Window);
+// The embedded form (TCustomForm::EmbedIn) that holds widget W.
+TCustomForm* EmbeddedFormOf(const QWidget* W);
+// The form that input at a screen point of Window goes to: the window's own
+// form, else an embedded form of it under the point.
+TCustomForm* FormAt(const QWindow* Window, const QPoint& Screen);
+// The form that keys in Window go to: the window's own form, else the
+// embedded form that holds the focus.
+TCustomForm* KeyForm(const QWindow* Window);
 // The deepest enabled (or, with AllowDisabled, any) showing window control of
 // the form at a screen point; the form itself when none.
 TWinControl* WindowAt(TWinControl* Root, const QPoint& Screen, bool AllowDisabled);
@@ -51,6 +59,7 @@ class TMessageFilter : public QObject {
   // moves, hover or enter/leave meanwhile (nothing repaints under a drag).
   bool FSwallowedDrag = false;
   QPointer<TWinControl> FPressTarget;
+  QPointer<TCustomForm> FPressForm;  // the form the buttons went down on
   bool FDelivering = false;  // a key the hook changed is on its way
   // The key press that the shortcut-override event already ran.
   struct {
