@@ -13,3 +13,8 @@ int GlyphSize(TGlyph Glyph);
 void DrawGlyph(TCanvas* Canvas, TGlyph Glyph);
 // Gives the button the glyph.
 void SetButtonGlyph(TSpeedButton* Button, TGlyph Glyph);
+
+// The component bar's 24-pixel picture of a control class, by its name
+// ("TButton"); a class without a picture of its own gets a plain box.
+void DrawClassGlyph(TCanvas* Canvas, const String& ClassName);
+void SetClassGlyph(TSpeedButton* Button, const String& ClassName);

@@ -2,12 +2,20 @@
 
 #include "demo/ForeignDesign.h"
 #include "demo/Glyphs.h"
+#include "demo/PanelFiles.h"
 #include "demo/StateReport.h"
+#include "designer/PlanoraReg.h"
 #include "toolkit/controls/Clipbrd.h"
+#include "toolkit/controls/Pictures.h"
+#include "toolkit/controls/Registry.h"
+#include "toolkit/platform/Windows.h"
 
 TMainForm* MainForm = nullptr;
 
 namespace {
+
+// How many files the File menu remembers.
+constexpr int RecentCount = 6;
 
 // The name of a file without its folder, as the title shows it.
 String ShownName(const String& FileName) { return FileName.mid(FileName.lastIndexOf(QLatin1Char('/')) + 1); }
@@ -45,8 +53,6 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   Lookup(New1, "New1");
   Lookup(ComponentBar, "ComponentBar");
   Lookup(BNone, "BNone");
-  Lookup(BLabel, "BLabel");
-  Lookup(BShape, "BShape");
   Lookup(OpenDialog, "OpenDialog");
   Lookup(SaveDialog, "SaveDialog");
   Lookup(Toolbar, "Toolbar");
@@ -70,9 +76,17 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   Lookup(Planora1, "Planora1");
   Lookup(N3, "N3");
   Lookup(Editmode1, "Editmode1");
+  Lookup(Exportpicture1, "Exportpicture1");
+  Lookup(N5, "N5");
+  Lookup(Delete1, "Delete1");
+  Lookup(Selectall1, "Selectall1");
+  Lookup(Selectnone1, "Selectnone1");
+  Lookup(ExportDialog, "ExportDialog");
 
   FProgramName = Caption();
+  BuildComponentBar();
   DrawGlyphs();
+  ShowRecentFiles();
   TrackChanges();
   OnCloseQuery.Bind(this, &TMainForm::CloseQuery);
   FStateReport = TStateReport::FromEnvironment(this);
@@ -85,6 +99,8 @@ TMainForm::~TMainForm() {
   FStateReport.reset();
   for (auto& Item : FExampleItems)
     if (Item->ParentItem()) Item->ParentItem()->Remove(Item.get());
+  for (auto& Item : FRecentItems)
+    if (Item->ParentItem()) Item->ParentItem()->Remove(Item.get());
 }
 
 template <class T>
@@ -93,9 +109,69 @@ void TMainForm::Lookup(T*& Field, const char* Name) {
   if (!Field) throw EComponentError(QStringLiteral("The stored form lacks %1").arg(QLatin1String(Name)));
 }
 
+// One button per registered control class, in the registration's groups,
+// three to a row under the group's name.
+void TMainForm::BuildComponentBar() {
+  constexpr int Side = 28, Columns = 3, Margin = 4, HeadingHeight = 16;
+  int Top = BNone->Top() + BNone->Height() + 4;
+  BNone->OnMouseDown.Bind(this, &TMainForm::ToolMouseDown);
+  BNone->OnClick.Bind(this, &TMainForm::ToolClick);
+  for (const TRegisteredGroup& Group : RegisteredGroups()) {
+    std::vector<TControlClass> Classes;
+    for (TPersistentClass Class : Group.Classes)
+      if (InheritsFrom(Class, ClassOf<TControl>())) Classes.push_back(Class);
+    if (Classes.empty()) continue;
+    auto* Heading = new TLabel(this);
+    Heading->SetParent(ComponentBar);
+    Heading->SetCaption(Group.Name);
+    Heading->SetBounds(Margin, Top, ComponentBar->Width() - 2 * Margin, HeadingHeight - 2);
+    Top += HeadingHeight;
+    for (size_t I = 0; I < Classes.size(); ++I) {
+      const String ClassName = ClassNameOf(Classes[I]);
+      auto* Button = new TSpeedButton(this);
+      Button->SetName(QStringLiteral("B") + ClassName.mid(1));
+      Button->SetParent(ComponentBar);
+      Button->SetBounds(Margin + int(I % Columns) * Side, Top + int(I / Columns) * Side, Side, Side);
+      Button->SetGroupIndex(BNone->GroupIndex());
+      Button->SetHint(ClassName);
+      Button->SetShowHint(true);
+      SetClassGlyph(Button, ClassName);
+      Button->OnMouseDown.Bind(this, &TMainForm::ToolMouseDown);
+      Button->OnClick.Bind(this, &TMainForm::ToolClick);
+      FToolButtons.push_back(Button);
+      FToolClasses.push_back(Classes[I]);
+    }
+    Top += int((Classes.size() + Columns - 1) / Columns) * Side + 4;
+  }
+  BLabel = qobject_cast<TSpeedButton*>(FindComponent(QStringLiteral("BLabel")));
+  BShape = qobject_cast<TSpeedButton*>(FindComponent(QStringLiteral("BShape")));
+  if (!BLabel || !BShape) throw EComponentError(QStringLiteral("No label or shape among the registered classes"));
+}
+
+TControlClass TMainForm::ToolClass(TSpeedButton* Button) const {
+  for (size_t I = 0; I < FToolButtons.size(); ++I)
+    if (FToolButtons[I] == Button) return FToolClasses[I];
+  return nullptr;
+}
+
+TControlClass TMainForm::ChosenClass() const {
+  for (size_t I = 0; I < FToolButtons.size(); ++I)
+    if (FToolButtons[I]->Down()) return FToolClasses[I];
+  return nullptr;
+}
+
+void TMainForm::ToolMouseDown(TObject*, TMouseButton, TShiftState Shift, int, int) {
+  FShiftAtToolPress = Shift.Contains(ssShift);
+}
+
+void TMainForm::ToolClick(TObject* Sender) {
+  FKeepTool = Sender != BNone && FShiftAtToolPress;
+  FShiftAtToolPress = false;
+}
+
 void TMainForm::DrawGlyphs() {
   const std::pair<TSpeedButton*, TGlyph> Glyphs[] = {
-      {BNone, TGlyph::Arrow},        {BLabel, TGlyph::LetterA},  {BShape, TGlyph::Shapes},
+      {BNone, TGlyph::Arrow},
       {NewTB, TGlyph::BlankPage},    {OpenTB, TGlyph::OpenFolder}, {SaveTB, TGlyph::Floppy},
       {CutTB, TGlyph::Scissors},     {CopyTB, TGlyph::TwoPages}, {PasteTB, TGlyph::Clipboard},
   };
@@ -121,7 +197,8 @@ void TMainForm::SetModified(bool Value) {
 void TMainForm::UpdateCommands() {
   const bool Designing = Planora1->EditMode();
   Undo1->SetEnabled(Designing && Planora1->GetUndoKind() != ukNone);
-  for (TMenuItem* Item : {Cut1, Copy1, Paste1, Aligntogrid1, Sendtoback1, BringtoFront1}) Item->SetEnabled(Designing);
+  for (TMenuItem* Item : {Cut1, Copy1, Paste1, Delete1, Selectall1, Selectnone1, Aligntogrid1, Sendtoback1, BringtoFront1})
+    Item->SetEnabled(Designing);
   for (TSpeedButton* Button : {CutTB, CopyTB, PasteTB}) Button->SetEnabled(Designing);
 }
 
@@ -131,12 +208,25 @@ bool TMainForm::SaveDesign(bool AskName) {
     if (!SaveDialog->Execute()) return false;
     Name = SaveDialog->FileName();
   }
+  // A file keeps its form; a newly named one is object text when named so.
+  const bool AsText = Name == CurrentFileName ? FFileIsText : Name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
   try {
-    Planora1->SaveBCToFile(Name);
+    TMemoryStream Design;
+    Planora1->SaveBCToStream(&Design);
+    if (AsText) {
+      TMemoryStream Text;
+      const QByteArray Bytes = PanelBinaryToText(Design.Bytes());
+      Text.WriteBuffer(Bytes.constData(), Bytes.size());
+      Text.SaveToFile(Name);
+    } else {
+      Design.SaveToFile(Name);
+    }
   } catch (const Exception& E) {
     Fail("save", Name, E);
   }
   CurrentFileName = Name;
+  FFileIsText = AsText;
+  RememberFile(Name);
   SetModified(false);
   return true;
 }
@@ -161,22 +251,120 @@ void TMainForm::New1Click(TObject*) {
   // Forgetting the name makes the next Save ask for one instead of
   // overwriting the last file with the new design.
   CurrentFileName.clear();
+  FFileIsText = false;
   SetModified(false);
 }
 
 void TMainForm::Open1Click(TObject*) {
   if (!ConfirmDiscard()) return;
   if (!OpenDialog->Execute()) return;
-  const String Name = OpenDialog->FileName();
+  OpenDesign(OpenDialog->FileName());
+}
+
+void TMainForm::OpenDesign(const String& Name) {
   // The designer empties the panel itself and leaves the design as it was
   // when the file cannot be read; the name is taken only once it has been.
+  bool IsText = false;
   try {
-    Planora1->LoadBCFromFile(Name);
+    TMemoryStream Design;
+    ReadPanelFile(Name, Design, IsText);
+    Planora1->LoadBCFromStream(&Design);
   } catch (const Exception& E) {
     Fail("open", Name, E);
   }
   CurrentFileName = Name;
+  FFileIsText = IsText;
+  RememberFile(Name);
   SetModified(false);
+}
+
+void TMainForm::ExportPicture(const String& Name) {
+  try {
+    TPicture Picture;
+    Picture.Bitmap()->SetSize(BasePanel->Width(), BasePanel->Height());
+    // The marks belong to the designer's screen, not to the panel.
+    Planora1->ShowSelection(false);
+    struct Restore {
+      TPlanora* Designer;
+      ~Restore() { Designer->ShowSelection(true); }
+    } restore{Planora1};
+    BasePanel->PaintTo(Picture.Bitmap()->Canvas(), 0, 0);
+    Picture.SaveToFile(Name);
+  } catch (const Exception& E) {
+    Fail("export", Name, E);
+  }
+}
+
+void TMainForm::Exportpicture1Click(TObject*) {
+  if (ExportDialog->Execute()) ExportPicture(ExportDialog->FileName());
+}
+
+std::vector<String> TMainForm::RecentFiles() const {
+  std::vector<String> Files;
+  TRegIniFile Settings{String(PanelpadSettingsKey)};
+  for (int I = 1; I <= RecentCount; ++I) {
+    const String Name = Settings.ReadString(String(PanelpadRecentSection), QStringLiteral("File%1").arg(I), String());
+    if (!Name.isEmpty()) Files.push_back(Name);
+  }
+  return Files;
+}
+
+std::vector<TMenuItem*> TMainForm::RecentItems() const {
+  std::vector<TMenuItem*> Items;
+  for (const auto& Item : FRecentItems)
+    if (Item->Visible()) Items.push_back(Item.get());
+  return Items;
+}
+
+void TMainForm::RememberFile(const String& FileName) {
+  std::vector<String> Files = RecentFiles();
+  std::erase(Files, FileName);
+  Files.insert(Files.begin(), FileName);
+  if (Files.size() > size_t(RecentCount)) Files.resize(RecentCount);
+  try {
+    TRegIniFile Settings{String(PanelpadSettingsKey)};
+    for (int I = 1; I <= RecentCount; ++I) {
+      const String Ident = QStringLiteral("File%1").arg(I);
+      if (size_t(I) <= Files.size())
+        Settings.WriteString(String(PanelpadRecentSection), Ident, Files[size_t(I - 1)]);
+      else
+        Settings.DeleteKey(String(PanelpadRecentSection), Ident);
+    }
+  } catch (const Exception&) {
+    // A settings store that cannot be written costs only the list.
+  }
+  ShowRecentFiles();
+}
+
+// The recent files stand between the two lines above Exit. The items are
+// made once and only relabelled: one of them may be running its click.
+void TMainForm::ShowRecentFiles() {
+  if (FRecentItems.empty()) {
+    int At = File1->IndexOf(N5);
+    for (int I = 0; I < RecentCount; ++I) {
+      auto Item = std::make_unique<TMenuItem>(nullptr);
+      Item->OnClick.Bind(this, &TMainForm::RecentClick);
+      File1->Insert(At++, Item.get());
+      FRecentItems.push_back(std::move(Item));
+    }
+  }
+  const std::vector<String> Files = RecentFiles();
+  for (size_t I = 0; I < FRecentItems.size(); ++I) {
+    TMenuItem* Item = FRecentItems[I].get();
+    const String Name = I < Files.size() ? Files[I] : String();
+    Item->SetCaption(QStringLiteral("&%1 %2").arg(I + 1).arg(String(Name).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+    Item->SetHint(Name);
+    Item->SetVisible(!Name.isEmpty());
+  }
+  N5->SetVisible(!Files.empty());
+}
+
+void TMainForm::RecentClick(TObject* Sender) {
+  auto* Item = static_cast<TMenuItem*>(Sender);
+  // Taken before the question: saving may rebuild the list.
+  const String Name = Item->Hint();
+  if (!ConfirmDiscard()) return;
+  OpenDesign(Name);
 }
 
 void TMainForm::Save1Click(TObject* Sender) { SaveDesign(Sender == SaveAs1); }
@@ -191,6 +379,12 @@ void TMainForm::Cut1Click(TObject*) {
 }
 
 void TMainForm::Copy1Click(TObject*) { Planora1->CopyToClipboard(); }
+
+void TMainForm::Delete1Click(TObject*) { Planora1->DeleteSelection(); }
+
+void TMainForm::Selectall1Click(TObject*) { Planora1->SelectAll(); }
+
+void TMainForm::Selectnone1Click(TObject*) { Planora1->SelectNone(); }
 
 void TMainForm::Paste1Click(TObject*) {
   try {
@@ -234,14 +428,9 @@ void TMainForm::Editmode1Click(TObject*) {
 }
 
 void TMainForm::Planora1InsertQuery(TObject*, TControl*, TControlClass& aClass) {
-  TControlClass Chosen = nullptr;
-  if (BLabel->Down())
-    Chosen = ClassOf<TLabel>();
-  else if (BShape->Down())
-    Chosen = ClassOf<TShape>();
-  // A tool serves for one insertion.
-  BNone->SetDown(true);
-  aClass = Chosen;
+  aClass = ChosenClass();
+  // A tool serves for one insertion, unless Shift was held when it was chosen.
+  if (!FKeepTool) BNone->SetDown(true);
 }
 
 void TMainForm::Planora1UndoChange(TObject*) {

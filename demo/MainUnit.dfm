@@ -1,8 +1,8 @@
 object MainForm: TMainForm
   Left = 200
   Top = 104
-  Width = 576
-  Height = 408
+  Width = 800
+  Height = 560
   Caption = 'Panelpad'
   Color = clAppWorkSpace
   Font.Color = clWindowText
@@ -15,7 +15,7 @@ object MainForm: TMainForm
   object Toolbar: TPanel
     Left = 0
     Top = 0
-    Width = 568
+    Width = 792
     Height = 29
     Align = alTop
     TabOrder = 1
@@ -24,6 +24,8 @@ object MainForm: TMainForm
       Top = 4
       Width = 23
       Height = 22
+      Hint = 'New (Ctrl+N)'
+      ShowHint = True
       OnClick = New1Click
     end
     object OpenTB: TSpeedButton
@@ -31,6 +33,8 @@ object MainForm: TMainForm
       Top = 4
       Width = 23
       Height = 22
+      Hint = 'Open (Ctrl+O)'
+      ShowHint = True
       OnClick = Open1Click
     end
     object SaveTB: TSpeedButton
@@ -38,6 +42,8 @@ object MainForm: TMainForm
       Top = 4
       Width = 23
       Height = 22
+      Hint = 'Save (Ctrl+S)'
+      ShowHint = True
       OnClick = Save1Click
     end
     object CutTB: TSpeedButton
@@ -45,6 +51,8 @@ object MainForm: TMainForm
       Top = 4
       Width = 23
       Height = 22
+      Hint = 'Cut (Ctrl+X)'
+      ShowHint = True
       OnClick = Cut1Click
     end
     object CopyTB: TSpeedButton
@@ -52,6 +60,8 @@ object MainForm: TMainForm
       Top = 4
       Width = 23
       Height = 22
+      Hint = 'Copy (Ctrl+C)'
+      ShowHint = True
       OnClick = Copy1Click
     end
     object PasteTB: TSpeedButton
@@ -59,14 +69,16 @@ object MainForm: TMainForm
       Top = 4
       Width = 23
       Height = 22
+      Hint = 'Paste (Ctrl+V)'
+      ShowHint = True
       OnClick = Paste1Click
     end
   end
   object ComponentBar: TPanel
     Left = 0
     Top = 29
-    Width = 37
-    Height = 333
+    Width = 96
+    Height = 485
     Align = alLeft
     TabOrder = 0
     object BNone: TSpeedButton
@@ -74,26 +86,14 @@ object MainForm: TMainForm
       Top = 4
       Width = 28
       Height = 28
+      Hint = 'Select (no control to place)'
       GroupIndex = 1
       Down = True
-    end
-    object BLabel: TSpeedButton
-      Left = 4
-      Top = 44
-      Width = 28
-      Height = 28
-      GroupIndex = 1
-    end
-    object BShape: TSpeedButton
-      Left = 4
-      Top = 72
-      Width = 28
-      Height = 28
-      GroupIndex = 1
+      ShowHint = True
     end
   end
   object BasePanel: TPanel
-    Left = 37
+    Left = 96
     Top = 29
     Width = 340
     Height = 252
@@ -111,22 +111,34 @@ object MainForm: TMainForm
       Caption = '&File'
       object New1: TMenuItem
         Caption = '&New'
+        ShortCut = 16462
         OnClick = New1Click
       end
       object Open1: TMenuItem
         Caption = '&Open...'
+        ShortCut = 16463
         OnClick = Open1Click
       end
       object Save1: TMenuItem
         Caption = '&Save'
+        ShortCut = 16467
         OnClick = Save1Click
       end
       object SaveAs1: TMenuItem
         Caption = 'Save &As...'
+        ShortCut = 24659
         OnClick = Save1Click
+      end
+      object Exportpicture1: TMenuItem
+        Caption = 'Export &picture...'
+        OnClick = Exportpicture1Click
       end
       object N2: TMenuItem
         Caption = '-'
+      end
+      object N5: TMenuItem
+        Caption = '-'
+        Visible = False
       end
       object Exit1: TMenuItem
         Caption = 'E&xit'
@@ -159,6 +171,20 @@ object MainForm: TMainForm
         ShortCut = 16470
         OnClick = Paste1Click
       end
+      object Delete1: TMenuItem
+        Caption = '&Delete'
+        ShortCut = 46
+        OnClick = Delete1Click
+      end
+      object Selectall1: TMenuItem
+        Caption = 'Select &all'
+        ShortCut = 16449
+        OnClick = Selectall1Click
+      end
+      object Selectnone1: TMenuItem
+        Caption = 'Select &none'
+        OnClick = Selectnone1Click
+      end
       object N1: TMenuItem
         Caption = '-'
       end
@@ -186,12 +212,18 @@ object MainForm: TMainForm
   end
   object OpenDialog: TOpenDialog
     DefaultExt = 'pnl'
-    Filter = 'Panels (*.pnl)|*.pnl'
+    Filter = 'Panels and panel text (*.pnl, *.txt)|*.pnl;*.txt|Panels (*.pnl)|*.pnl|Panel text (*.txt)|*.txt|All files (*)|*'
   end
   object SaveDialog: TSaveDialog
     DefaultExt = 'pnl'
-    Filter = 'Panels (*.pnl)|*.pnl'
+    Filter = 'Panels (*.pnl)|*.pnl|Panel text (*.txt)|*.txt'
     Options = [ofOverwritePrompt, ofHideReadOnly, ofEnableSizing]
+  end
+  object ExportDialog: TSaveDialog
+    DefaultExt = 'png'
+    Filter = 'PNG pictures (*.png)|*.png'
+    Options = [ofOverwritePrompt, ofHideReadOnly, ofEnableSizing]
+    Title = 'Export picture'
   end
   object Planora1: TPlanora
     BaseControl = BasePanel
@@ -203,7 +235,7 @@ object MainForm: TMainForm
     KeySupportOptions.C = ksoCtrl
     KeySupportOptions.Del = ksoActive
     KeySupportOptions.Ins = ksoActive
-    KeySupportOptions.N = ksoCtrl
+    KeySupportOptions.N = ksoNotActive
     KeySupportOptions.V = ksoCtrl
     KeySupportOptions.X = ksoCtrl
     KeySupportOptions.Z = ksoCtrl

@@ -32,8 +32,6 @@ class TMainForm : public TForm {
   TMenuItem* New1 = nullptr;
   TPanel* ComponentBar = nullptr;
   TSpeedButton* BNone = nullptr;
-  TSpeedButton* BLabel = nullptr;
-  TSpeedButton* BShape = nullptr;
   TOpenDialog* OpenDialog = nullptr;
   TSaveDialog* SaveDialog = nullptr;
   TPanel* Toolbar = nullptr;
@@ -57,6 +55,22 @@ class TMainForm : public TForm {
   TPlanora* Planora1 = nullptr;
   TMenuItem* N3 = nullptr;
   TMenuItem* Editmode1 = nullptr;
+  TMenuItem* Exportpicture1 = nullptr;
+  TMenuItem* N5 = nullptr;
+  TMenuItem* Delete1 = nullptr;
+  TMenuItem* Selectall1 = nullptr;
+  TMenuItem* Selectnone1 = nullptr;
+  TSaveDialog* ExportDialog = nullptr;
+
+  // The component bar's buttons, made from the registered control classes
+  // (named B and the class name without its T: BLabel, BShape...).
+  TSpeedButton* BLabel = nullptr;
+  TSpeedButton* BShape = nullptr;
+  const std::vector<TSpeedButton*>& ToolButtons() const { return FToolButtons; }
+  // The class a tool button places.
+  TControlClass ToolClass(TSpeedButton* Button) const;
+  // The class of the tool chosen now; nullptr for none.
+  TControlClass ChosenClass() const;
 
   // Handlers, bound by name from the stored description.
   Q_INVOKABLE void New1Click(TObject* Sender);
@@ -71,6 +85,10 @@ class TMainForm : public TForm {
   Q_INVOKABLE void Sendtoback1Click(TObject* Sender);
   Q_INVOKABLE void BringtoFront1Click(TObject* Sender);
   Q_INVOKABLE void Editmode1Click(TObject* Sender);
+  Q_INVOKABLE void Exportpicture1Click(TObject* Sender);
+  Q_INVOKABLE void Delete1Click(TObject* Sender);
+  Q_INVOKABLE void Selectall1Click(TObject* Sender);
+  Q_INVOKABLE void Selectnone1Click(TObject* Sender);
   Q_INVOKABLE void Planora1InsertQuery(TObject* Sender, TControl* Control, TControlClass& aClass);
   Q_INVOKABLE void Planora1UndoChange(TObject* Sender);
   Q_INVOKABLE void Planora1PopulateDesignerMenu(TObject* Sender, TPopupMenu*& Menu);
@@ -80,11 +98,29 @@ class TMainForm : public TForm {
   const String& FileName() const { return CurrentFileName; }
   // Whether the design changed since it was last opened, saved or cleared.
   bool Modified() const { return FModified; }
+  // Whether the remembered file holds object text rather than binary.
+  bool FileIsText() const { return FFileIsText; }
+
+  // Opens a panel file as File, Open does once a name is chosen (no
+  // question about unsaved changes); raises the same errors.
+  void OpenDesign(const String& FileName);
+  // Writes the design as a PNG picture, without selection marks.
+  void ExportPicture(const String& FileName);
+  // The recent files, newest first, as the File menu lists them.
+  std::vector<String> RecentFiles() const;
+  // The File menu's items for them, newest first.
+  std::vector<TMenuItem*> RecentItems() const;
 
  private:
   template <class T>
   void Lookup(T*& Field, const char* Name);
   void DrawGlyphs();
+  void BuildComponentBar();
+  void ToolMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void ToolClick(TObject* Sender);
+  void RememberFile(const String& FileName);
+  void ShowRecentFiles();
+  void RecentClick(TObject* Sender);
   void TrackChanges();
   // The title names the file and marks unsaved changes.
   void SetModified(bool Value);
@@ -107,6 +143,13 @@ class TMainForm : public TForm {
 
   String CurrentFileName;
   bool FModified = false;
+  bool FFileIsText = false;
+  std::vector<TSpeedButton*> FToolButtons;
+  std::vector<TControlClass> FToolClasses;
+  // Shift held at the press on a tool: it stays chosen for several placements.
+  bool FShiftAtToolPress = false;
+  bool FKeepTool = false;
+  std::vector<std::unique_ptr<TMenuItem>> FRecentItems;
   // The stored caption, which the title ends with.
   String FProgramName;
   // The items that Planora1PopulateDesignerMenu handed to the design menu.
@@ -115,3 +158,7 @@ class TMainForm : public TForm {
 };
 
 extern TMainForm* MainForm;
+
+// Where panelpad keeps its settings (the recent files...).
+inline const char* const PanelpadSettingsKey = "Software\\Brakko\\Panelpad";
+inline const char* const PanelpadRecentSection = "Recent Files";

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include "demo/MainUnit.h"
 
@@ -54,9 +55,9 @@ TStateReport::~TStateReport() { Application->OnException = nullptr; }
 
 String TStateReport::Describe() const {
   TMainForm* F = FForm;
+  // "none", or the chosen class without its T in lower case ("label").
   String Tool = QStringLiteral("none");
-  if (F->BLabel->Down()) Tool = QStringLiteral("label");
-  if (F->BShape->Down()) Tool = QStringLiteral("shape");
+  if (TControlClass Class = F->ChosenClass()) Tool = ClassNameOf(Class).mid(1).toLower();
   String Selection;
   for (TControl* Control : F->Planora1->Selection) Selection += (Selection.isEmpty() ? "" : ",") + Control->Name();
   String Out;
@@ -73,9 +74,13 @@ String TStateReport::Describe() const {
   if (TPopupMenu* Menu = F->Planora1->DesignPopup)
     for (int I = 0; I < Menu->Items()->Count(); ++I) Popup += (I ? "|" : "") + Menu->Items()->Items(I)->Caption();
   Out += QStringLiteral("popup=%1\n").arg(Popup);
-  TControl* Placed[] = {F->BasePanel, F->BNone, F->BLabel, F->BShape, F->NewTB,
-                        F->OpenTB,    F->SaveTB, F->CutTB, F->CopyTB, F->PasteTB};
+  std::vector<TControl*> Placed = {F->BasePanel, F->BNone,  F->NewTB,  F->OpenTB,
+                                   F->SaveTB,    F->CutTB, F->CopyTB, F->PasteTB};
+  Placed.insert(Placed.end(), F->ToolButtons().begin(), F->ToolButtons().end());
   for (TControl* Control : Placed) Out += QStringLiteral("rect.%1=%2\n").arg(Control->Name(), ScreenRect(Control));
+  String Recent;
+  for (const String& Name : F->RecentFiles()) Recent += (Recent.isEmpty() ? "" : "|") + Name;
+  Out += QStringLiteral("recent=%1\n").arg(Recent);
   DescribeControls(F->Planora1, F->BasePanel, 0, Out);
   return Out;
 }

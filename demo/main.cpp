@@ -13,6 +13,16 @@ int main(int argc, char** argv) {
     Application->ShowException(E);
     return 1;
   }
+  // A file named on the command line (by a file manager, say) is opened as
+  // File, Open would, once the window is up.
+  if (argc > 1) {
+    MainForm->Show();
+    try {
+      MainForm->OpenDesign(String::fromLocal8Bit(argv[1]));
+    } catch (const Exception& E) {
+      Application->ShowException(E);
+    }
+  }
   Application->Run();
   return 0;
 }

@@ -16,19 +16,30 @@
 #include "toolkit/controls/StdCtrls.h"
 #include "toolkit/controls/Tabs.h"
 
+const std::vector<TRegisteredGroup>& RegisteredGroups() {
+  static const std::vector<TRegisteredGroup> Groups{
+      {QStringLiteral("Standard"),
+       {ClassOf<TLabel>(), ClassOf<TEdit>(), ClassOf<TMemo>(), ClassOf<TButton>(), ClassOf<TCheckBox>(),
+        ClassOf<TRadioButton>(), ClassOf<TListBox>(), ClassOf<TComboBox>(), ClassOf<TScrollBar>(), ClassOf<TGroupBox>(),
+        ClassOf<TRadioGroup>(), ClassOf<TPanel>()}},
+      {QStringLiteral("Additional"),
+       {ClassOf<TBitBtn>(), ClassOf<TSpeedButton>(), ClassOf<TTabSet>(), ClassOf<TNotebook>(), ClassOf<TMaskEdit>(),
+        ClassOf<TOutline>(), ClassOf<TStringGrid>(), ClassOf<TDrawGrid>(), ClassOf<TImage>(), ClassOf<TShape>(),
+        ClassOf<TBevel>(), ClassOf<THeader>(), ClassOf<TScrollBox>()}},
+      {QStringLiteral("Dialogs"),
+       {ClassOf<TOpenDialog>(), ClassOf<TSaveDialog>(), ClassOf<TFontDialog>(), ClassOf<TColorDialog>(),
+        ClassOf<TPrintDialog>(), ClassOf<TPrinterSetupDialog>(), ClassOf<TFindDialog>(), ClassOf<TReplaceDialog>()}},
+      {QStringLiteral("System"),
+       {ClassOf<TTimer>(), ClassOf<TPaintBox>(), ClassOf<TFileListBox>(), ClassOf<TDirectoryListBox>(),
+        ClassOf<TDriveComboBox>(), ClassOf<TFilterComboBox>(), ClassOf<TMediaPlayer>()}},
+  };
+  return Groups;
+}
+
 void ClassRegistration() {
   RegisterClass(ClassOf<TPlanora>());
-  RegisterClasses({ClassOf<TLabel>(), ClassOf<TEdit>(), ClassOf<TMemo>(), ClassOf<TButton>(), ClassOf<TCheckBox>(),
-                   ClassOf<TRadioButton>(), ClassOf<TListBox>(), ClassOf<TComboBox>(), ClassOf<TScrollBar>(),
-                   ClassOf<TGroupBox>(), ClassOf<TRadioGroup>(), ClassOf<TPanel>()});
-  RegisterClasses({ClassOf<TBitBtn>(), ClassOf<TSpeedButton>(), ClassOf<TTabSet>(), ClassOf<TNotebook>(),
-                   ClassOf<TMaskEdit>(), ClassOf<TOutline>(), ClassOf<TStringGrid>(), ClassOf<TDrawGrid>(),
-                   ClassOf<TImage>(), ClassOf<TShape>(), ClassOf<TBevel>(), ClassOf<THeader>(), ClassOf<TScrollBox>()});
-  RegisterClasses({ClassOf<TOpenDialog>(), ClassOf<TSaveDialog>(), ClassOf<TFontDialog>(), ClassOf<TColorDialog>(),
-                   ClassOf<TPrintDialog>(), ClassOf<TPrinterSetupDialog>(), ClassOf<TFindDialog>(),
-                   ClassOf<TReplaceDialog>()});
-  RegisterClasses({ClassOf<TTimer>(), ClassOf<TPaintBox>(), ClassOf<TFileListBox>(), ClassOf<TDirectoryListBox>(),
-                   ClassOf<TDriveComboBox>(), ClassOf<TFilterComboBox>(), ClassOf<TMediaPlayer>()});
+  for (const TRegisteredGroup& Group : RegisteredGroups())
+    for (TPersistentClass Class : Group.Classes) RegisterClass(Class);
 }
 
 void Register() {

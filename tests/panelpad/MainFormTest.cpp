@@ -1,13 +1,19 @@
 // panelpad's main window: what its stored description builds, the component
 // bar's answer to the designer, and the file commands with their questions.
+#include <QApplication>
 #include <QFile>
+#include <QHelpEvent>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QWidget>
 
 #include "support/TestSupport.h"
 #include "demo/MainUnit.h"
 #include "toolkit/controls/Clipbrd.h"
+#include "designer/PlanoraReg.h"
 #include "toolkit/controls/Pictures.h"
+#include "toolkit/controls/Registry.h"
 
 using namespace testsupport;
 
@@ -18,6 +24,7 @@ class MainFormTest : public ::testing::Test {
   void SetUp() override {
     EnsureApplication();
     ASSERT_TRUE(Dir.isValid());
+    TRegIniFile(String(PanelpadSettingsKey)).EraseSection(String(PanelpadRecentSection));
     Form = new TMainForm(Application);
     Form->SetWindowState(wsNormal);
     Form->Show();
@@ -78,11 +85,13 @@ TEST_F(MainFormTest, StoredDescriptionBuildsTheWindow) {
   };
   const Item Items[] = {
       {Form->File1, "&File", "", true, false, ""},
-      {Form->New1, "&New", "", true, false, "New1Click"},
-      {Form->Open1, "&Open...", "", true, false, "Open1Click"},
-      {Form->Save1, "&Save", "", true, false, "Save1Click"},
-      {Form->SaveAs1, "Save &As...", "", true, false, "Save1Click"},
+      {Form->New1, "&New", "Ctrl+N", true, false, "New1Click"},
+      {Form->Open1, "&Open...", "Ctrl+O", true, false, "Open1Click"},
+      {Form->Save1, "&Save", "Ctrl+S", true, false, "Save1Click"},
+      {Form->SaveAs1, "Save &As...", "Shift+Ctrl+S", true, false, "Save1Click"},
+      {Form->Exportpicture1, "Export &picture...", "", true, false, "Exportpicture1Click"},
       {Form->N2, "-", "", true, false, ""},
+      {Form->N5, "-", "", true, false, ""},
       {Form->Exit1, "E&xit", "", true, false, "Exit1Click"},
       {Form->Edit1, "&Edit", "", true, false, ""},
       {Form->Undo1, "&Undo", "Ctrl+Z", false, false, "Undo1Click"},
@@ -90,6 +99,9 @@ TEST_F(MainFormTest, StoredDescriptionBuildsTheWindow) {
       {Form->Cut1, "Cu&t", "Ctrl+X", true, false, "Cut1Click"},
       {Form->Copy1, "&Copy", "Ctrl+C", true, false, "Copy1Click"},
       {Form->Paste1, "&Paste", "Ctrl+V", true, false, "Paste1Click"},
+      {Form->Delete1, "&Delete", "Del", true, false, "Delete1Click"},
+      {Form->Selectall1, "Select &all", "Ctrl+A", true, false, "Selectall1Click"},
+      {Form->Selectnone1, "Select &none", "", true, false, "Selectnone1Click"},
       {Form->N1, "-", "", true, false, ""},
       {Form->Aligntogrid1, "Align to &grid", "", true, false, "Aligntogrid1Click"},
       {Form->Sendtoback1, "&Send to back", "", true, false, "Sendtoback1Click"},
@@ -105,21 +117,27 @@ TEST_F(MainFormTest, StoredDescriptionBuildsTheWindow) {
     EXPECT_EQ(I.Item->Checked(), I.Checked);
     EXPECT_EQ(I.Item->OnClick.Method().Name, QByteArray(I.Handler));
   }
-  EXPECT_EQ(Form->File1->Count(), 6);
-  EXPECT_EQ(Form->Edit1->Count(), 11);
+  // Six places for recent files, hidden while unused, as the line below them.
+  EXPECT_EQ(Form->File1->Count(), 14);
+  EXPECT_FALSE(Form->N5->Visible());
+  EXPECT_TRUE(Form->RecentItems().empty());
+  EXPECT_EQ(Form->Edit1->Count(), 14);
 
   struct Button {
     TSpeedButton* Button;
     int Left, Top, Width, Height, Group;
     bool Down;
     const char* Handler;
+    const char* Hint;
   };
   const Button Buttons[] = {
-      {Form->BNone, 4, 4, 28, 28, 1, true, ""},          {Form->BLabel, 4, 44, 28, 28, 1, false, ""},
-      {Form->BShape, 4, 72, 28, 28, 1, false, ""},       {Form->NewTB, 8, 4, 23, 22, 0, false, "New1Click"},
-      {Form->OpenTB, 32, 4, 23, 22, 0, false, "Open1Click"}, {Form->SaveTB, 56, 4, 23, 22, 0, false, "Save1Click"},
-      {Form->CutTB, 84, 4, 23, 22, 0, false, "Cut1Click"}, {Form->CopyTB, 108, 4, 23, 22, 0, false, "Copy1Click"},
-      {Form->PasteTB, 132, 4, 23, 22, 0, false, "Paste1Click"},
+      {Form->BNone, 4, 4, 28, 28, 1, true, "", "Select (no control to place)"},
+      {Form->NewTB, 8, 4, 23, 22, 0, false, "New1Click", "New (Ctrl+N)"},
+      {Form->OpenTB, 32, 4, 23, 22, 0, false, "Open1Click", "Open (Ctrl+O)"},
+      {Form->SaveTB, 56, 4, 23, 22, 0, false, "Save1Click", "Save (Ctrl+S)"},
+      {Form->CutTB, 84, 4, 23, 22, 0, false, "Cut1Click", "Cut (Ctrl+X)"},
+      {Form->CopyTB, 108, 4, 23, 22, 0, false, "Copy1Click", "Copy (Ctrl+C)"},
+      {Form->PasteTB, 132, 4, 23, 22, 0, false, "Paste1Click", "Paste (Ctrl+V)"},
   };
   for (const Button& B : Buttons) {
     SCOPED_TRACE(B.Button->Name().toStdString());
@@ -127,27 +145,36 @@ TEST_F(MainFormTest, StoredDescriptionBuildsTheWindow) {
     EXPECT_EQ(B.Button->GroupIndex(), B.Group);
     EXPECT_EQ(B.Button->Down(), B.Down);
     EXPECT_EQ(B.Button->OnClick.Method().Name, QByteArray(B.Handler));
+    EXPECT_EQ(B.Button->Hint(), B.Hint);
+    EXPECT_TRUE(B.Button->ShowHint());
     // Drawn glyphs on olive, the colour shown as transparent.
     ASSERT_FALSE(B.Button->Glyph()->Empty());
     EXPECT_EQ(B.Button->Glyph()->TransparentColor(), clOlive);
   }
 
   EXPECT_EQ(Form->ComponentBar->Align(), alLeft);
-  EXPECT_EQ(Form->ComponentBar->Width(), 37);
+  EXPECT_EQ(Form->ComponentBar->Width(), 96);
   EXPECT_EQ(Form->Toolbar->Align(), alTop);
   EXPECT_EQ(Form->Toolbar->Height(), 29);
-  EXPECT_EQ(Form->BasePanel->BoundsRect(), Bounds(37, 29, 340, 252));
+  EXPECT_EQ(Form->BasePanel->BoundsRect(), Bounds(96, 29, 340, 252));
   EXPECT_EQ(Form->BasePanel->Color(), clWhite);
   EXPECT_EQ(Form->BasePanel->BevelOuter(), bvNone);
   EXPECT_EQ(Form->BasePanel->Font()->Name(), "Times New Roman");
   EXPECT_FALSE(Form->BasePanel->ParentFont());
 
-  for (TOpenDialog* D : {static_cast<TOpenDialog*>(Form->OpenDialog), static_cast<TOpenDialog*>(Form->SaveDialog)}) {
+  for (TOpenDialog* D : {static_cast<TOpenDialog*>(Form->OpenDialog), static_cast<TOpenDialog*>(Form->SaveDialog)})
     EXPECT_EQ(D->DefaultExt(), "pnl");
-    EXPECT_EQ(D->Filter(), "Panels (*.pnl)|*.pnl");
-  }
+  EXPECT_EQ(Form->OpenDialog->Filter(),
+            "Panels and panel text (*.pnl, *.txt)|*.pnl;*.txt|Panels (*.pnl)|*.pnl|Panel text (*.txt)|*.txt|"
+            "All files (*)|*");
+  EXPECT_EQ(Form->SaveDialog->Filter(), "Panels (*.pnl)|*.pnl|Panel text (*.txt)|*.txt");
+  EXPECT_EQ(Form->ExportDialog->DefaultExt(), "png");
+  EXPECT_EQ(Form->ExportDialog->Filter(), "PNG pictures (*.png)|*.png");
   EXPECT_FALSE(Form->OpenDialog->Options().Contains(ofOverwritePrompt));
   EXPECT_TRUE(Form->SaveDialog->Options().Contains(ofOverwritePrompt));
+  EXPECT_TRUE(Form->ExportDialog->Options().Contains(ofOverwritePrompt));
+  // Ctrl+N is New here; the designer's Select none stays in the Edit menu.
+  EXPECT_EQ(Form->Planora1->KeySupportOptions->property("N").toInt(), int(ksoNotActive));
 
   TPlanora* P = Form->Planora1;
   EXPECT_EQ(P->BaseControl(), Form->BasePanel);
@@ -591,6 +618,241 @@ TEST_F(MainFormTest, PasteOfForeignTextAsksOnceAndYesPastesTheRest) {
   Form->Paste1->Click();
   EXPECT_EQ(Boxes, 0);
   EXPECT_NE(Form->FindComponent(QStringLiteral("Label9")), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+QByteArray FileBytes(const String& Name) {
+  QFile F(Name);
+  return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+}
+
+// Every registered control class has a button, in the registration's groups
+// and order, with a drawn glyph and the class's name as its tip; each places
+// a control of its class.
+TEST_F(MainFormTest, ComponentBarOffersEveryRegisteredControlClass) {
+  std::vector<String> Expected;
+  for (const TRegisteredGroup& Group : RegisteredGroups())
+    for (TPersistentClass Class : Group.Classes)
+      if (InheritsFrom(Class, ClassOf<TControl>())) Expected.push_back(ClassNameOf(Class));
+  ASSERT_EQ(Expected.size(), 31u);
+  std::vector<String> Offered;
+  for (TSpeedButton* B : Form->ToolButtons()) {
+    Offered.push_back(B->Hint());
+    EXPECT_EQ(B->Name(), "B" + B->Hint().mid(1));
+    EXPECT_EQ(ClassNameOf(Form->ToolClass(B)), B->Hint());
+    EXPECT_TRUE(B->ShowHint());
+    EXPECT_EQ(B->GroupIndex(), Form->BNone->GroupIndex());
+    ASSERT_FALSE(B->Glyph()->Empty());
+    EXPECT_EQ(B->Glyph()->TransparentColor(), clOlive);
+    EXPECT_LE(B->BoundsRect().Right, Form->ComponentBar->Width());
+  }
+  EXPECT_EQ(Offered, Expected);
+  std::vector<String> Headings;
+  for (TControl* C : Form->ComponentBar->ControlList())
+    if (auto* L = qobject_cast<TLabel*>(C)) Headings.push_back(L->Caption());
+  EXPECT_EQ(Headings, (std::vector<String>{"Standard", "Additional", "System"}));
+
+  SetMessageBoxHook([](const String&) { return IDNO; });
+  for (TSpeedButton* B : Form->ToolButtons()) {
+    SCOPED_TRACE(B->Hint().toStdString());
+    Form->New1->Click();
+    Click(ScreenCenter(B));
+    EXPECT_TRUE(B->Down());
+    Click(ScreenPoint(Form->BasePanel, 40, 32));
+    ProcessEvents();
+    const auto Placed = Design();
+    ASSERT_EQ(Placed.size(), 1u);
+    // Named after the class, with the first number free (the form has an Edit1).
+    EXPECT_TRUE(Placed[0].startsWith(B->Hint().mid(1))) << Placed[0].toStdString();
+    EXPECT_EQ(Placed[0].section(QLatin1Char(':'), 1), B->Hint() + "@40,32");
+    EXPECT_TRUE(Form->BNone->Down());
+  }
+}
+
+// Shift held on a tool keeps it for several placements until another tool
+// (or the arrow) is chosen.
+TEST_F(MainFormTest, ShiftClickKeepsTheToolForSeveralPlacements) {
+  Click(ScreenCenter(Form->BShape), mbLeft, {ssShift});
+  for (const TPoint P : {Point(16, 16), Point(120, 40), Point(200, 150)}) Click(ScreenPoint(Form->BasePanel, P.X, P.Y));
+  ProcessEvents();
+  EXPECT_EQ(Design(), (std::vector<String>{"Shape1:TShape@16,16", "Shape2:TShape@120,40", "Shape3:TShape@200,150"}));
+  EXPECT_TRUE(Form->BShape->Down());
+  Click(ScreenCenter(Form->BNone));
+  Click(ScreenPoint(Form->BasePanel, 300, 220));
+  EXPECT_EQ(Design().size(), 3u);
+
+  Click(ScreenCenter(Form->BLabel));  // without Shift: one placement
+  Click(ScreenPoint(Form->BasePanel, 300, 20));
+  Click(ScreenPoint(Form->BasePanel, 300, 100));
+  ProcessEvents();
+  EXPECT_EQ(Design().size(), 4u);
+  EXPECT_TRUE(Form->BNone->Down());
+}
+
+// The tip over a button of either bar is its hint.
+TEST_F(MainFormTest, BarsShowTheirButtonsHintsAsTips) {
+  for (TSpeedButton* B : {Form->BNone, Form->BLabel, Form->ToolButtons().back(), Form->SaveTB, Form->PasteTB}) {
+    SCOPED_TRACE(B->Name().toStdString());
+    QWidget* Surface = B->Parent()->Widget();
+    const QPoint Local(B->Left() + B->Width() / 2, B->Top() + B->Height() / 2);
+    QHelpEvent Help(QEvent::ToolTip, Local, Surface->mapToGlobal(Local));
+    QApplication::sendEvent(Surface, &Help);
+    EXPECT_EQ(QToolTip::text(), B->Hint());
+  }
+  QToolTip::hideText();
+}
+
+// Object text and the binary form: the name chosen decides how a design is
+// saved, the content how a file is read; a file keeps its form on Save.
+TEST_F(MainFormTest, DesignsAreSavedAndOpenedAsTextOrBinary) {
+  SetMessageBoxHook([](const String&) { return IDNO; });
+  Insert(Form->BLabel, 24, 24);
+  Insert(Form->BShape, 80, 64);
+  Form->BasePanel->SetBounds(Form->BasePanel->Left(), Form->BasePanel->Top(), 300, 200);
+  const auto Before = Design();
+
+  AnswerDialogs(Path("p.txt"));
+  Form->Save1->Click();
+  const QByteArray Text = FileBytes(Path("p.txt"));
+  EXPECT_TRUE(Text.startsWith("object BasePanel: TPanel\r\n")) << Text.left(40).toStdString();
+  EXPECT_TRUE(Text.contains("\r\nobject Shape1: TShape\r\n"));
+  EXPECT_TRUE(Form->FileIsText());
+  AnswerDialogs(Path("p.pnl"));
+  Form->SaveAs1->Click();
+  EXPECT_TRUE(FileBytes(Path("p.pnl")).startsWith("TPF0"));
+  EXPECT_FALSE(Form->FileIsText());
+
+  QFile::copy(Path("p.txt"), Path("text.pnl"));
+  QFile::copy(Path("p.pnl"), Path("binary.txt"));
+  struct Case {
+    const char* Name;
+    bool Text;
+  };
+  for (const Case C : {Case{"p.txt", true}, Case{"p.pnl", false}, Case{"text.pnl", true}, Case{"binary.txt", false}}) {
+    SCOPED_TRACE(C.Name);
+    Form->New1->Click();
+    Form->BasePanel->SetBounds(Form->BasePanel->Left(), Form->BasePanel->Top(), 340, 252);
+    AnswerDialogs(Path(C.Name));
+    Form->Open1->Click();
+    EXPECT_EQ(Design(), Before);
+    EXPECT_EQ(Form->BasePanel->Width(), 300);
+    EXPECT_EQ(Form->BasePanel->Height(), 200);
+    EXPECT_EQ(Form->FileIsText(), C.Text);
+    // Saved again under its name, in its own form, byte for byte.
+    const QByteArray Was = FileBytes(Path(C.Name));
+    QFile::remove(Path(C.Name));
+    Form->Save1->Click();
+    EXPECT_EQ(FileBytes(Path(C.Name)), Was);
+  }
+}
+
+// The File menu lists the files last opened or saved, newest first, also
+// after a restart; choosing one opens it as File, Open does.
+TEST_F(MainFormTest, FileMenuListsRecentFilesNewestFirst) {
+  int Questions = 0;
+  SetMessageBoxHook([&](const String&) { return ++Questions, IDNO; });
+  Insert(Form->BLabel, 24, 24);
+  for (const char* Name : {"a.pnl", "b.txt"}) {
+    AnswerDialogs(Path(Name));
+    Form->SaveAs1->Click();
+  }
+  AnswerDialogs(Path("a.pnl"));
+  Form->Open1->Click();
+  const std::vector<String> Listed{Path("a.pnl"), Path("b.txt")};
+  EXPECT_EQ(Form->RecentFiles(), Listed);
+  auto Captions = [](TMainForm* F) {
+    std::vector<String> C;
+    for (TMenuItem* Item : F->RecentItems()) C.push_back(Item->Caption());
+    return C;
+  };
+  const std::vector<String> Shown{"&1 " + Path("a.pnl"), "&2 " + Path("b.txt")};
+  EXPECT_EQ(Captions(Form), Shown);
+  EXPECT_TRUE(Form->N5->Visible());
+
+  Insert(Form->BShape, 120, 80);  // unsaved: the question comes first
+  const int Asked = Questions;
+  Form->RecentItems()[1]->Click();
+  EXPECT_EQ(Questions, Asked + 1);
+  EXPECT_EQ(Form->FileName(), Path("b.txt"));
+  EXPECT_EQ(Design(), std::vector<String>{"Label1:TLabel@24,24"});
+  EXPECT_EQ(Form->RecentFiles(), (std::vector<String>{Path("b.txt"), Path("a.pnl")}));
+
+  for (int I = 0; I < 7; ++I) {
+    AnswerDialogs(Path(QStringLiteral("n%1.pnl").arg(I).toLatin1().constData()));
+    Form->SaveAs1->Click();
+  }
+  EXPECT_EQ(Form->RecentItems().size(), 6u);
+  EXPECT_EQ(Form->RecentFiles().front(), Path("n6.pnl"));
+  EXPECT_EQ(Form->RecentFiles().back(), Path("n1.pnl"));
+
+  const std::vector<String> Kept = Captions(Form);  // a new start lists the same
+  delete Form;
+  Form = new TMainForm(Application);
+  EXPECT_EQ(Captions(Form), Kept);
+}
+
+// Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+Shift+S are the file commands, also while
+// the pointer is over the design; Ctrl+N no longer clears the selection.
+TEST_F(MainFormTest, StandardShortcutsRunTheFileCommands) {
+  TControl* Label = Insert(Form->BLabel, 24, 24);
+  ASSERT_TRUE(Form->Planora1->Selected(Label));
+  MouseMove(ScreenPoint(Form->BasePanel, 200, 200));
+  int Questions = 0;
+  SetMessageBoxHook([&](const String&) { return ++Questions, IDCANCEL; });
+  KeyPress('N', {ssCtrl});
+  EXPECT_EQ(Questions, 1);
+  EXPECT_TRUE(Form->Planora1->Selected(Label));
+  AnswerDialogs(Path("k.pnl"));
+  KeyPress('S', {ssCtrl});
+  EXPECT_EQ(DialogCount, 1);
+  EXPECT_EQ(Form->FileName(), Path("k.pnl"));
+  KeyPress('S', {ssCtrl});  // the name is known
+  EXPECT_EQ(DialogCount, 1);
+  AnswerDialogs(QString());
+  KeyPress('S', {ssCtrl, ssShift});
+  EXPECT_EQ(DialogCount, 2);
+  KeyPress('O', {ssCtrl});
+  EXPECT_EQ(DialogCount, 3);
+  Form->Selectnone1->Click();
+  EXPECT_EQ(Form->Planora1->GetControlCount(), 0);
+  Form->Selectall1->Click();
+  EXPECT_EQ(Form->Planora1->GetControlCount(), 1);
+  Form->Delete1->Click();
+  EXPECT_TRUE(Design().empty());
+}
+
+// The exported picture is the panel as designed: the same whether or not
+// anything is selected, the selection kept on screen.
+TEST_F(MainFormTest, ExportPictureWritesThePanelWithoutMarks) {
+  TControl* Shape = Insert(Form->BShape, 40, 40);
+  ASSERT_TRUE(Form->Planora1->Selected(Shape));
+  AnswerDialogs(Path("marked.png"));
+  Form->Exportpicture1->Click();
+  EXPECT_TRUE(Form->Planora1->Selected(Shape));
+  EXPECT_TRUE(Form->Planora1->GrabHandles[0]->Visible());
+  Form->Planora1->SelectNone();
+  AnswerDialogs(Path("plain.png"));
+  Form->Exportpicture1->Click();
+
+  const QImage Marked(Path("marked.png")), Plain(Path("plain.png"));
+  ASSERT_FALSE(Marked.isNull());
+  EXPECT_EQ(Marked.size(), QSize(Form->BasePanel->Width(), Form->BasePanel->Height()));
+  EXPECT_EQ(Marked, Plain);
+  EXPECT_TRUE(FileBytes(Path("plain.png")).startsWith("\x89PNG"));
+  EXPECT_EQ(Plain.pixel(40, 60) & 0xFFFFFF, 0u);  // the shape's outline
+  EXPECT_EQ(Plain.pixel(20, 20) & 0xFFFFFF, 0xFFFFFFu);  // the white panel
+
+  AnswerDialogs(Path("no/such/folder/x.png"));
+  String Message;
+  try {
+    Form->Exportpicture1->Click();
+  } catch (const Exception& E) {
+    Message = E.Message();
+  }
+  EXPECT_TRUE(Message.startsWith("Cannot ") && Message.contains(Path("no/such/folder/x.png"))) << Message.toStdString();
 }
 
 }  // namespace

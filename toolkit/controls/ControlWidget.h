@@ -25,6 +25,9 @@ class TWinControlWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* E) override;
   void focusInEvent(QFocusEvent* E) override;
   void focusOutEvent(QFocusEvent* E) override;
+  // Tool tips: the hint of the non-windowed child under the pointer, or the
+  // control's own.
+  bool event(QEvent* E) override;
 
   // The control that takes mouse input at a point: a non-windowed child
   // there, or the control itself.

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QWindow>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 #include "toolkit/core/Compat.h"
@@ -102,6 +103,22 @@ TControl* TWinControlWidget::MouseTarget(const QPoint& pos) const {
   if (!FControl) return nullptr;
   TControl* c = FControl->ControlAtPos(FromQPoint(pos), false, false);
   return c ? c : FControl;
+}
+
+bool TWinControlWidget::event(QEvent* e) {
+  if (e->type() != QEvent::ToolTip || !FControl) return QWidget::event(e);
+  auto* help = static_cast<QHelpEvent*>(e);
+  TControl* t = MouseTarget(help->pos());
+  const String hint = t ? t->Hint() : String();
+  if (hint.isEmpty()) {
+    QToolTip::hideText();
+    e->ignore();
+  } else {
+    // The tip stays while the pointer is over the same control.
+    const QRect r = t == FControl ? rect() : ToQRect(t->BoundsRect());
+    QToolTip::showText(help->globalPos(), hint, this, r);
+  }
+  return true;
 }
 
 namespace {
@@ -493,6 +510,15 @@ QWidget* TWinControl::Widget() {
   FMakingChildWindows = false;
   if (pw) w->setVisible(FVisible);
   return FWidget;
+}
+
+void TWinControl::PaintTo(TCanvas* Canvas, int X, int Y) {
+  QPainter* p = Canvas ? Canvas->Painter() : nullptr;
+  if (!p) throw EInvalidOperation(QStringLiteral("Cannot paint %1: the canvas does not draw").arg(Name()));
+  QWidget* w = Widget();
+  // A control that was never shown has no laid-out, polished widget yet.
+  w->ensurePolished();
+  w->render(p, QPoint(X, Y), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }
 
 void TWinControl::Loaded() {

@@ -216,6 +216,10 @@ class TWinControl : public TControl, public tk::TWindowOwner {
   // nullptr while there is no window.
   virtual QWidget* ClientSurface() const { return FWidget; }
 
+  // Draws the control and its children as they look now, its top-left at
+  // (X, Y) on Canvas, which must be one that draws (a bitmap's).
+  void PaintTo(TCanvas* Canvas, int X, int Y);
+
   virtual bool CanFocus() const;
   virtual void SetFocus();
   bool Focused() const;
