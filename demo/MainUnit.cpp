@@ -82,21 +82,44 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   Lookup(Selectall1, "Selectall1");
   Lookup(Selectnone1, "Selectnone1");
   Lookup(ExportDialog, "ExportDialog");
+  Lookup(Redo1, "Redo1");
+  Lookup(Format1, "Format1");
+  Lookup(Lockcontrols1, "Lockcontrols1");
+  Lookup(View1, "View1");
+  Lookup(Snaptogridpoints1, "Snaptogridpoints1");
+  Lookup(Snaplines1, "Snaplines1");
+  Lookup(StatusBar, "StatusBar");
+  for (const char* Name : {"AlignLefts1", "AlignCentres1", "AlignRights1", "AlignTops1", "AlignMiddles1", "AlignBottoms1",
+                           "SameWidth1", "SameHeight1", "SameSize1", "SpaceAcross1", "SpaceDown1",
+                           "CentreHorizontally1", "CentreVertically1"}) {
+    TMenuItem* Item = nullptr;
+    Lookup(Item, Name);
+    AlignItems.push_back(Item);
+  }
 
   FProgramName = Caption();
   BuildComponentBar();
   DrawGlyphs();
   ShowRecentFiles();
+  ReadViewOptions();
   TrackChanges();
   OnCloseQuery.Bind(this, &TMainForm::CloseQuery);
+  Planora1->OnDblClick.Bind(this, &TMainForm::DesignDblClick);
+  // While a caption is edited, keys belong to its box, not to the design.
+  Planora1->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
+    if (FCaptionControl) Key = 0;
+  };
   FStateReport = TStateReport::FromEnvironment(this);
   // Reading the description may already have reported the (empty) undo
   // history; nothing has been designed yet.
   SetModified(false);
+  UpdateCommands();
 }
 
 TMainForm::~TMainForm() {
   FStateReport.reset();
+  if (FCaptionControl) FCaptionControl->RemoveFreeNotification(this);
+  FCaptionEdit.reset();
   for (auto& Item : FExampleItems)
     if (Item->ParentItem()) Item->ParentItem()->Remove(Item.get());
   for (auto& Item : FRecentItems)
@@ -182,7 +205,10 @@ void TMainForm::DrawGlyphs() {
 // OnUndoChange), is a keyboard nudge (AfterMove, AfterSized) or changes the
 // stacking order (AfterZOrderChange).
 void TMainForm::TrackChanges() {
-  auto Changed = [this](TObject*) { SetModified(true); };
+  auto Changed = [this](TObject*) {
+    SetModified(true);
+    ShowSelectionStatus();
+  };
   Planora1->AfterMove = Changed;
   Planora1->AfterSized = Changed;
   Planora1->AfterZOrderChange = Changed;
@@ -195,14 +221,25 @@ void TMainForm::SetModified(bool Value) {
 }
 
 void TMainForm::UpdateCommands() {
-  const bool Designing = Planora1->EditMode();
+  // An edit box of the caption takes the editing keys (Ctrl+Z, Del...) itself.
+  const bool Designing = Planora1->EditMode() && !FCaptionControl;
+  const bool Any = Designing && Planora1->GetControlCount() > 0;
   Undo1->SetEnabled(Designing && Planora1->GetUndoKind() != ukNone);
-  for (TMenuItem* Item : {Cut1, Copy1, Paste1, Delete1, Selectall1, Selectnone1, Aligntogrid1, Sendtoback1, BringtoFront1})
-    Item->SetEnabled(Designing);
-  for (TSpeedButton* Button : {CutTB, CopyTB, PasteTB}) Button->SetEnabled(Designing);
+  Redo1->SetEnabled(Designing && Planora1->CanRedo());
+  Redo1->SetCaption(Planora1->CanRedo() ? Planora1->GetRedoString() : QStringLiteral("&Redo"));
+  for (TMenuItem* Item : {Cut1, Copy1, Delete1, Selectnone1, Aligntogrid1, Sendtoback1, BringtoFront1}) Item->SetEnabled(Any);
+  Paste1->SetEnabled(Designing);
+  Selectall1->SetEnabled(Designing && !Planora1->DesignedControls(BasePanel).empty());
+  for (size_t I = 0; I < AlignItems.size(); ++I)
+    AlignItems[I]->SetEnabled(Designing && Planora1->CanAlignSelection(TAlignCommand(I)));
+  Lockcontrols1->SetEnabled(Designing);
+  Lockcontrols1->SetChecked(Planora1->LockControls);
+  for (TSpeedButton* Button : {CutTB, CopyTB}) Button->SetEnabled(Any);
+  PasteTB->SetEnabled(Designing);
 }
 
 bool TMainForm::SaveDesign(bool AskName) {
+  EndCaptionEdit(true);
   String Name = CurrentFileName;
   if (AskName || Name.isEmpty()) {
     if (!SaveDialog->Execute()) return false;
@@ -246,6 +283,7 @@ bool TMainForm::ConfirmDiscard() {
 void TMainForm::CloseQuery(TObject*, bool& CanClose) { CanClose = ConfirmDiscard(); }
 
 void TMainForm::New1Click(TObject*) {
+  EndCaptionEdit(true);
   if (!ConfirmDiscard()) return;
   Planora1->ClearBaseControl();
   // Forgetting the name makes the next Save ask for one instead of
@@ -256,6 +294,7 @@ void TMainForm::New1Click(TObject*) {
 }
 
 void TMainForm::Open1Click(TObject*) {
+  EndCaptionEdit(true);
   if (!ConfirmDiscard()) return;
   if (!OpenDialog->Execute()) return;
   OpenDesign(OpenDialog->FileName());
@@ -279,6 +318,7 @@ void TMainForm::OpenDesign(const String& Name) {
 }
 
 void TMainForm::ExportPicture(const String& Name) {
+  EndCaptionEdit(true);
   try {
     TPicture Picture;
     Picture.Bitmap()->SetSize(BasePanel->Width(), BasePanel->Height());
@@ -373,6 +413,146 @@ void TMainForm::Exit1Click(TObject*) { Close(); }
 
 void TMainForm::Undo1Click(TObject*) { Planora1->Undo(); }
 
+void TMainForm::Redo1Click(TObject*) { Planora1->Redo(); }
+
+void TMainForm::AlignClick(TObject* Sender) {
+  Planora1->AlignSelection(TAlignCommand(static_cast<TMenuItem*>(Sender)->Tag()));
+}
+
+void TMainForm::Lockcontrols1Click(TObject*) {
+  Planora1->SetLockControls(!Planora1->LockControls);
+  SetModified(true);
+  UpdateCommands();
+}
+
+void TMainForm::ViewOptionClick(TObject* Sender) {
+  const TPlanoraOption Option = Sender == Snaplines1 ? planoraSnaplines : planoraSnapToGridPoints;
+  if (Planora1->Options.Contains(Option))
+    Planora1->Options.Exclude(Option);
+  else
+    Planora1->Options.Include(Option);
+  WriteViewOptions();
+  ReadViewOptions();
+}
+
+namespace {
+const char* const ViewSection = "View";
+}  // namespace
+
+void TMainForm::ReadViewOptions() {
+  TRegIniFile Settings{String(PanelpadSettingsKey)};
+  const std::pair<TMenuItem*, TPlanoraOption> Items[] = {{Snaptogridpoints1, planoraSnapToGridPoints},
+                                                         {Snaplines1, planoraSnaplines}};
+  for (const auto& [Item, Option] : Items) {
+    // Off on a fresh start: panelpad first snaps only the drag's offset.
+    const bool On = Settings.ReadBool(String(ViewSection), Item->Name(), false);
+    if (On)
+      Planora1->Options.Include(Option);
+    else
+      Planora1->Options.Exclude(Option);
+    Item->SetChecked(On);
+  }
+}
+
+void TMainForm::WriteViewOptions() {
+  try {
+    TRegIniFile Settings{String(PanelpadSettingsKey)};
+    Settings.WriteBool(String(ViewSection), Snaptogridpoints1->Name(), Planora1->Options.Contains(planoraSnapToGridPoints));
+    Settings.WriteBool(String(ViewSection), Snaplines1->Name(), Planora1->Options.Contains(planoraSnaplines));
+  } catch (const Exception&) {
+    // Unwritable settings cost only the remembering.
+  }
+}
+
+void TMainForm::ShowStatus(TControl* Control, const TRect& Bounds) {
+  String Text;
+  if (Control) {
+    const int Count = Planora1->GetControlCount();
+    Text = QStringLiteral("%1: %2    %3, %4    %5 x %6")
+               .arg(Control->Name(), Control->ClassName())
+               .arg(Bounds.Left)
+               .arg(Bounds.Top)
+               .arg(Bounds.Width())
+               .arg(Bounds.Height());
+    if (Count > 1) Text = QStringLiteral("%1 selected    ").arg(Count) + Text;
+  }
+  StatusBar->SetCaption(Text);
+}
+
+void TMainForm::ShowSelectionStatus() {
+  TControl* Primary = Planora1->GetControl(0);
+  ShowStatus(Primary, Primary ? Primary->BoundsRect() : TRect());
+}
+
+void TMainForm::DesignDblClick(TObject*, TControl* Control) {
+  static const TControlClass Captioned[] = {ClassOf<TLabel>(),  ClassOf<TButton>(),   ClassOf<TCheckBox>(),
+                                            ClassOf<TRadioButton>(), ClassOf<TGroupBox>(), ClassOf<TPanel>()};
+  for (TControlClass Class : Captioned)
+    if (InheritsFrom(Control->metaObject(), Class)) return StartCaptionEdit(Control);
+}
+
+void TMainForm::StartCaptionEdit(TControl* Control) {
+  EndCaptionEdit(true);
+  if (!FCaptionEdit) {
+    FCaptionEdit = std::make_unique<TEdit>(nullptr);
+    FCaptionEdit->SetParent(this);
+    FCaptionEdit->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
+      if (Key != VK_RETURN && Key != VK_ESCAPE) return;
+      EndCaptionEdit(Key == VK_RETURN);
+      Key = 0;
+    };
+    FCaptionEdit->OnExit = [this](TObject*) { EndCaptionEdit(true); };
+  }
+  FCaptionControl = Control;
+  Control->FreeNotification(this);
+  // Over the control, on the form: the box is no part of the design.
+  const TPoint At = ScreenToClient(Control->ClientOrigin());
+  FCaptionEdit->SetBounds(At.X, At.Y, std::max(Control->Width(), 80), 21);
+  FCaptionEdit->SetText(Control->Caption());
+  FCaptionEdit->Show();
+  FCaptionEdit->BringToFront();
+  FCaptionEdit->SetFocus();
+  FCaptionEdit->SelectAll();
+  UpdateCommands();
+}
+
+void TMainForm::EndCaptionEdit(bool Apply) {
+  TControl* Control = FCaptionControl;
+  if (!Control) return;
+  FCaptionControl = nullptr;
+  Control->RemoveFreeNotification(this);
+  const String Text = FCaptionEdit->Text();
+  FCaptionEdit->Hide();
+  SetActiveControl(nullptr);
+  if (Apply && Text != Control->Caption()) {
+    // The undo step records the selection: the control alone.
+    Planora1->SelectNone();
+    Planora1->AddToSelection(Control);
+    Planora1->AddUndo(ukPropertiesChanged);
+    Control->SetCaption(Text);
+    SetModified(true);
+  }
+  UpdateCommands();
+}
+
+void TMainForm::Notification(TComponent* AComponent, TOperation Operation) {
+  TForm::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent == FCaptionControl) {
+    FCaptionControl = nullptr;
+    if (FCaptionEdit) FCaptionEdit->Hide();
+  }
+}
+
+void TMainForm::Planora1SelectionChange(TObject*) {
+  // Choosing something else ends the caption's editing as leaving its box does.
+  if (FCaptionControl && !(Planora1->GetControlCount() == 1 && Planora1->GetControl(0) == FCaptionControl))
+    EndCaptionEdit(true);
+  ShowSelectionStatus();
+  UpdateCommands();
+}
+
+void TMainForm::Planora1DragFeedback(TObject*, TControl* Control, TRect Bounds) { ShowStatus(Control, Bounds); }
+
 void TMainForm::Cut1Click(TObject*) {
   Planora1->CopyToClipboard();
   Planora1->DeleteSelection();
@@ -436,6 +616,7 @@ void TMainForm::Planora1InsertQuery(TObject*, TControl*, TControlClass& aClass) 
 void TMainForm::Planora1UndoChange(TObject*) {
   Undo1->SetCaption(Planora1->GetUndoString());
   UpdateCommands();
+  ShowSelectionStatus();
   SetModified(true);
 }
 
@@ -443,7 +624,16 @@ void TMainForm::Planora1PopulateDesignerMenu(TObject*, TPopupMenu*& Menu) {
   // The designer has detached what was added the time before; those items
   // are ours to release.
   std::erase_if(FExampleItems, [](const std::unique_ptr<TMenuItem>& Item) { return Item->ParentItem() == nullptr; });
+  const bool Any = Planora1->GetControlCount() > 0;
+  auto Command = [this](void (TMainForm::*Handler)(TObject*)) {
+    return TNotifyEvent([this, Handler](TObject* Sender) { (this->*Handler)(Sender); });
+  };
   TMenuItem* Items[] = {
+      NewLine(),
+      NewItem(QStringLiteral("Cu&t"), 0, false, Any, Command(&TMainForm::Cut1Click), 0, QStringLiteral("PopCut")),
+      NewItem(QStringLiteral("&Copy"), 0, false, Any, Command(&TMainForm::Copy1Click), 0, QStringLiteral("PopCopy")),
+      NewItem(QStringLiteral("&Paste"), 0, false, true, Command(&TMainForm::Paste1Click), 0, QStringLiteral("PopPaste")),
+      NewItem(QStringLiteral("&Delete"), 0, false, Any, Command(&TMainForm::Delete1Click), 0, QStringLiteral("PopDelete")),
       NewLine(),
       NewItem(QStringLiteral("This is only an example"), 0, false, true, nullptr, 0, QStringLiteral("PopupMenuExample1")),
       NewItem(QStringLiteral("how to use OnPopulateDesignMenu"), 0, false, true, nullptr, 0,

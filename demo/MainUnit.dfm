@@ -92,6 +92,16 @@ object MainForm: TMainForm
       ShowHint = True
     end
   end
+  object StatusBar: TPanel
+    Left = 0
+    Top = 514
+    Width = 792
+    Height = 19
+    Align = alBottom
+    Alignment = taLeftJustify
+    BevelOuter = bvLowered
+    TabOrder = 3
+  end
   object BasePanel: TPanel
     Left = 96
     Top = 29
@@ -153,6 +163,12 @@ object MainForm: TMainForm
         ShortCut = 16474
         OnClick = Undo1Click
       end
+      object Redo1: TMenuItem
+        Caption = '&Redo'
+        Enabled = False
+        ShortCut = 16473
+        OnClick = Redo1Click
+      end
       object N4: TMenuItem
         Caption = '-'
       end
@@ -185,6 +201,94 @@ object MainForm: TMainForm
         Caption = 'Select &none'
         OnClick = Selectnone1Click
       end
+      object N3: TMenuItem
+        Caption = '-'
+      end
+      object Editmode1: TMenuItem
+        Caption = '&Edit mode'
+        Checked = True
+        OnClick = Editmode1Click
+      end
+    end
+    object Format1: TMenuItem
+      Caption = 'F&ormat'
+      object Align1: TMenuItem
+        Caption = '&Align'
+        object AlignLefts1: TMenuItem
+          Caption = '&Lefts'
+          Tag = 0
+          OnClick = AlignClick
+        end
+        object AlignCentres1: TMenuItem
+          Caption = '&Centres'
+          Tag = 1
+          OnClick = AlignClick
+        end
+        object AlignRights1: TMenuItem
+          Caption = '&Rights'
+          Tag = 2
+          OnClick = AlignClick
+        end
+        object AlignTops1: TMenuItem
+          Caption = '&Tops'
+          Tag = 3
+          OnClick = AlignClick
+        end
+        object AlignMiddles1: TMenuItem
+          Caption = '&Middles'
+          Tag = 4
+          OnClick = AlignClick
+        end
+        object AlignBottoms1: TMenuItem
+          Caption = '&Bottoms'
+          Tag = 5
+          OnClick = AlignClick
+        end
+      end
+      object Makesamesize1: TMenuItem
+        Caption = 'Make same &size'
+        object SameWidth1: TMenuItem
+          Caption = '&Width'
+          Tag = 6
+          OnClick = AlignClick
+        end
+        object SameHeight1: TMenuItem
+          Caption = '&Height'
+          Tag = 7
+          OnClick = AlignClick
+        end
+        object SameSize1: TMenuItem
+          Caption = '&Size'
+          Tag = 8
+          OnClick = AlignClick
+        end
+      end
+      object Spaceevenly1: TMenuItem
+        Caption = 'Space &evenly'
+        object SpaceAcross1: TMenuItem
+          Caption = '&Across'
+          Tag = 9
+          OnClick = AlignClick
+        end
+        object SpaceDown1: TMenuItem
+          Caption = '&Down'
+          Tag = 10
+          OnClick = AlignClick
+        end
+      end
+      object Centreinpanel1: TMenuItem
+        Caption = '&Centre in panel'
+        object CentreHorizontally1: TMenuItem
+          Caption = '&Horizontally'
+          Tag = 11
+          OnClick = AlignClick
+        end
+        object CentreVertically1: TMenuItem
+          Caption = '&Vertically'
+          Tag = 12
+          OnClick = AlignClick
+        end
+      end
       object N1: TMenuItem
         Caption = '-'
       end
@@ -200,13 +304,23 @@ object MainForm: TMainForm
         Caption = '&Bring to Front'
         OnClick = BringtoFront1Click
       end
-      object N3: TMenuItem
+      object N6: TMenuItem
         Caption = '-'
       end
-      object Editmode1: TMenuItem
-        Caption = '&Edit mode'
-        Checked = True
-        OnClick = Editmode1Click
+      object Lockcontrols1: TMenuItem
+        Caption = '&Lock controls'
+        OnClick = Lockcontrols1Click
+      end
+    end
+    object View1: TMenuItem
+      Caption = '&View'
+      object Snaptogridpoints1: TMenuItem
+        Caption = 'Snap to grid &points'
+        OnClick = ViewOptionClick
+      end
+      object Snaplines1: TMenuItem
+        Caption = 'Snap&lines'
+        OnClick = ViewOptionClick
       end
     end
   end
@@ -238,13 +352,16 @@ object MainForm: TMainForm
     KeySupportOptions.N = ksoNotActive
     KeySupportOptions.V = ksoCtrl
     KeySupportOptions.X = ksoCtrl
+    KeySupportOptions.Y = ksoCtrl
     KeySupportOptions.Z = ksoCtrl
-    Options = [planoraProportionalSizing, planoraSnapToGrid]
+    Options = [planoraProportionalSizing, planoraSnapToGrid, planoraUndoNudgesAndZOrder, planoraAlignMenus, planoraPrimaryMark]
     UndoLimit = 255
     Version = '2.0.10.26'
     OnInsertQuery = Planora1InsertQuery
     OnPopulateDesignerMenu = Planora1PopulateDesignerMenu
     OnUndoChange = Planora1UndoChange
+    OnSelectionChange = Planora1SelectionChange
+    OnDragFeedback = Planora1DragFeedback
     OnReadError = Planora1ReadError
   end
 end

@@ -61,6 +61,15 @@ class TMainForm : public TForm {
   TMenuItem* Selectall1 = nullptr;
   TMenuItem* Selectnone1 = nullptr;
   TSaveDialog* ExportDialog = nullptr;
+  TMenuItem* Redo1 = nullptr;
+  TMenuItem* Format1 = nullptr;
+  TMenuItem* Lockcontrols1 = nullptr;
+  TMenuItem* View1 = nullptr;
+  TMenuItem* Snaptogridpoints1 = nullptr;
+  TMenuItem* Snaplines1 = nullptr;
+  TPanel* StatusBar = nullptr;
+  // The Format menu's align, size, space and centre items, by command.
+  std::vector<TMenuItem*> AlignItems;
 
   // The component bar's buttons, made from the registered control classes
   // (named B and the class name without its T: BLabel, BShape...).
@@ -86,6 +95,12 @@ class TMainForm : public TForm {
   Q_INVOKABLE void BringtoFront1Click(TObject* Sender);
   Q_INVOKABLE void Editmode1Click(TObject* Sender);
   Q_INVOKABLE void Exportpicture1Click(TObject* Sender);
+  Q_INVOKABLE void Redo1Click(TObject* Sender);
+  Q_INVOKABLE void AlignClick(TObject* Sender);
+  Q_INVOKABLE void Lockcontrols1Click(TObject* Sender);
+  Q_INVOKABLE void ViewOptionClick(TObject* Sender);
+  Q_INVOKABLE void Planora1SelectionChange(TObject* Sender);
+  Q_INVOKABLE void Planora1DragFeedback(TObject* Sender, TControl* Control, TRect Bounds);
   Q_INVOKABLE void Delete1Click(TObject* Sender);
   Q_INVOKABLE void Selectall1Click(TObject* Sender);
   Q_INVOKABLE void Selectnone1Click(TObject* Sender);
@@ -106,6 +121,12 @@ class TMainForm : public TForm {
   void OpenDesign(const String& FileName);
   // Writes the design as a PNG picture, without selection marks.
   void ExportPicture(const String& FileName);
+  // The box in which a caption is edited in place, once one has been; the
+  // control whose caption it edits, nullptr when none is being edited.
+  TEdit* CaptionEditor() const { return FCaptionEdit.get(); }
+  TControl* CaptionControl() const { return FCaptionControl; }
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
   // The recent files, newest first, as the File menu lists them.
   std::vector<String> RecentFiles() const;
   // The File menu's items for them, newest first.
@@ -121,6 +142,19 @@ class TMainForm : public TForm {
   void RememberFile(const String& FileName);
   void ShowRecentFiles();
   void RecentClick(TObject* Sender);
+  // The status bar: the selection's (primary) control by name and class,
+  // where it lies and its size.
+  void ShowStatus(TControl* Control, const TRect& Bounds);
+  void ShowSelectionStatus();
+  // Double-click on a label, button, check box, radio button, group box or
+  // panel: its caption in an edit box over it. Enter applies it as one undo
+  // step, Escape (or nothing changed) leaves the caption as it was.
+  void DesignDblClick(TObject* Sender, TControl* Control);
+  void StartCaptionEdit(TControl* Control);
+  void EndCaptionEdit(bool Apply);
+  // The View menu's snapping options, as the settings keep them.
+  void ReadViewOptions();
+  void WriteViewOptions();
   void TrackChanges();
   // The title names the file and marks unsaved changes.
   void SetModified(bool Value);
@@ -150,6 +184,8 @@ class TMainForm : public TForm {
   bool FShiftAtToolPress = false;
   bool FKeepTool = false;
   std::vector<std::unique_ptr<TMenuItem>> FRecentItems;
+  std::unique_ptr<TEdit> FCaptionEdit;
+  TControl* FCaptionControl = nullptr;
   // The stored caption, which the title ends with.
   String FProgramName;
   // The items that Planora1PopulateDesignerMenu handed to the design menu.

@@ -81,6 +81,8 @@ String TStateReport::Describe() const {
   String Recent;
   for (const String& Name : F->RecentFiles()) Recent += (Recent.isEmpty() ? "" : "|") + Name;
   Out += QStringLiteral("recent=%1\n").arg(Recent);
+  Out += QStringLiteral("status=%1\n").arg(F->StatusBar->Caption());
+  Out += QStringLiteral("captionedit=%1\n").arg(F->CaptionControl() ? F->CaptionControl()->Name() : String());
   DescribeControls(F->Planora1, F->BasePanel, 0, Out);
   return Out;
 }

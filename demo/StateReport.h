@@ -2,8 +2,9 @@
 // For the end-to-end tests: when PANELPAD_STATE_FILE names a file, panelpad
 // keeps in it a plain-text account of its state (the chosen tool, the
 // remembered file name, the Undo item, the design menu, where its buttons
-// and its panel lie on the screen, the controls of the design and the last
-// error reported), rewritten whenever that changes.
+// and its panel lie on the screen, the controls of the design, the recent
+// files, the status bar, the caption being edited and the last error
+// reported), rewritten whenever that changes.
 #include <memory>
 
 #include "toolkit/core/Classes.h"

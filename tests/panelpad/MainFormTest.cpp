@@ -95,17 +95,23 @@ TEST_F(MainFormTest, StoredDescriptionBuildsTheWindow) {
       {Form->Exit1, "E&xit", "", true, false, "Exit1Click"},
       {Form->Edit1, "&Edit", "", true, false, ""},
       {Form->Undo1, "&Undo", "Ctrl+Z", false, false, "Undo1Click"},
+      {Form->Redo1, "&Redo", "Ctrl+Y", false, false, "Redo1Click"},
       {Form->N4, "-", "", true, false, ""},
-      {Form->Cut1, "Cu&t", "Ctrl+X", true, false, "Cut1Click"},
-      {Form->Copy1, "&Copy", "Ctrl+C", true, false, "Copy1Click"},
+      {Form->Cut1, "Cu&t", "Ctrl+X", false, false, "Cut1Click"},
+      {Form->Copy1, "&Copy", "Ctrl+C", false, false, "Copy1Click"},
       {Form->Paste1, "&Paste", "Ctrl+V", true, false, "Paste1Click"},
-      {Form->Delete1, "&Delete", "Del", true, false, "Delete1Click"},
-      {Form->Selectall1, "Select &all", "Ctrl+A", true, false, "Selectall1Click"},
-      {Form->Selectnone1, "Select &none", "", true, false, "Selectnone1Click"},
+      {Form->Delete1, "&Delete", "Del", false, false, "Delete1Click"},
+      {Form->Selectall1, "Select &all", "Ctrl+A", false, false, "Selectall1Click"},
+      {Form->Selectnone1, "Select &none", "", false, false, "Selectnone1Click"},
+      {Form->Format1, "F&ormat", "", true, false, ""},
+      {Form->Lockcontrols1, "&Lock controls", "", true, false, "Lockcontrols1Click"},
+      {Form->View1, "&View", "", true, false, ""},
+      {Form->Snaptogridpoints1, "Snap to grid &points", "", true, false, "ViewOptionClick"},
+      {Form->Snaplines1, "Snap&lines", "", true, false, "ViewOptionClick"},
       {Form->N1, "-", "", true, false, ""},
-      {Form->Aligntogrid1, "Align to &grid", "", true, false, "Aligntogrid1Click"},
-      {Form->Sendtoback1, "&Send to back", "", true, false, "Sendtoback1Click"},
-      {Form->BringtoFront1, "&Bring to Front", "", true, false, "BringtoFront1Click"},
+      {Form->Aligntogrid1, "Align to &grid", "", false, false, "Aligntogrid1Click"},
+      {Form->Sendtoback1, "&Send to back", "", false, false, "Sendtoback1Click"},
+      {Form->BringtoFront1, "&Bring to Front", "", false, false, "BringtoFront1Click"},
       {Form->N3, "-", "", true, false, ""},
       {Form->Editmode1, "&Edit mode", "", true, true, "Editmode1Click"},
   };
@@ -121,7 +127,15 @@ TEST_F(MainFormTest, StoredDescriptionBuildsTheWindow) {
   EXPECT_EQ(Form->File1->Count(), 14);
   EXPECT_FALSE(Form->N5->Visible());
   EXPECT_TRUE(Form->RecentItems().empty());
-  EXPECT_EQ(Form->Edit1->Count(), 14);
+  EXPECT_EQ(Form->Edit1->Count(), 11);
+  EXPECT_EQ(Form->Format1->Count(), 10);
+  EXPECT_EQ(Form->View1->Count(), 2);
+  for (TMenuItem* Item : Form->AlignItems) {
+    EXPECT_EQ(Item->OnClick.Method().Name, "AlignClick");
+    EXPECT_FALSE(Item->Enabled());  // nothing selected
+  }
+  EXPECT_EQ(Form->StatusBar->Align(), alBottom);
+  EXPECT_EQ(Form->StatusBar->Caption(), "");
 
   struct Button {
     TSpeedButton* Button;
@@ -182,7 +196,11 @@ TEST_F(MainFormTest, StoredDescriptionBuildsTheWindow) {
   EXPECT_EQ(P->GridX, 8);
   EXPECT_EQ(P->GridY, 8);
   EXPECT_EQ(P->UndoLimit, 255);
-  EXPECT_EQ(P->Options, (TPlanoraOptions{planoraProportionalSizing, planoraSnapToGrid}));
+  EXPECT_EQ(P->Options, (TPlanoraOptions{planoraProportionalSizing, planoraSnapToGrid, planoraUndoNudgesAndZOrder,
+                                         planoraAlignMenus, planoraPrimaryMark}));
+  EXPECT_EQ(P->KeySupportOptions->property("Y").toInt(), int(ksoCtrl));
+  EXPECT_EQ(P->OnSelectionChange.Method().Name, "Planora1SelectionChange");
+  EXPECT_EQ(P->OnDragFeedback.Method().Name, "Planora1DragFeedback");
   EXPECT_EQ(P->OnInsertQuery.Method().Name, "Planora1InsertQuery");
   EXPECT_EQ(P->OnUndoChange.Method().Name, "Planora1UndoChange");
   EXPECT_EQ(P->OnPopulateDesignerMenu.Method().Name, "Planora1PopulateDesignerMenu");
@@ -430,6 +448,8 @@ TEST_F(MainFormTest, OutOfEditModeTheEditKeysBelongToTheFocusedControl) {
   EXPECT_EQ(Boxes, 0);
 
   Form->Editmode1->Click();
+  // The commands on a selection want one.
+  Form->Planora1->AddToSelection(Form->Planora1->FindControlByName(QStringLiteral("Label1")));
   for (TMenuItem* Item : {Form->Undo1, Form->Cut1, Form->Copy1, Form->Paste1, Form->Aligntogrid1,
                           Form->Sendtoback1, Form->BringtoFront1})
     EXPECT_TRUE(Item->Enabled()) << Item->Name().toStdString();
@@ -853,6 +873,241 @@ TEST_F(MainFormTest, ExportPictureWritesThePanelWithoutMarks) {
     Message = E.Message();
   }
   EXPECT_TRUE(Message.startsWith("Cannot ") && Message.contains(Path("no/such/folder/x.png"))) << Message.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The Format menu's commands act on the selection by the primary control,
+// each enabled only where it can run; undo and redo take them back and put
+// them back.
+TEST_F(MainFormTest, FormatMenuArrangesTheSelection) {
+  TControl* A = Insert(Form->BShape, 16, 16);
+  A->SetBounds(16, 16, 40, 30);
+  TControl* B = Insert(Form->BShape, 100, 60);
+  B->SetBounds(100, 60, 60, 20);
+  TControl* C = Insert(Form->BShape, 200, 120);
+  C->SetBounds(200, 120, 20, 50);
+  TPlanora* P = Form->Planora1;
+  auto Select = [&](std::vector<TControl*> Controls) {
+    P->SelectNone();
+    for (TControl* Control : Controls) P->AddToSelection(Control);
+  };
+  struct Case {
+    const char* Item;
+    size_t Selected;
+    TRect A, B, C;
+  };
+  const TRect a = A->BoundsRect(), b = B->BoundsRect(), c = C->BoundsRect();
+  const Case Cases[] = {
+      {"AlignLefts1", 2, a, Bounds(16, 60, 60, 20), c},
+      {"AlignCentres1", 2, a, Bounds(6, 60, 60, 20), c},
+      {"AlignRights1", 2, a, Bounds(-4, 60, 60, 20), c},
+      {"AlignTops1", 2, a, Bounds(100, 16, 60, 20), c},
+      {"AlignMiddles1", 2, a, Bounds(100, 21, 60, 20), c},
+      {"AlignBottoms1", 2, a, Bounds(100, 26, 60, 20), c},
+      {"SameWidth1", 2, a, Bounds(100, 60, 40, 20), c},
+      {"SameHeight1", 2, a, Bounds(100, 60, 60, 30), c},
+      {"SameSize1", 2, a, Bounds(100, 60, 40, 30), c},
+      {"SpaceAcross1", 3, a, Bounds(98, 60, 60, 20), c},
+      {"SpaceDown1", 3, a, Bounds(100, 73, 60, 20), c},
+      {"CentreHorizontally1", 1, Bounds(150, 16, 40, 30), b, c},
+      {"CentreVertically1", 1, Bounds(16, 111, 40, 30), b, c},
+  };
+  for (const Case& K : Cases) {
+    SCOPED_TRACE(K.Item);
+    auto* Item = qobject_cast<TMenuItem*>(Form->FindComponent(QLatin1String(K.Item)));
+    ASSERT_NE(Item, nullptr);
+    Select({});
+    EXPECT_FALSE(Item->Enabled());
+    const std::vector<TControl*> All{A, B, C};
+    Select({All.begin(), All.begin() + long(K.Selected)});
+    ASSERT_TRUE(Item->Enabled());
+    Item->Click();
+    EXPECT_EQ(A->BoundsRect(), K.A);
+    EXPECT_EQ(B->BoundsRect(), K.B);
+    EXPECT_EQ(C->BoundsRect(), K.C);
+    EXPECT_TRUE(Form->Undo1->Enabled());
+    Form->Undo1->Click();
+    EXPECT_EQ(A->BoundsRect(), a);
+    EXPECT_EQ(B->BoundsRect(), b);
+    ASSERT_TRUE(Form->Redo1->Enabled());
+    Form->Redo1->Click();
+    EXPECT_EQ(B->BoundsRect(), K.B);
+    Form->Undo1->Click();
+  }
+}
+
+// Redo puts back what Undo took, from the menu (its caption says what) and
+// with Ctrl+Y; Bring to front is an undo step of its own.
+TEST_F(MainFormTest, RedoPutsBackWhatUndoTook) {
+  Insert(Form->BLabel, 24, 24);
+  Insert(Form->BShape, 80, 80);
+  Form->Planora1->SelectNone();
+  Form->Planora1->AddToSelection(Form->Planora1->FindControlByName(QStringLiteral("Label1")));
+  Form->BringtoFront1->Click();
+  const auto After = Design();
+  EXPECT_EQ(After, (std::vector<String>{"Shape1:TShape@80,80", "Label1:TLabel@24,24"}));
+  Form->Undo1->Click();
+  EXPECT_EQ(Design(), (std::vector<String>{"Label1:TLabel@24,24", "Shape1:TShape@80,80"}));
+  Form->Undo1->Click();
+  EXPECT_EQ(Design().size(), 1u);
+  EXPECT_EQ(Form->Redo1->Caption(), "Redo Insert");
+  Form->Redo1->Click();
+  EXPECT_EQ(Design().size(), 2u);
+  MouseMove(ScreenPoint(Form->BasePanel, 200, 200));
+  KeyPress('Y', {ssCtrl});
+  EXPECT_EQ(Design(), After);
+  EXPECT_FALSE(Form->Redo1->Enabled());
+  EXPECT_EQ(Form->Redo1->Caption(), "&Redo");
+}
+
+// The snapping options start off and are remembered for the next start.
+TEST_F(MainFormTest, ViewOptionsAreRememberedInTheSettings) {
+  TRegIniFile(String(PanelpadSettingsKey)).EraseSection(QStringLiteral("View"));
+  delete Form;
+  Form = new TMainForm(Application);
+  struct Case {
+    TMenuItem* TMainForm::*Item;
+    TPlanoraOption Option;
+  };
+  for (const Case K : {Case{&TMainForm::Snaptogridpoints1, planoraSnapToGridPoints}, Case{&TMainForm::Snaplines1, planoraSnaplines}}) {
+    TMenuItem* Item = Form->*K.Item;
+    SCOPED_TRACE(Item->Name().toStdString());
+    EXPECT_FALSE(Item->Checked());
+    EXPECT_FALSE(Form->Planora1->Options.Contains(K.Option));
+    Item->Click();
+    EXPECT_TRUE(Item->Checked());
+    EXPECT_TRUE(Form->Planora1->Options.Contains(K.Option));
+    delete Form;
+    Form = new TMainForm(Application);
+    EXPECT_TRUE((Form->*K.Item)->Checked());
+    EXPECT_TRUE(Form->Planora1->Options.Contains(K.Option));
+    (Form->*K.Item)->Click();
+    EXPECT_FALSE(Form->Planora1->Options.Contains(K.Option));
+  }
+}
+
+// The status bar names the selection's primary control, where it lies and
+// its size, and follows a drag while it goes on.
+TEST_F(MainFormTest, StatusBarShowsTheSelectionLiveWhileDragging) {
+  TControl* Shape = Insert(Form->BShape, 40, 40);
+  const String Size = QStringLiteral("%1 x %2").arg(Shape->Width()).arg(Shape->Height());
+  EXPECT_EQ(Form->StatusBar->Caption(), "Shape1: TShape    40, 40    " + Size);
+  Insert(Form->BLabel, 200, 40);
+  Form->Planora1->AddToSelection(Shape);
+  EXPECT_TRUE(Form->StatusBar->Caption().startsWith("2 selected    Label1: TLabel    200, 40    "))
+      << Form->StatusBar->Caption().toStdString();
+  Form->Planora1->SelectNone();
+  EXPECT_EQ(Form->StatusBar->Caption(), "");
+
+  const TPoint From = ScreenPoint(Form->BasePanel, 50, 50);
+  MouseDown(From);
+  MouseMove(Point(From.X + 10, From.Y + 10));
+  MouseMove(Point(From.X + 19, From.Y + 33));
+  EXPECT_EQ(Form->StatusBar->Caption(), "Shape1: TShape    56, 72    " + Size);  // the offset snapped to 8
+  MouseUp(Point(From.X + 19, From.Y + 33));
+  ProcessEvents();
+  EXPECT_EQ(Form->StatusBar->Caption(), "Shape1: TShape    56, 72    " + Size);
+  KeyPress(VK_RIGHT, {ssCtrl});
+  EXPECT_EQ(Form->StatusBar->Caption(), "Shape1: TShape    57, 72    " + Size);
+}
+
+// The design menu offers Cut, Copy, Paste and Delete beside the arrangement
+// items, each enabled where it can run.
+TEST_F(MainFormTest, DesignMenuCutsCopiesPastesAndDeletes) {
+  TControl* Label = Insert(Form->BLabel, 16, 16);
+  std::vector<String> Seen;
+  const char* Choose = nullptr;
+  SetPopupMenuHook([&](TPopupMenu* Menu, int, int) {
+    Seen.clear();
+    for (int I = 0; I < Menu->Items()->Count(); ++I) {
+      TMenuItem* Item = Menu->Items()->Items(I);
+      Seen.push_back(Item->Name() + (Item->Enabled() ? "" : "-"));
+      if (Choose && Item->Name() == QLatin1String(Choose)) Item->Click();
+    }
+  });
+  // A press away from the last one first: a second press there is a double click.
+  auto Popup = [&](const char* Name) {
+    Click(ScreenPoint(Form->BasePanel, 300, 200));
+    Choose = Name;
+    Click(ScreenPoint(Label, 2, 2), mbRight);
+    ProcessEvents();
+  };
+  Popup("PopCopy");
+  for (const char* Name : {"PopCut", "PopCopy", "PopPaste", "PopDelete"})
+    EXPECT_NE(std::find(Seen.begin(), Seen.end(), QLatin1String(Name)), Seen.end()) << Name;
+  EXPECT_TRUE(Clipboard()->AsText().contains("object Label1: TLabel"));
+  Popup("PopPaste");
+  EXPECT_EQ(Design().size(), 2u);
+  Popup("PopDelete");
+  EXPECT_EQ(Design().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A double-click on a captioned control edits its caption in place: Enter
+// applies it as one undo step, Escape keeps the caption as it was.
+TEST_F(MainFormTest, DoubleClickEditsTheCaptionInPlace) {
+  struct Case {
+    TSpeedButton* Tool;
+    bool Edits;
+  };
+  SetMessageBoxHook([](const String&) { return IDNO; });
+  auto Tool = [this](const char* Name) { return qobject_cast<TSpeedButton*>(Form->FindComponent(QLatin1String(Name))); };
+  for (const Case C : {Case{Tool("BLabel"), true}, Case{Tool("BButton"), true}, Case{Tool("BCheckBox"), true},
+                       Case{Tool("BRadioButton"), true}, Case{Tool("BGroupBox"), true}, Case{Tool("BPanel"), true},
+                       Case{Tool("BEdit"), false}, Case{Tool("BShape"), false}}) {
+    ASSERT_NE(C.Tool, nullptr);
+    SCOPED_TRACE(C.Tool->Hint().toStdString());
+    Form->New1->Click();
+    TControl* Control = Insert(C.Tool, 40, 40);
+    ASSERT_NE(Control, nullptr);
+    const String Was = Control->Caption();
+    DoubleClick(ScreenPoint(Control, 3, 3));
+    ProcessEvents();
+    if (!C.Edits) {
+      EXPECT_EQ(Form->CaptionControl(), nullptr);
+      continue;
+    }
+    ASSERT_EQ(Form->CaptionControl(), Control);
+    TEdit* Box = Form->CaptionEditor();
+    ASSERT_TRUE(Box->Focused());
+    EXPECT_EQ(Box->Text(), Was);
+    EXPECT_FALSE(Form->Undo1->Enabled());  // the box's own keys meanwhile
+    // Typed over the selected text; Del and Ctrl+A are the box's, not the design's.
+    KeyPress('X');
+    KeyPress(VK_DELETE);
+    KeyPress('A', {ssCtrl});
+    KeyPress('O');
+    KeyPress('K');
+    ASSERT_EQ(Design().size(), 1u);
+    EXPECT_EQ(Box->Text(), "ok");
+    KeyPress(VK_ESCAPE);
+    EXPECT_EQ(Form->CaptionControl(), nullptr);
+    EXPECT_EQ(Control->Caption(), Was);
+    EXPECT_EQ(Form->Planora1->GetUndoKind(), ukInsert);
+
+    DoubleClick(ScreenPoint(Control, 3, 3));
+    ProcessEvents();
+    ASSERT_EQ(Form->CaptionControl(), Control);
+    KeyPress('G');
+    KeyPress('O');
+    KeyPress(VK_RETURN);
+    EXPECT_FALSE(Form->CaptionEditor()->Visible());
+    EXPECT_EQ(Control->Caption(), "go");
+    EXPECT_EQ(Form->Undo1->Caption(), "Undo Properties changed");
+    EXPECT_TRUE(Form->Modified());
+    const String Name = Control->Name();
+    Form->Undo1->Click();  // puts a control of that name back
+    TControl* Back = Form->Planora1->FindControlByName(Name);
+    ASSERT_NE(Back, nullptr);
+    EXPECT_EQ(Back->Caption(), Was);
+    EXPECT_EQ(Design().size(), 1u);
+  }
 }
 
 }  // namespace
