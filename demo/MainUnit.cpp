@@ -89,6 +89,8 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   Lookup(Snaptogridpoints1, "Snaptogridpoints1");
   Lookup(Snaplines1, "Snaplines1");
   Lookup(StatusBar, "StatusBar");
+  Lookup(RightDock, "RightDock");
+  Lookup(DockSplitter, "DockSplitter");
   for (const char* Name : {"AlignLefts1", "AlignCentres1", "AlignRights1", "AlignTops1", "AlignMiddles1", "AlignBottoms1",
                            "SameWidth1", "SameHeight1", "SameSize1", "SpaceAcross1", "SpaceDown1",
                            "CentreHorizontally1", "CentreVertically1"}) {
@@ -102,6 +104,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   DrawGlyphs();
   ShowRecentFiles();
   ReadViewOptions();
+  BuildDock();
   TrackChanges();
   OnCloseQuery.Bind(this, &TMainForm::CloseQuery);
   Planora1->OnDblClick.Bind(this, &TMainForm::DesignDblClick);
@@ -437,7 +440,43 @@ void TMainForm::ViewOptionClick(TObject* Sender) {
 
 namespace {
 const char* const ViewSection = "View";
+const char* const DockSection = "Docks";
+constexpr int MinDockWidth = 120, MaxDockWidth = 600;
 }  // namespace
+
+void TMainForm::BuildDock() {
+  StructureTree = new TPlanoraTree(this);
+  StructureTree->SetName(QStringLiteral("StructureTree"));
+  StructureTree->SetParent(RightDock);
+  StructureTree->SetAlign(alClient);
+  StructureTree->SetDesigner(Planora1);
+  {
+    TRegIniFile Settings{String(PanelpadSettingsKey)};
+    RightDock->SetWidth(std::clamp(Settings.ReadInteger(String(DockSection), QStringLiteral("RightWidth"), RightDock->Width()),
+                                   MinDockWidth, MaxDockWidth));
+  }
+  DockSplitter->OnMouseDown = [this](TObject*, TMouseButton Button, TShiftState, int, int) {
+    TPoint P;
+    if (Button != mbLeft || !GetCursorPos(P)) return;
+    FDockWidthAtPress = RightDock->Width();
+    FDockPressX = P.X;
+  };
+  DockSplitter->OnMouseMove = [this](TObject*, TShiftState, int, int) {
+    TPoint P;
+    if (FDockWidthAtPress < 0 || !GetCursorPos(P)) return;
+    RightDock->SetWidth(std::clamp(FDockWidthAtPress - (P.X - FDockPressX), MinDockWidth, MaxDockWidth));
+  };
+  DockSplitter->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
+    if (FDockWidthAtPress < 0) return;
+    FDockWidthAtPress = -1;
+    try {
+      TRegIniFile Settings{String(PanelpadSettingsKey)};
+      Settings.WriteInteger(String(DockSection), QStringLiteral("RightWidth"), RightDock->Width());
+    } catch (const Exception&) {
+      // Unwritable settings cost only the remembering.
+    }
+  };
+}
 
 void TMainForm::ReadViewOptions() {
   TRegIniFile Settings{String(PanelpadSettingsKey)};

@@ -102,6 +102,25 @@ object MainForm: TMainForm
     BevelOuter = bvLowered
     TabOrder = 3
   end
+  object RightDock: TPanel
+    Left = 572
+    Top = 29
+    Width = 220
+    Height = 485
+    Align = alRight
+    BevelOuter = bvNone
+    TabOrder = 4
+    object DockSplitter: TPanel
+      Left = 0
+      Top = 0
+      Width = 4
+      Height = 485
+      Cursor = crHSplit
+      Align = alLeft
+      BevelOuter = bvNone
+      TabOrder = 0
+    end
+  end
   object BasePanel: TPanel
     Left = 96
     Top = 29

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "designer/Planora.h"
+#include "designer/PlanoraTree.h"
 #include "toolkit/controls/Buttons.h"
 #include "toolkit/controls/Dialogs.h"
 #include "toolkit/controls/ExtCtrls.h"
@@ -68,6 +69,11 @@ class TMainForm : public TForm {
   TMenuItem* Snaptogridpoints1 = nullptr;
   TMenuItem* Snaplines1 = nullptr;
   TPanel* StatusBar = nullptr;
+  // At the right: the structure of the design, its width set by dragging the
+  // splitter on its left edge and kept in the settings.
+  TPanel* RightDock = nullptr;
+  TPanel* DockSplitter = nullptr;
+  TPlanoraTree* StructureTree = nullptr;
   // The Format menu's align, size, space and centre items, by command.
   std::vector<TMenuItem*> AlignItems;
 
@@ -154,6 +160,9 @@ class TMainForm : public TForm {
   void EndCaptionEdit(bool Apply);
   // The View menu's snapping options, as the settings keep them.
   void ReadViewOptions();
+  void BuildDock();
+  // Dragging the splitter: the dock's width and the pointer's place at the press.
+  int FDockWidthAtPress = -1, FDockPressX = 0;
   void WriteViewOptions();
   void TrackChanges();
   // The title names the file and marks unsaved changes.

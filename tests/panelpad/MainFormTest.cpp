@@ -1111,3 +1111,39 @@ TEST_F(MainFormTest, DoubleClickEditsTheCaptionInPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// The structure of the design is docked at the right and follows it; the
+// splitter on its left sets its width, which the next start keeps.
+TEST_F(MainFormTest, StructureTreeIsDockedAtTheRightWithItsWidthKept) {
+  TRegIniFile(String(PanelpadSettingsKey)).EraseSection(QStringLiteral("Docks"));
+  delete Form;
+  Form = new TMainForm(Application);
+  Form->Show();
+  ProcessEvents();
+  EXPECT_EQ(Form->RightDock->Align(), alRight);
+  EXPECT_EQ(Form->RightDock->Width(), 220);
+  EXPECT_EQ(Form->StructureTree->Parent(), Form->RightDock);
+  EXPECT_EQ(Form->StructureTree->Designer(), Form->Planora1);
+  for (int I = 0; I < 50 && Screen->ActiveForm() != Form; ++I) {
+    Form->Widget()->activateWindow();
+    ProcessEvents();
+  }
+  TControl* Label = Insert(Form->BLabel, 24, 24);
+  ASSERT_NE(Form->StructureTree->NodeOf(Label), nullptr);
+
+  const TPoint From = ScreenCenter(Form->DockSplitter);
+  Drag(From, Point(From.X - 60, From.Y));
+  ProcessEvents();
+  EXPECT_EQ(Form->RightDock->Width(), 280);
+  Drag(ScreenCenter(Form->DockSplitter), Point(ScreenCenter(Form->DockSplitter).X + 900, From.Y));
+  EXPECT_EQ(Form->RightDock->Width(), 120);  // no narrower
+  Drag(ScreenCenter(Form->DockSplitter), Point(ScreenCenter(Form->DockSplitter).X - 130, From.Y));
+  EXPECT_EQ(Form->RightDock->Width(), 250);
+  delete Form;
+  Form = new TMainForm(Application);
+  EXPECT_EQ(Form->RightDock->Width(), 250);
+}
+
+}  // namespace
