@@ -1,6 +1,6 @@
 // The structure view at scale: how long the tree takes to follow SelectAll
-// of 1,000 controls (its refresh and repaint), against one repaint of the
-// base control; and loading a design of 10,000 controls with the tree shown,
+// of 1,000 controls (its refresh and the paint that it asks for), against one
+// repaint of the base control; and loading a design of 10,000 controls with the tree shown,
 // against the same load without it, run by run in turn.
 #include <cstdio>
 
@@ -37,7 +37,8 @@ void SelectionRow() {
     Settle();
     auto Start = Clock::now();
     View->PlanoraSelectionChanged(B.Designer);
-    View->Repaint();
+    // The paint that it asks for: the rows whose selection changed.
+    Settle();
     Refresh.push_back(Micros(Start));
     Start = Clock::now();
     B.Base->Repaint();
