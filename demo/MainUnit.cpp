@@ -14,6 +14,9 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
+// The panel's size in a new design.
+constexpr int DefaultBoardWidth = 340, DefaultBoardHeight = 252;
+
 // How many files the File menu remembers.
 constexpr int RecentCount = 6;
 
@@ -91,6 +94,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   Lookup(StatusBar, "StatusBar");
   Lookup(RightDock, "RightDock");
   Lookup(DockSplitter, "DockSplitter");
+  Lookup(BoardGrip, "BoardGrip");
   for (const char* Name : {"AlignLefts1", "AlignCentres1", "AlignRights1", "AlignTops1", "AlignMiddles1", "AlignBottoms1",
                            "SameWidth1", "SameHeight1", "SameSize1", "SpaceAcross1", "SpaceDown1",
                            "CentreHorizontally1", "CentreVertically1"}) {
@@ -105,6 +109,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   ShowRecentFiles();
   ReadViewOptions();
   BuildDock();
+  BuildBoardGrip();
   TrackChanges();
   OnCloseQuery.Bind(this, &TMainForm::CloseQuery);
   Planora1->OnDblClick.Bind(this, &TMainForm::DesignDblClick);
@@ -289,6 +294,8 @@ void TMainForm::New1Click(TObject*) {
   EndCaptionEdit(true);
   if (!ConfirmDiscard()) return;
   Planora1->ClearBaseControl();
+  BasePanel->SetBounds(BasePanel->Left(), BasePanel->Top(), DefaultBoardWidth, DefaultBoardHeight);
+  PlaceBoardGrip();
   // Forgetting the name makes the next Save ask for one instead of
   // overwriting the last file with the new design.
   CurrentFileName.clear();
@@ -314,6 +321,9 @@ void TMainForm::OpenDesign(const String& Name) {
   } catch (const Exception& E) {
     Fail("open", Name, E);
   }
+  // The panel keeps its place in the window; its size is the design's.
+  BasePanel->SetBounds(FBoardOrigin.X, FBoardOrigin.Y, BasePanel->Width(), BasePanel->Height());
+  PlaceBoardGrip();
   CurrentFileName = Name;
   FFileIsText = IsText;
   RememberFile(Name);
@@ -443,6 +453,34 @@ const char* const ViewSection = "View";
 const char* const DockSection = "Docks";
 constexpr int MinDockWidth = 120, MaxDockWidth = 600;
 }  // namespace
+
+void TMainForm::BuildBoardGrip() {
+  FBoardOrigin = Point(BasePanel->Left(), BasePanel->Top());
+  PlaceBoardGrip();
+  BoardGrip->OnMouseDown = [this](TObject*, TMouseButton Button, TShiftState, int, int) {
+    if (Button != mbLeft || !GetCursorPos(FGripPress)) return;
+    FBoardSizeAtPress = Point(BasePanel->Width(), BasePanel->Height());
+  };
+  BoardGrip->OnMouseMove = [this](TObject*, TShiftState, int, int) {
+    TPoint P;
+    if (FBoardSizeAtPress.X < 0 || !GetCursorPos(P)) return;
+    constexpr int MinSide = 40;
+    BasePanel->SetBounds(BasePanel->Left(), BasePanel->Top(), std::max(MinSide, FBoardSizeAtPress.X + P.X - FGripPress.X),
+                         std::max(MinSide, FBoardSizeAtPress.Y + P.Y - FGripPress.Y));
+    PlaceBoardGrip();
+  };
+  BoardGrip->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
+    if (FBoardSizeAtPress.X < 0) return;
+    const bool Changed = FBoardSizeAtPress != Point(BasePanel->Width(), BasePanel->Height());
+    FBoardSizeAtPress = Point(-1, -1);
+    if (Changed) SetModified(true);
+  };
+}
+
+void TMainForm::PlaceBoardGrip() {
+  BoardGrip->SetBounds(BasePanel->Left() + BasePanel->Width(), BasePanel->Top() + BasePanel->Height(), BoardGrip->Width(),
+                       BoardGrip->Height());
+}
 
 void TMainForm::BuildDock() {
   StructureTree = new TPlanoraTree(this);

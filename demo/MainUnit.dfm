@@ -135,6 +135,18 @@ object MainForm: TMainForm
     ParentFont = False
     TabOrder = 2
   end
+  object BoardGrip: TPanel
+    Left = 436
+    Top = 281
+    Width = 8
+    Height = 8
+    Cursor = crSizeNWSE
+    Hint = 'Drag to size the panel'
+    BevelOuter = bvNone
+    Color = clGray
+    ShowHint = True
+    TabOrder = 5
+  end
   object MainMenu2: TMainMenu
     object File1: TMenuItem
       Caption = '&File'

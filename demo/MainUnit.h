@@ -74,6 +74,9 @@ class TMainForm : public TForm {
   TPanel* RightDock = nullptr;
   TPanel* DockSplitter = nullptr;
   TPlanoraTree* StructureTree = nullptr;
+  // At the panel's bottom-right corner: dragged, it sizes the panel, whose
+  // size is part of the design.
+  TPanel* BoardGrip = nullptr;
   // The Format menu's align, size, space and centre items, by command.
   std::vector<TMenuItem*> AlignItems;
 
@@ -161,6 +164,10 @@ class TMainForm : public TForm {
   // The View menu's snapping options, as the settings keep them.
   void ReadViewOptions();
   void BuildDock();
+  void BuildBoardGrip();
+  // Puts the grip at the panel's corner.
+  void PlaceBoardGrip();
+  TPoint FBoardSizeAtPress{-1, -1}, FGripPress, FBoardOrigin;
   // Dragging the splitter: the dock's width and the pointer's place at the press.
   int FDockWidthAtPress = -1, FDockPressX = 0;
   void WriteViewOptions();

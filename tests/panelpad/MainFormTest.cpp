@@ -1147,3 +1147,43 @@ TEST_F(MainFormTest, StructureTreeIsDockedAtTheRightWithItsWidthKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// The grip at the panel's corner sizes the panel: a change of the design,
+// saved and opened with it; New gives the first size back.
+TEST_F(MainFormTest, GripSizesThePanelAsPartOfTheDesign) {
+  SetMessageBoxHook([](const String&) { return IDNO; });
+  const TPoint From = ScreenCenter(Form->BoardGrip);
+  Drag(From, Point(From.X + 40, From.Y + 30));
+  ProcessEvents();
+  EXPECT_EQ(Form->BasePanel->Width(), 380);
+  EXPECT_EQ(Form->BasePanel->Height(), 282);
+  EXPECT_EQ(Form->BoardGrip->BoundsRect().TopLeft(), Point(Form->BasePanel->Left() + 380, Form->BasePanel->Top() + 282));
+  EXPECT_TRUE(Form->Modified());
+  AnswerDialogs(Path("big.pnl"));
+  Form->Save1->Click();
+  Form->New1->Click();
+  EXPECT_EQ(Form->BasePanel->Width(), 340);
+  EXPECT_EQ(Form->BasePanel->Height(), 252);
+  Form->Open1->Click();
+  EXPECT_EQ(Form->BasePanel->Width(), 380);
+  EXPECT_EQ(Form->BoardGrip->Left(), Form->BasePanel->Left() + 380);
+  Drag(ScreenCenter(Form->BoardGrip), Point(0, 0));  // no smaller than a control could be placed in
+  EXPECT_EQ(Form->BasePanel->Width(), 40);
+  EXPECT_EQ(Form->BasePanel->Height(), 40);
+
+  // A design stored elsewhere on its form (an older panelpad's) still opens
+  // where the panel lies, with its own size.
+  {
+    QFile F(Path("moved.txt"));
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write("object BasePanel: TPanel\r\n  Left = 5\r\n  Top = 7\r\n  Width = 200\r\n  Height = 100\r\nend\r\n");
+  }
+  const TPoint Place = Form->BasePanel->BoundsRect().TopLeft();
+  AnswerDialogs(Path("moved.txt"));
+  Form->Open1->Click();
+  EXPECT_EQ(Form->BasePanel->BoundsRect(), Bounds(Place.X, Place.Y, 200, 100));
+}
+
+}  // namespace
