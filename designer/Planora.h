@@ -156,7 +156,8 @@ using TPopulateMenuEvent = TEvent<TObject*, TPopupMenu*&>;
 using TRemoveNotifyEvent = TEvent<TObject*, TControl*>;
 using TDragFeedbackEvent = TEvent<TObject*, TControl*, TRect>;
 
-// Which modifiers run each of the keyboard commands.
+/// Which modifiers run each of the keyboard commands (published as KeySupportOptions): each field
+/// holds ksoNotActive (never), ksoActive (the key alone), ksoCtrl, ksoAlt or ksoCtrlAlt.
 class TKeySupportObject : public TPersistent {
   Q_OBJECT
   Q_CLASSINFO("StoredAlways", "A,C,Del,Ins,N,V,X,Z")
@@ -173,78 +174,112 @@ class TKeySupportObject : public TPersistent {
   Q_PROPERTY(PlanoraTypes::TKeySupportOptions Y MEMBER FRedo)
  public:
   TKeySupportObject() = default;
+  /// Copies the options of another TKeySupportObject.
   void Assign(TPersistent* Source) override;
+  /// Y is stored only when switched on; the others always.
   bool IsPropertyStored(const char* Name) const override;
 
   // Fields in declaration order: copy, cut, delete, insert, paste, select
   // all, select none, undo.
+  /// C: CopyToClipboard.
   TKeySupportOptions FCopy = ksoCtrl;
+  /// X: cut (copy, then delete what the host lets go).
   TKeySupportOptions FCut = ksoCtrl;
+  /// Del: delete the selection.
   TKeySupportOptions FDelete = ksoActive;
+  /// Ins: insert into the single selected container, or onto the base control (OnInsertQuery).
   TKeySupportOptions FInsert = ksoActive;
+  /// V: PasteFromClipboard.
   TKeySupportOptions FPaste = ksoCtrl;
+  /// A: SelectAll.
   TKeySupportOptions FSelectAll = ksoCtrl;
+  /// N: SelectNone.
   TKeySupportOptions FSelectNone = ksoCtrl;
+  /// Z: Undo.
   TKeySupportOptions FUndo = ksoCtrl;
-  // Off by default: Ctrl+Shift+Z then undoes, as Ctrl+Z does.
+  /// Y, and Z with Shift: Redo. Off by default: Ctrl+Shift+Z then undoes, as Ctrl+Z does.
   TKeySupportOptions FRedo = ksoNotActive;
 };
 
-// One 5 x 5 sizing handle at a corner or edge middle of the single selected
-// control; a sibling window of that control.
+/// One 5 x 5 sizing handle at a corner or edge middle of the single selected
+/// control; a sibling window of that control. Hosts walking a container's
+/// controls skip them with TPlanora::IsGrabHandle, or use DesignedControls.
 class TGrabHandle : public TCustomControl {
   Q_OBJECT
  public:
+  /// A handle of ADesigner at the AKind place of AControl, owned by the designer, on AParent.
   TGrabHandle(TPlanora* ADesigner, TWinControl* AParent, TControl* AControl, THandleKind AKind);
+  /// Attaches the handle to another control (nil: none), on that control's parent.
   void SetControl(TControl* AControl);
+  /// Moves the handle to another corner or edge middle.
   void SetKind(THandleKind AKind);
+  /// Places the handle at its Kind's point of Control's bounds.
   void SetPosition();
 
+  /// The control the handle sizes.
   TControl* Control = nullptr;
+  /// Which corner or edge middle it sits on, and so which edges a drag of it moves.
   THandleKind Kind = hkNW;
+  /// The designer the handle belongs to.
   TPlanora* Designer = nullptr;
 
  protected:
+  /// Paints the handle in the designer's GrabHandleKind.
   void Paint() override;
 };
 
-// One step of the undo history: a snapshot of the controls selected when it
-// was taken.
+/// One step of the undo history: a snapshot of the controls selected when it
+/// was taken.
 class TUndoObject {
  public:
+  /// An empty step of the given kind.
   explicit TUndoObject(TUndoKind AKind);
   virtual ~TUndoObject();
+  /// The names of the controls the step restores, in selection order.
   std::unique_ptr<TStringList> ControlNames;
-  // Each control's place among its parent's controls, so that undoing a
-  // deletion puts it back there rather than on top.
+  /// Each control's place among its parent's controls, so that undoing a
+  /// deletion puts it back there rather than on top.
   std::vector<int> Places;
+  /// What the step takes back.
   TUndoKind EntryKind;
+  /// The controls' records (with what lies on them) as a component stream.
   std::unique_ptr<TMemoryStream> Snapshot;
 };
 
-// What one routed message carries to its handler.
+/// What one routed message carries to its handler.
 struct TDesignMessage {
+  /// The message as the application's loop queued it.
   TMsg& Msg;
+  /// Set true by a handler that consumes the message: no control sees it.
   bool& Handled;
-  TPoint P;        // cursor position, screen coordinates
-  TShiftState S;   // shift state of the message
+  /// The cursor position, screen coordinates.
+  TPoint P;
+  /// The shift state of the message.
+  TShiftState S;
 };
 
-// Something that follows a designer beside the host's own handlers (a
-// structure view, an inspector): each listener hears once at the end of a
-// command that changed the selection, and once at the end of one that
-// changed what the design holds (controls added, removed, renamed, moved to
-// another parent or restacked, a design loaded, a new base control).
+/// Something that follows a designer beside the host's own handlers (a
+/// structure view, an inspector): each listener hears once at the end of a
+/// command that changed the selection, and once at the end of one that
+/// changed what the design holds (controls added, removed, renamed, moved to
+/// another parent or restacked, a design loaded, a new base control).
 class TPlanoraListener {
  public:
   // Named apart from what a control that listens has of its own.
+  /// At the end of a command that left Designer's selection changed, before OnSelectionChange.
   virtual void PlanoraSelectionChanged(TPlanora* /*Designer*/) {}
+  /// At the end of a command that changed what Designer's design holds.
   virtual void PlanoraDesignChanged(TPlanora* /*Designer*/) {}
 
  protected:
   ~TPlanoraListener() = default;
 };
 
+/// The runtime form designer: while EditMode is on, the controls on BaseControl
+/// become objects that the user selects, moves, sizes, inserts, copies, pastes,
+/// deletes and undoes with the mouse and the keys, and the host saves and loads
+/// them as a design. One designer per owner form; the events tell the host what
+/// happens and let it decide (insertion, deletion, sizing, menus).
 class TPlanora : public TComponent {
   Q_OBJECT
   Q_CLASSINFO("StoredAlways", "*")
@@ -289,39 +324,56 @@ class TPlanora : public TComponent {
   Q_PROPERTY(TMethod OnDragFeedback READ GetOnDragFeedback WRITE SetOnDragFeedback)
 
  public:
+  /// A designer owned by AOwner (normally the form that holds the base control); a second designer
+  /// for one owner raises "There should only be one Planora on a form!".
   Q_INVOKABLE explicit TPlanora(TComponent* AOwner);
   ~TPlanora() override;
 
   // ---- fields, in declaration order. Hosts read them; only the designer's
   // own operations change them (each is a read-only view of a private field).
+  /// Whether the eight grab handles exist.
   const bool& HandlesCreated = FHandlesCreated;
-  // Filled by the host: while it holds controls, only they can be selected
-  // or pressed on. The designer never adds to it.
+  /// Filled by the host: while it holds controls, only they can be selected
+  /// or pressed on. The designer never adds to it.
   std::vector<TControl*> DesignableControls;
+  /// The control the cursor is confined to during a drag (nil when free).
   TControl* const& CursorClipControl = FCursorClipControl;
-  // The selected controls in order of selection, for hosts to read; only
-  // the selection operations change it, which keep Selected() in step.
+  /// The selected controls in order of selection, for hosts to read; only
+  /// the selection operations change it, which keep Selected() in step.
+  /// Selection[0] is the primary control of sizing and alignment.
   const std::vector<TControl*>& Selection = FSelection;
+  /// The designer's own menu of a right press (see OnPopulateDesignerMenu).
   TPopupMenu* const& DesignPopup = FDesignPopup;
+  /// dsCreating, dsLoading, dsDestroying while the designer is in those states.
   const TDesignerState& DesignerState = FDesignerState;
+  /// Where the left button went down, screen coordinates.
   const TPoint& DownPoint = FDownPoint;
+  /// The offset of the drag in progress from DownPoint, snapped to the grid.
   const TPoint& DragDelta = FDragDelta;
+  /// The grab handle of the size drag in progress.
   const THandleKind& SizingHandle = FSizingHandle;
   /// Published: the look of the grab handles and marks.
   TGrabHandleKind GrabHandleKind = gkHighContrast;
-  /// Published: the grid step in pixels that drags snap to and AlignToGrid uses.
+  /// Published: the horizontal grid step in pixels that drags snap to and AlignToGrid uses.
   int GridX = 8;
+  /// Published: the vertical grid step, as GridX.
   int GridY = 8;
+  /// The eight grab handles, in THandleKind order (nil before they are created).
   const std::array<TGrabHandle*, 8>& GrabHandles = FGrabHandles;
+  /// Published: which modifiers run each keyboard command.
   TKeySupportObject* const& KeySupportOptions = FKeySupportOptions;
+  /// The designed control under the cursor at the last routed message.
   TControl* const& ControlUnderMouse = FControlUnderMouse;
+  /// The drag in progress: msMoving, msSizing, msFraming (rubber band) or msNone.
   const TMouseStatus& MouseStatus = FMouseStatus;
   /// Published: proportional or centred sizing, the Properties menu item, snapping to the grid;
   /// planoraUndoNudgesAndZOrder: a run of arrow-key nudges of one selection, Bring to front and
   /// Send to back are undo steps; planoraAlignMenus: the design popup offers the Align and Size submenus;
   /// planoraPrimaryMark: the marks of Selection[0], which the alignment commands follow, are filled dark.
   TPlanoraOptions Options{planoraProportionalSizing, planoraSnapToGrid};
+  /// While a paste or an undo reads: the controls it renamed, which it moves one grid step.
   const std::unique_ptr<std::vector<TComponent*>>& RenamedComponents = FRenamedComponents;
+  /// The bounds the size drag in progress asks for, in the parent's client coordinates.
   const TRect& SizingRect = FSizingRect;
   /// Published: how many entries the undo history keeps (and the redo list); the oldest go first.
   Byte UndoLimit = 255;
@@ -330,9 +382,11 @@ class TPlanora : public TComponent {
   /// Published: how near, in pixels, an edge or centre line of a dragged control comes to the same
   /// line of a sibling or to the parent's client edge before it snaps there (option planoraSnaplines).
   int SnapDistance = 4;
+  /// The undo history, oldest first.
   const std::vector<std::unique_ptr<TUndoObject>>& UndoList = FUndoList;
   /// The steps that Redo puts back, oldest first: each undone step, until a new one is recorded.
   const std::vector<std::unique_ptr<TUndoObject>>& RedoList = FRedoList;
+  /// The designer's owner, the form of the one-designer rule.
   TComponent* const& OwnerForm = FOwnerForm;
 
   // ---- events
@@ -393,9 +447,9 @@ class TPlanora : public TComponent {
   /// After BringToFront or SendToBack acted on a non-empty selection; no
   /// other event tells the host that the stacking order changed.
   TNotifyEvent AfterZOrderChange;
-  // A paste or a load meets a property or a class that cannot be read (see
-  // TReader::OnError); setting Ignore passes over it and reading goes on.
-  // Unassigned, the error is raised.
+  /// A paste or a load meets a property or a class that cannot be read (see
+  /// TReader::OnError); setting Ignore passes over it and reading goes on.
+  /// Unassigned, the error is raised.
   TReadErrorEvent OnReadError;
   /// Once at the end of a command (a press, a key, a host's call) that left the selection other than it
   /// found it, also when it left it empty; never when the selection came back the same. Selection is
@@ -414,23 +468,35 @@ class TPlanora : public TComponent {
   // ---- component, base control, edit mode, designability
   /// Published: the container whose controls are designed; setting another empties the undo history.
   TWinControl* BaseControl() const { return FBaseControl; }
+  /// Sets BaseControl; another one empties the undo history, and the grab handles are made anew on it.
   void SetBaseControl(TWinControl* Value);
   /// Published: design mode; off, the controls work normally and the selection is cleared.
   bool EditMode() const { return FEditMode; }
+  /// Sets EditMode; fires OnEditModeChange.
   void SetEditMode(bool Value);
+  /// The KeySupportOptions object.
   TKeySupportObject* GetKeySupportOptions() const { return FKeySupportOptions; }
   /// Published as Version: PlanoraVersionStr(); a written value is ignored.
   String GetVer() const;
-  // Grid steps as streams set them: no further than a control may lie.
+  /// GridX as streams read it.
   int GetGridX() const { return GridX; }
+  /// GridY as streams read it.
   int GetGridY() const { return GridY; }
+  /// Sets GridX as streams do: no further than a control may lie.
   void SetGridX(int Value);
+  /// Sets GridY, as SetGridX.
   void SetGridY(int Value);
+  /// Ignores the value: Version always reads PlanoraVersionStr().
   void SetVer(const String& Value);
+  /// LockControls.
   bool GetLockControls() const { return FLockControls; }
+  /// Sets LockControls: on, no control of the design moves or sizes.
   void SetLockControls(bool Value);
+  /// LockControls is stored only when on.
   bool IsPropertyStored(const char* Name) const override;
+  /// After the host form was read.
   void Loaded() override;
+  /// Forgets a control (or the base control, or a menu) that is freed: it leaves the selection.
   void Notification(TComponent* AComponent, TOperation Operation) override;
   /// The owner of every designed control: the base control if it is a form, else its owner; nil without one.
   TWinControl* AssumedOwner() const;
@@ -440,43 +506,65 @@ class TPlanora : public TComponent {
   bool GetActive() const;
   /// Whether Control is designable: on the base control at any depth and owned by AssumedOwner().
   bool ControlOnBaseControl(TControl* Control) const;
-  // The designed controls lying directly on Container (the base control or
-  // a control on it), in child order: what a host walks instead of
-  // Container's control list, which also holds the grab handles.
+  /// The designed controls lying directly on Container (the base control or
+  /// a control on it), in child order: what a host walks instead of
+  /// Container's control list, which also holds the grab handles.
   std::vector<TControl*> DesignedControls(TWinControl* Container) const;
 
   // ---- listeners
   /// Adds a listener, once; it hears of changes until it is removed, which it must be before it goes.
   void AddListener(TPlanoraListener* Listener);
+  /// Removes a listener; it hears nothing more.
   void RemoveListener(TPlanoraListener* Listener);
   /// Tells the listeners that the design changed outside the designer's own commands (a host renamed,
   /// added or freed controls); inside a command, they hear of it once, when the command ends.
   void DesignChanged();
 
   // ---- message routing (called by the design server)
+  /// One message of the application's loop, in edit mode while the designer is active: paint, mouse
+  /// and key messages go to the handlers below; Handled true keeps the message from the controls.
   void ApplicationMessages(TMsg& Msg, bool& Handled);
+  /// The application became active: the selection shows again.
   void ActivateApp();
+  /// The application lost the focus: a drag in progress ends without effect.
   void DeactivateApp();
 
   // ---- mouse
+  /// A paint of the design: the marks of a multiple selection come back after it.
   void HandlePaint(TDesignMessage& M);
+  /// A mouse move: the drag's outlines follow; fires OnMouseMove.
   void HandleMouseMove(TDesignMessage& M);
+  /// A left press: inserts (OnInsertQuery), selects, or starts a move, a size or a rubber band.
   void HandleLeftButtonDown(TDesignMessage& M);
+  /// A left release: applies the move or size, or selects what the rubber band covers.
   void HandleLeftButtonUp(TDesignMessage& M);
+  /// A double click on a designed control: fires OnDblClick.
   void HandleDoubleClick(TDesignMessage& M, TMouseButton Button);
+  /// A right press: selects the control pressed on (unless it is selected) and shows the menu.
   void HandleRightButtonDown(TDesignMessage& M);
+  /// A right release: fires OnMouseDown with mbRight.
   void HandleRightButtonUp(TDesignMessage& M);
+  /// Confines the cursor to Control's parent within the base control (the base control's client area
+  /// for the base control itself); nil frees it.
   void LimitCursorTo(TControl* Control);
+  /// Adds the controls a frame (base-control client coordinates) touches to the selection; Deep also
+  /// the controls inside containers.
   void SelectControlsInRect(const TRect& Frame, bool Deep);
 
   // ---- drag frames and sizing geometry
+  /// Draws (or, drawn again, erases) an exclusive-or frame R on a window, over its children.
   void DrawFrame(HWND Window, const TRect& R);
+  /// The frames of the selected controls offset by DragDelta.
   void DrawMovingFrames();
+  /// The frame at SizingRect, computed anew from DragDelta.
   void DrawSizingFrame();
+  /// The dotted rubber band from DownPoint to the cursor; R receives it in base-control coordinates.
   void DrawSelectFrame(TRect& R);
+  /// Control's width-to-height ratio, for proportional sizing.
   double ControlAspect(TControl* Control) const;
+  /// The bounds a drag of SizingHandle by Offset gives Control, with the sizing Options.
   TRect ComputeSizingRect(TControl* Control, const TPoint& Offset) const;
-  // The same for a drag of the given handle instead of SizingHandle's.
+  /// The same for a drag of the given handle instead of SizingHandle's.
   TRect ComputeSizingRect(TControl* Control, const TPoint& Offset, THandleKind Handle) const;
 
   // ---- selection
@@ -488,23 +576,35 @@ class TPlanora : public TComponent {
   void SelectNone();
   /// Selects every control on the base control, at every depth.
   void SelectAll();
+  /// Retargets the grab handles at Control (creating them first); the selection does not change.
   void SelectNewControl(TControl* Control);
   /// Whether Control is in Selection.
   bool Selected(TControl* Control) const;
+  /// Drops every selected control whose parent is selected too.
   void RemoveUnnecceceryControlsFromSelection();
   /// The Index-th selected control, nil out of range; GetControlCount() is the selection's size.
   TControl* GetControl(int Index) const;
+  /// The number of selected controls.
   int GetControlCount() const;
+  /// Places the grab handles anew around their control.
   void UpdateSelection();
+  /// Shows or hides the selection: the grab handles of a single selection, the marks of a multiple one.
   void ShowSelection(bool Show);
+  /// Repaints Control where its marks lie, which wipes them (Full: its place on its parent as well).
   void RepaintControl(TControl* Control, bool Full);
 
   // ---- grab handles and marks
+  /// Makes the eight grab handles, hidden, on the base control.
   void CreateHandles();
+  /// Frees the grab handles.
   void DestroyHandles();
+  /// Places the handles around the single selected control.
   void RefreshHandlesPos();
+  /// Paints the corner marks of a multiple selection, unless a drag is in progress.
   void PaintSelection();
+  /// Paints the corner marks of one selected control.
   void PaintHandlesOnCanvas(TControl* Control);
+  /// Whether Control is a grab handle of any designer.
   static bool IsGrabHandle(TControl* Control);
 
   // ---- lock
@@ -518,21 +618,36 @@ class TPlanora : public TComponent {
   std::vector<TControl*> UnlockedSelection() const;
 
   // ---- keyboard
+  /// A key press: fires OnKeyDown, then runs the key's command (KeySupportOptions, Escape to the
+  /// container, Ctrl+arrow nudges, Shift+arrow sizes).
   void HandleKeyDown(TMsg& Message, bool& Handled);
+  /// A key release: fires OnKeyUp.
   void HandleKeyUp(TMsg& Message);
+  /// Moves the selection one pixel left; fires AfterMove.
   void MoveLeft();
+  /// Moves the selection one pixel right; fires AfterMove.
   void MoveRight();
+  /// Moves the selection one pixel up; fires AfterMove.
   void MoveUp();
+  /// Moves the selection one pixel down; fires AfterMove.
   void MoveDown();
+  /// Makes the selected controls one pixel narrower; fires AfterSized.
   void ResizeLeft();
+  /// Makes the selected controls one pixel wider; fires AfterSized.
   void ResizeRight();
+  /// Makes the selected controls one pixel shorter; fires AfterSized.
   void ResizeUp();
+  /// Makes the selected controls one pixel taller; fires AfterSized.
   void ResizeDown();
 
   // ---- arrangement and the design menu
+  /// Rebuilds DesignPopup for a right press: the designer's items, then OnPopulateDesignerMenu.
   virtual void PopulateDesignPopup();
+  /// Click handler of the Align to grid menu item: AlignToGrid.
   Q_INVOKABLE void PopAlignToGrid(TObject* Sender);
+  /// Click handler of the Bring to front menu item: BringToFront.
   Q_INVOKABLE void PopBringToFront(TObject* Sender);
+  /// Click handler of the Send to back menu item: SendToBack.
   Q_INVOKABLE void PopSendToBack(TObject* Sender);
   /// Moves the selected controls' top-left corners to the nearest grid point (undoable).
   void AlignToGrid();
@@ -564,17 +679,28 @@ class TPlanora : public TComponent {
   void ResetUndo();
   /// The kind of the newest undo entry (ukNone when empty); GetUndoString() is its text from CUndoString.
   TUndoKind GetUndoKind() const;
+  /// "Undo " followed by the newest entry's kind, from CUndoString.
   String GetUndoString() const;
   /// Whether Redo has a step to put back; GetRedoKind() is its kind, GetRedoString() "Redo " and its text.
   bool CanRedo() const { return !FRedoList.empty(); }
+  /// The kind of the step Redo puts back (ukNone when none).
   TUndoKind GetRedoKind() const;
+  /// "Redo " followed by that step's kind.
   String GetRedoString() const;
+  /// Reads the next record of an undo snapshot into the control called Name; nil when there is none.
   TControl* RestoreSnapshotControl(TReader* Reader, const String& Name);
+  /// The control of the design called Name, nil when none.
   TControl* FindControlByName(const String& Name) const;
 
   // ---- insertion
+  /// Creates a control of AClass owned by AssumedOwner() on AParent at (ALeft, ATop) (-1 keeps the
+  /// class's default), named AName (GenerateControlName when empty); it is not selected and no undo
+  /// entry is made.
   TControl* AddControl(TControlClass AClass, TWinControl* AParent, int ALeft, int ATop, const String& AName, bool AVisible);
+  /// Asks OnInsertQuery for a class to insert into Control (its parent when it takes no controls) at
+  /// (X, Y) of its client area; creates, selects and records it, then fires AfterInsert. Whether it did.
   bool DoInsertEvent(TControl* Control, int X, int Y);
+  /// The first free name of the class's kind: Button1, Button2, ...
   String GenerateControlName(TControlClass AClass) const;
 
   // ---- clipboard and deletion
@@ -582,21 +708,26 @@ class TPlanora : public TComponent {
   void CopyToClipboard();
   /// Adds the controls on the clipboard to the design, renamed where their names are taken, and selects them.
   void PasteFromClipboard();
-  /// Frees the selected controls when OnDeleteQuery allows, firing OnRemoveControl for each.
+  /// Frees the selected controls that OnDeleteControlQuery lets go when OnDeleteQuery allows, firing
+  /// OnRemoveControl for each; one undo entry holds what went. OnAfterDeleteControl does not fire.
   void DeleteSelection();
+  /// Renames a component being pasted or restored whose name is taken: the first free one of its class.
   void ReaderSetName(TReader* Reader, TComponent* Component, String& Name);
+  /// A control a paste has read: it joins the selection (not while loading).
   void ReadComponentsProc(TComponent* Component);
-  // Why a record of a design or of the clipboard is refused: it would make
-  // anything but a control lying on a container (see TReader's
-  // OnCreateComponent). Empty when it is taken.
+  /// Why a record of a design or of the clipboard is refused: it would make
+  /// anything but a control lying on a container (see TReader's
+  /// OnCreateComponent). Empty when it is taken.
   String DesignRecordRefusal(TReader* Reader, TPersistentClass Class, const String& Name) const;
 
   // ---- saving and loading
   /// Writes the base control with everything on it as a component stream; SaveBCToFile to a file.
   void SaveBCToStream(TStream* Stream);
+  /// SaveBCToStream into a file.
   void SaveBCToFile(const String& FileName);
   /// Replaces the design with the one read from a stream (LoadBCFromFile: from a file); all or nothing.
   void LoadBCFromStream(TStream* Stream);
+  /// LoadBCFromStream from a file.
   void LoadBCFromFile(const String& FileName);
   /// Frees every control on the base control, firing OnRemoveControl for each, then AfterBaseControlClear.
   void ClearBaseControl();
@@ -733,25 +864,37 @@ class TPlanora : public TComponent {
   void EndDrag();
 };
 
-// Routes the application's messages to the designers.
+/// Routes the application's messages to the designers. There is one, DesignServer, from the
+/// library's load to its unload; it occupies Application->OnMessage, OnActivate and OnDeactivate,
+/// and hands them on to its own events of those names first.
 class TDesignServer : public TComponent {
   Q_OBJECT
   Q_PROPERTY(TMethod OnActivate READ GetOnActivate WRITE SetOnActivate)
   Q_PROPERTY(TMethod OnDeactivate READ GetOnDeactivate WRITE SetOnDeactivate)
   Q_PROPERTY(TMethod OnMessage READ GetOnMessage WRITE SetOnMessage)
  public:
+  /// Takes over the application's message hook and activation events.
   explicit TDesignServer(TComponent* AOwner);
   ~TDesignServer() override;
 
+  /// The designers that messages go to, in the order they were made.
   std::vector<TPlanora*> DesignerList;
+  /// The application became active, before the designers hear of it.
   TNotifyEvent OnActivate;
+  /// The application lost the focus, before the designers hear of it.
   TNotifyEvent OnDeactivate;
+  /// Every message of the loop, before any designer; Handled true drops it.
   TMessageEvent OnMessage;
 
+  /// Adds a designer to DesignerList (once).
   void AddDesigner(TPlanora* Designer);
+  /// Takes a designer out of DesignerList.
   void RemoveDesigner(TPlanora* Designer);
+  /// One message of the loop: to OnMessage, then to the designer in a drag, else to each active one.
   void ApplicationMessage(TMsg& Msg, bool& Handled);
+  /// The application became active: OnActivate, then each active designer.
   void ActivateApp(TObject* Sender);
+  /// The application lost the focus: OnDeactivate, then each active designer.
   void DeactivateApp(TObject* Sender);
 
   TK_EVENT_ACCESSORS(OnActivate)
@@ -759,13 +902,15 @@ class TDesignServer : public TComponent {
   TK_EVENT_ACCESSORS(OnMessage)
 };
 
+/// The one design server.
 extern TDesignServer* DesignServer;
 
-// Texts of the undo kinds.
+/// Texts of the undo kinds, indexed by TUndoKind.
 extern const String CUndoString[7];
 
-// The control under the cursor, at the deepest level.
+/// The control under the cursor, at the deepest level.
 TControl* GetControlUnderMouse();
+/// The designer's version, "2.0.10.26" and on, from the build.
 String PlanoraVersionStr();
-// Puts the designer on the development environment's palette.
+/// Puts the designer on the development environment's palette.
 void Register();
