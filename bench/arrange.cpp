@@ -103,6 +103,8 @@ int main(int argc, char** argv) {
   }
   char Work[128];
   std::snprintf(Work, sizeof Work, "Redo of align lefts, %d selected (peer: its Undo)", Selected);
-  Row(Work, Median(Redo), Median(Undo), "us", 1.25);
+  // Not the same work: undo reads the records back and keeps the bounds for
+  // redo, redo puts the bounds back and keeps the records.
+  Row(Work, Median(Redo), Median(Undo), "us", 1.5);
   return 0;
 }

@@ -32,23 +32,6 @@ bool ClearedWith(TComponent* Component, TWinControl* Base) {
 
 String Key(const String& Name) { return Name.toUpper(); }
 
-// Skips the rest of a component record after its class and name.
-void SkipRecordBody(TReader& Reader) {
-  while (!Reader.EndOfList()) {
-    Reader.ReadStr();
-    Reader.SkipValue();
-  }
-  Reader.ReadListEnd();
-  while (!Reader.EndOfList()) {
-    TFilerFlags Flags;
-    int Pos;
-    Reader.ReadPrefix(Flags, Pos);
-    Reader.ReadStr();
-    Reader.ReadStr();
-    SkipRecordBody(Reader);
-  }
-  Reader.ReadListEnd();
-}
 
 // A form's record without the records of the components that the form
 // keeps through a load (Keep answers for a stored class and name).
@@ -257,4 +240,21 @@ void TPlanora::ClearBaseControl() {
   // The entries name controls of the design that is gone.
   ResetUndo();
   AfterBaseControlClear(this);
+}
+
+void SkipRecordBody(TReader& Reader) {
+  while (!Reader.EndOfList()) {
+    Reader.ReadStr();
+    Reader.SkipValue();
+  }
+  Reader.ReadListEnd();
+  while (!Reader.EndOfList()) {
+    TFilerFlags Flags;
+    int Pos;
+    Reader.ReadPrefix(Flags, Pos);
+    Reader.ReadStr();
+    Reader.ReadStr();
+    SkipRecordBody(Reader);
+  }
+  Reader.ReadListEnd();
 }

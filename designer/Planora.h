@@ -240,6 +240,12 @@ class TUndoObject {
   /// Each control's place among its parent's controls, so that undoing a
   /// deletion puts it back there rather than on top.
   std::vector<int> Places;
+  /// Each control's class name, so that a step can tell without reading its
+  /// records whether they fit the controls that now bear its names.
+  std::vector<String> ClassNames;
+  /// The snapshot holds each control's bounds only: what redoing a move or
+  /// a size puts back.
+  bool BoundsOnly = false;
   /// What the step takes back.
   TUndoKind EntryKind;
   /// The controls' records (with what lies on them) as a component stream.
@@ -835,11 +841,17 @@ class TPlanora : public TComponent {
   // Puts a step's controls back as it holds them; with Places, at their
   // places among their siblings. Selects them.
   void RestoreStep(TUndoObject& Step, bool Places);
+  // A step of the bounds of Controls (see TUndoObject::BoundsOnly), and
+  // putting them back: the controls of its names that are still there.
+  std::unique_ptr<TUndoObject> TakeBounds(TUndoKind Kind, const std::vector<TControl*>& Controls);
+  void RestoreBounds(TUndoObject& Step);
   // Frees the controls that a step of inserted controls names.
   void FreeStep(TUndoObject& Step);
   // Reads a step into scratch components, raising what applying it would:
   // nothing is applied unless all of it can be.
-  void CheckStep(TUndoObject& Step);
+  // Makes: the step makes its controls anew (else it reads its records
+  // into the controls of its names, making only those that are gone).
+  void CheckStep(TUndoObject& Step, bool Makes);
   // Applies a step taken from one list and files what takes it back in the other.
   void ApplyStep(std::vector<std::unique_ptr<TUndoObject>>& From, std::vector<std::unique_ptr<TUndoObject>>& To,
                  bool Undoing);

@@ -184,6 +184,7 @@ std::unique_ptr<TUndoObject> TPlanora::TakeStep(TUndoKind Kind, const std::vecto
     Step->Places = PlacesOf(Controls);
     for (TControl* Control : Controls) {
       Step->ControlNames->Add(Control->Name());
+      Step->ClassNames.push_back(Control->ClassName());
       WriteRecord(Writer, Control);
     }
     if (Nested && AssumedOwner()) {
@@ -198,6 +199,43 @@ std::unique_ptr<TUndoObject> TPlanora::TakeStep(TUndoKind Kind, const std::vecto
   return Step;
 }
 
+std::unique_ptr<TUndoObject> TPlanora::TakeBounds(TUndoKind Kind, const std::vector<TControl*>& Controls) {
+  auto Step = std::make_unique<TUndoObject>(Kind);
+  Step->BoundsOnly = true;
+  {
+    TWriter Writer(Step->Snapshot.get(), 4096);
+    for (TControl* Control : Controls) {
+      Step->ControlNames->Add(Control->Name());
+      Step->ClassNames.push_back(Control->ClassName());
+      for (int V : {Control->Left(), Control->Top(), Control->Width(), Control->Height()}) Writer.WriteInteger(V);
+    }
+    Writer.FlushBuffer();
+  }
+  Step->Snapshot->SetPosition(0);
+  return Step;
+}
+
+void TPlanora::RestoreBounds(TUndoObject& Step) {
+  Step.Snapshot->SetPosition(0);
+  TReader Reader(Step.Snapshot.get(), 4096);
+  std::vector<TControl*> Restored;
+  SelectNone();
+  for (int I = 0; I < Step.ControlNames->Count(); ++I) {
+    int B[4];
+    for (int& V : B) V = Reader.ReadInteger();
+    TControl* Control = FindControlByName(Step.ControlNames->Strings(I));
+    if (!Control || Control == BaseControl()) continue;
+    Control->SetBounds(B[0], B[1], B[2], B[3]);
+    Restored.push_back(Control);
+  }
+  {
+    TSelectBatch Batch(this);
+    for (TControl* C : Restored) AddToSelection(C);
+  }
+  RefreshHandlesPos();
+  ShowSelection(GetControlCount() == 1);
+}
+
 void TPlanora::PushStep(std::vector<std::unique_ptr<TUndoObject>>& List, std::unique_ptr<TUndoObject> Step) {
   FRunStep = nullptr;
   while (List.size() > size_t(UndoLimit)) List.erase(List.begin());
@@ -210,11 +248,24 @@ void TPlanora::AddUndo(TUndoKind Kind) {
   OnUndoChange(this);
 }
 
-void TPlanora::CheckStep(TUndoObject& Step) {
+void TPlanora::CheckStep(TUndoObject& Step, bool Makes) {
+  TWinControl* Owner = AssumedOwner();
+  // Records read back into controls of the classes they were written from
+  // hold no property unknown there: such a step is checked by its names.
+  // So is a step of bounds, which makes nothing.
+  if (!Makes && Step.ClassNames.size() == size_t(Step.ControlNames->Count())) {
+    bool AllThere = true;
+    for (int I = 0; I < Step.ControlNames->Count(); ++I) {
+      const String& Name = Step.ControlNames->Strings(I);
+      TControl* Target = FindControlByName(Name);
+      if (Target && Target->ClassName() != Step.ClassNames[size_t(I)]) throw NameTaken(Name);
+      AllThere = AllThere && Target;
+    }
+    if (AllThere || Step.BoundsOnly) return;
+  }
   // Scratch controls have an owner of their own: the names they read
   // collide with nothing, and they go with it.
   TComponent Scratch(nullptr);
-  TWinControl* Owner = AssumedOwner();
   Step.Snapshot->SetPosition(0);
   TReader Reader(Step.Snapshot.get(), 4096);
   const auto ReadOne = [&](const String& Name, bool Known) {
@@ -227,6 +278,19 @@ void TPlanora::CheckStep(TUndoObject& Step) {
       TControl* Target = FindControlByName(Name);
       TComponent* Named = Owner ? Owner->FindComponent(Name) : nullptr;
       if ((Target && Target->ClassName() != ClassName) || (Named && !Target)) throw NameTaken(Name);
+      if (Target) {
+        // Read back into a control of the class it was written from: no
+        // property it holds is unknown there. Only what is made anew is
+        // read into scratch.
+        Reader.ReadSignature();
+        TFilerFlags Flags;
+        int Pos;
+        Reader.ReadPrefix(Flags, Pos);
+        Reader.ReadStr();
+        Reader.ReadStr();
+        SkipRecordBody(Reader);
+        return;
+      }
     }
     auto* Control = qobject_cast<TControl*>(CreateComponent(Class, &Scratch));
     if (!Control) throw EReadError(String("%1 is not a control").arg(ClassName));
@@ -320,7 +384,7 @@ void TPlanora::ApplyStep(std::vector<std::unique_ptr<TUndoObject>>& From, std::v
   const bool Frees = Undoing ? Kind == ukInsert : Kind == ukDelete;
   try {
     // A deletion redone needs no record: it takes the controls as they are.
-    if (!(Frees && !Undoing) && Kind != ukNone) CheckStep(Step);
+    if (!(Frees && !Undoing) && Kind != ukNone) CheckStep(Step, Makes);
   } catch (...) {
     // Dropped, so that the steps behind it stay within reach.
     From.pop_back();
@@ -355,8 +419,16 @@ void TPlanora::ApplyStep(std::vector<std::unique_ptr<TUndoObject>>& From, std::v
       Back = TakeStep(ukDelete, Selection, true);
       FreeSelection(false);
     } else {
-      Back = TakeStep(Kind, NamedControls(this, Step), false);
-      RestoreStep(Step, Kind == ukZOrder);
+      // A move or a size changed the bounds alone: they are what a redo
+      // puts back (the whole records would cost the undo as much again).
+      if (Undoing && (Kind == ukMove || Kind == ukSize))
+        Back = TakeBounds(Kind, NamedControls(this, Step));
+      else
+        Back = TakeStep(Kind, NamedControls(this, Step), false);
+      if (Step.BoundsOnly)
+        RestoreBounds(Step);
+      else
+        RestoreStep(Step, Kind == ukZOrder);
     }
   }
   ShiftRenamedComponents();

@@ -57,5 +57,7 @@ class TSelectionCommand {
 TControl* FindDeepestControl(TWinControl* W, const TPoint& P);
 // The screen rectangle from a control's client origin, of its width and height.
 TRect ControlScreenRect(TControl* K);
+// Skips the rest of a component record after its class and name.
+void SkipRecordBody(TReader& Reader);
 // Appends the designer's three arrangement items to its DesignPopup.
 void AddDesignPopupItems(TPlanora* Designer);
