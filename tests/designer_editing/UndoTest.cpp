@@ -323,6 +323,32 @@ TEST_F(Undo, NotebookReadBackWhileItsPageWaitsForARepaint) {
   }
 }
 
+// The same for a move whose control the host has replaced by one of
+// another class under its name, and for the redo of such a move.
+TEST_F(Undo, AMoveOfAReplacedControlFailsWholeAndIsDropped) {
+  for (const bool Redoing : {false, true}) {
+    SCOPED_TRACE(Redoing ? "redo" : "undo");
+    Planora->ClearBaseControl();
+    TLabel* L = Fixed(AddLabel(Base, 24, 32, 50, 16));
+    TButton* Other = AddButton(Base, 100, 100, 60, 20);
+    const String Name = L->Name();
+    Planora->AddToSelection(L);
+    Planora->AddToSelection(Other);
+    Planora->AddUndo(ukMove);
+    L->SetLeft(80);
+    Other->SetLeft(150);
+    if (Redoing) Planora->Undo();
+    Planora->SelectNone();
+    delete L;
+    ASSERT_EQ(Planora->AddControl(ClassOf<TButton>(), Base, 300, 200, Name, true)->Name(), Name);
+    const String Before = DescribeAll(Base, Form);
+    EXPECT_THROW(Redoing ? Planora->Redo() : Planora->Undo(), EComponentError);
+    EXPECT_EQ(DescribeAll(Base, Form), Before);
+    EXPECT_FALSE(Planora->CanRedo());
+    EXPECT_EQ(Planora->GetUndoKind(), ukNone);
+  }
+}
+
 // ---------------------------------------------------------------- redo
 
 class Redo : public DesignFixture {
