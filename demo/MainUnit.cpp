@@ -37,6 +37,12 @@ String ShownName(const String& FileName) { return FileName.mid(FileName.lastInde
   throw Exception(QStringLiteral("Cannot %1 \"%2\": %3.").arg(QLatin1String(Action), FileName, Reason));
 }
 
+// Clears a flag that holds for one read only, however the read ends.
+struct ClearOnExit {
+  bool& Flag;
+  ~ClearOnExit() { Flag = false; }
+};
+
 }  // namespace
 
 TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
@@ -314,9 +320,12 @@ void TMainForm::OpenDesign(const String& Name) {
   // The designer empties the panel itself and leaves the design as it was
   // when the file cannot be read; the name is taken only once it has been.
   bool IsText = false;
+  const ClearOnExit Reset{IgnoreReadErrors};
   try {
     TMemoryStream Design;
     ReadPanelFile(Name, Design, IsText);
+    // No keeps everything as it was: design, name and modified flag.
+    if (!AcceptUnknownParts(&Design, true, "Open")) return;
     Planora1->LoadBCFromStream(&Design);
   } catch (const Exception& E) {
     Fail("open", Name, E);
@@ -651,10 +660,7 @@ void TMainForm::Paste1Click(TObject*) {
   } catch (const Exception&) {
     // Text that is no object blocks: the paste below reports it.
   }
-  struct Reset {
-    bool& Flag;
-    ~Reset() { Flag = false; }
-  } reset{IgnoreReadErrors};
+  const ClearOnExit Reset{IgnoreReadErrors};
   Planora1->PasteFromClipboard();
 }
 

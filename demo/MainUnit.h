@@ -126,7 +126,8 @@ class TMainForm : public TForm {
   bool FileIsText() const { return FFileIsText; }
 
   // Opens a panel file as File, Open does once a name is chosen (no
-  // question about unsaved changes); raises the same errors.
+  // question about unsaved changes, but the one about what panelpad does
+  // not know); raises the same errors.
   void OpenDesign(const String& FileName);
   // Writes the design as a PNG picture, without selection marks.
   void ExportPicture(const String& FileName);

@@ -294,8 +294,6 @@ TEST_F(MainFormTest, FailedOpenKeepsTheDesignAndTheName) {
       {"missing.pnl", {}, "\". No such file or directory"},
       {"text.pnl", "not a panel", "\": the file is damaged or is not a panel file ("},
       {"short.pnl", Good.left(30), "\": the file is damaged or is not a panel file (Stream read error)."},
-      {"unknown.pnl", QByteArray(Good).replace("TLabel", "TLabem"),
-       "\": it holds a kind of control that panelpad does not know (Class TLabem not found)."},
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.Name);
@@ -327,6 +325,60 @@ TEST_F(MainFormTest, FailedOpenKeepsTheDesignAndTheName) {
   EXPECT_EQ(Design(), Before);
   EXPECT_EQ(Form->FileName(), Path("good.pnl"));
   EXPECT_FALSE(Form->Modified());
+}
+
+// A file with parts panelpad does not know asks the paste's question; No
+// keeps the design, its name and its modified flag, Yes opens the rest.
+TEST_F(MainFormTest, OpenOfForeignFileAsksOnceAndYesOpensTheRest) {
+  Insert(Form->BLabel, 24, 24);
+  Insert(Form->BShape, 80, 64);
+  AnswerDialogs(Path("p.txt"));
+  Form->Save1->Click();
+  QFile Saved(Path("p.txt"));
+  ASSERT_TRUE(Saved.open(QIODevice::ReadOnly));
+  QByteArray Text = Saved.readAll();
+  ASSERT_TRUE(Text.contains("object Label1: TLabel\r\n"));
+  Text.replace("object Label1: TLabel\r\n", "object Label1: TLabem\r\n");
+  Text.replace("object Shape1: TShape\r\n", "object Shape1: TShape\r\n  ExplicitWidth = 65\r\n");
+  {
+    QFile F(Path("foreign.txt"));
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write(Text);
+  }
+  Insert(Form->BLabel, 160, 120);
+  const auto Before = Design();
+  ASSERT_TRUE(Form->Modified());
+
+  struct Case {
+    int Answer;
+    bool Opens;
+  };
+  for (const Case C : {Case{IDNO, false}, Case{IDYES, true}}) {
+    SCOPED_TRACE(C.Answer);
+    std::vector<String> Asked;
+    SetMessageBoxHook([&](const String& Q) {
+      // The unsaved changes are not saved.
+      if (Q == "Save changes?") return IDNO;
+      Asked.push_back(Q);
+      return C.Answer;
+    });
+    AnswerDialogs(Path("foreign.txt"));
+    Form->Open1->Click();
+    ProcessEvents();
+    ASSERT_EQ(Asked.size(), 1u);
+    EXPECT_EQ(Asked[0],
+              "This design uses 1 property and 1 class that panelpad does not know "
+              "(ExplicitWidth, TLabem). Open without them?");
+    if (!C.Opens) {
+      EXPECT_EQ(Design(), Before);
+      EXPECT_EQ(Form->FileName(), Path("p.txt"));
+      EXPECT_TRUE(Form->Modified());
+    } else {
+      EXPECT_EQ(Design(), std::vector<String>{"Shape1:TShape@80,64"});
+      EXPECT_EQ(Form->FileName(), Path("foreign.txt"));
+      EXPECT_FALSE(Form->Modified());
+    }
+  }
 }
 
 // New and Open start with an empty history: the old entries would act on
