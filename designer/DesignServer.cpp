@@ -151,6 +151,11 @@ void TPlanora::ApplicationMessages(TMsg& Msg, bool& Handled) {
   // HandlePaint): no need to find what lies under the cursor for them.
   if (Msg.message == WM_PAINT && FMarks->PaintHandled()) return;
 
+  // Keys typed into a companion (the inspector's editors) are its own.
+  if (Msg.message == WM_KEYDOWN || Msg.message == WM_KEYUP)
+    for (TPlanoraListener* L : FListeners)
+      if (L->PlanoraHasKeyboardFocus()) return;
+
   TPoint P;
   GetCursorPos(P);
   FControlUnderMouse = GetControlUnderMouse();
@@ -182,6 +187,11 @@ void TPlanora::ApplicationMessages(TMsg& Msg, bool& Handled) {
   if (auto* F = dynamic_cast<TCustomForm*>(BaseControlParentForm())) {
     TWinControl* A = F->ActiveControl();
     if (A && ControlOnBaseControl(A)) F->SetActiveControl(nullptr);
+  }
+
+  // Presses, releases and keys are what change the design and its selection.
+  if (Msg.message != WM_PAINT && Msg.message != WM_MOUSEMOVE && Msg.message != WM_NCMOUSEMOVE) {
+    ValuesChanged();
   }
 }
 

@@ -276,6 +276,14 @@ class TPlanoraListener {
   virtual void PlanoraSelectionChanged(TPlanora* /*Designer*/) {}
   /// At the end of a command that changed what Designer's design holds.
   virtual void PlanoraDesignChanged(TPlanora* /*Designer*/) {}
+  /// Properties of controls may have changed (a press, a release or a key
+  /// routed to the designer, an undo step taken or taken back): heard with
+  /// the command, perhaps before the change is made, so a listener that
+  /// reads the design queues its reading (TApplication::QueueCall).
+  virtual void PlanoraValuesChanged(TPlanora* /*Designer*/) {}
+  /// Whether the keyboard focus lies in the listener (an editor of its
+  /// own): the designer then leaves the keys alone.
+  virtual bool PlanoraHasKeyboardFocus() const { return false; }
 
  protected:
   ~TPlanoraListener() = default;
@@ -525,6 +533,9 @@ class TPlanora : public TComponent {
   /// Tells the listeners that the design changed outside the designer's own commands (a host renamed,
   /// added or freed controls); inside a command, they hear of it once, when the command ends.
   void DesignChanged();
+  // Tells the listeners that properties of controls may have changed
+  // (designer-internal; see TPlanoraListener::PlanoraValuesChanged).
+  void ValuesChanged();
 
   // ---- message routing (called by the design server)
   /// One message of the application's loop, in edit mode while the designer is active: paint, mouse
@@ -871,6 +882,12 @@ class TPlanora : public TComponent {
   void DrawSnaplines();
   // OnDragFeedback for the drag as it stands (End: as it ended).
   void FireDragFeedback(bool End);
+  // In the undo history, the entries that name a control OldName name it
+  // NewName: it was renamed (by the inspector, or back by an undo).
+  void RenameInHistory(const String& OldName, const String& NewName);
+  // The renames that restoring a step made, for the steps to follow.
+  std::vector<std::pair<String, String>> FStepRenames;
+  friend class TPlanoraInspector;
   // Ends a drag without applying it: its feedback off the screen, the
   // cursor free, the selection shown again. A release then does nothing.
   void EndDrag();

@@ -297,3 +297,10 @@ TControl* GetControlUnderMouse() {
   if (auto* W = dynamic_cast<TWinControl*>(C)) return FindDeepestControl(W, P);
   return C;
 }
+
+void TPlanora::ValuesChanged() {
+  if (IsDestroying(this) || FDesignerState.Contains(dsDestroying)) return;
+  const std::vector<TPlanoraListener*> Listeners = FListeners;
+  for (TPlanoraListener* L : Listeners)
+    if (std::find(FListeners.begin(), FListeners.end(), L) != FListeners.end()) L->PlanoraValuesChanged(this);
+}

@@ -10,6 +10,7 @@
 // before their children), so that undoing brings them back too. One list-end
 // marker closes the stream.
 #include <algorithm>
+#include <utility>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -181,6 +182,9 @@ std::unique_ptr<TUndoObject> TPlanora::TakeStep(TUndoKind Kind, const std::vecto
   auto Step = std::make_unique<TUndoObject>(Kind);
   {
     TWriter Writer(Step->Snapshot.get(), 4096);
+    // Properties change from their defaults too: taking them back needs
+    // those written.
+    Writer.StoreDefaults = Kind == ukPropertiesChanged;
     Step->Places = PlacesOf(Controls);
     for (TControl* Control : Controls) {
       Step->ControlNames->Add(Control->Name());
@@ -246,6 +250,7 @@ void TPlanora::AddUndo(TUndoKind Kind) {
   FRedoList.clear();
   PushStep(FUndoList, TakeStep(Kind, Selection, Kind == ukDelete));
   OnUndoChange(this);
+  ValuesChanged();
 }
 
 void TPlanora::CheckStep(TUndoObject& Step, bool Makes) {
@@ -315,7 +320,11 @@ void TPlanora::RestoreStep(TUndoObject& Step, bool Places) {
   std::vector<std::pair<TControl*, TParentRef>> Restored;
   for (int I = 0; I < Count; ++I) {
     TParentRef ParentRef;
-    TControl* Control = Restore(this, &Reader, Step.ControlNames->Strings(I), ParentRef);
+    const String Name = Step.ControlNames->Strings(I);
+    TControl* Control = Restore(this, &Reader, Name, ParentRef);
+    // A rename taken back or done again: the other steps know the control
+    // by the name it had.
+    if (Control->Name() != Name) FStepRenames.emplace_back(Name, Control->Name());
     Restored.emplace_back(Control, ParentRef);
   }
   // Controls that lay on deleted ones, parents first.
@@ -435,7 +444,16 @@ void TPlanora::ApplyStep(std::vector<std::unique_ptr<TUndoObject>>& From, std::v
   FRenamedComponents.reset();
   From.pop_back();
   PushStep(To, std::move(Back));
+  for (const auto& [Old, New] : std::exchange(FStepRenames, {})) RenameInHistory(Old, New);
   OnUndoChange(this);
+  ValuesChanged();
+}
+
+void TPlanora::RenameInHistory(const String& OldName, const String& NewName) {
+  for (auto* List : {&FUndoList, &FRedoList})
+    for (const auto& Step : *List)
+      for (int I = 0; I < Step->ControlNames->Count(); ++I)
+        if (Step->ControlNames->Strings(I) == OldName) Step->ControlNames->SetStrings(I, NewName);
 }
 
 void TPlanora::Undo() { ApplyStep(FUndoList, FRedoList, true); }

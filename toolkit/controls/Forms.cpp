@@ -446,6 +446,11 @@ void TApplication::ProcessMessages() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void TApplication::QueueCall(TComponent* Context, std::function<void()> Proc) {
+  QMetaObject::invokeMethod(
+      Context, [Proc = std::move(Proc)] { tk::SafeCall(Proc); }, Qt::QueuedConnection);
+}
+
 void TApplication::Terminate() {
   FTerminated = true;
   if (FQApp) FQApp->quit();

@@ -159,6 +159,10 @@ class TApplication : public TComponent {
   // Terminate is called.
   void Run();
   void ProcessMessages();
+  // Toolkit extension: runs Proc from the message loop once the message in
+  // hand is done (and what it changes is in place); dropped when Context is
+  // freed first. An exception goes to HandleException.
+  void QueueCall(TComponent* Context, std::function<void()> Proc);
   void Terminate();
   bool Terminated() const { return FTerminated; }
   TCustomForm* MainForm() const { return FMainForm; }

@@ -307,12 +307,16 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
   AComponent->FOwner = nullptr;
 }
 
+void TComponent::ValidateRename(const String& NewName) const {
+  if (!IsValidIdent(NewName))
+    throw EComponentError(QStringLiteral("'%1' is not a valid component name").arg(NewName));
+  if (FOwner && FName.compare(NewName, Qt::CaseInsensitive) != 0 && FOwner->FindComponent(NewName))
+    throw EComponentError(QStringLiteral("A component named %1 already exists").arg(NewName));
+}
+
 void TComponent::SetName(const String& NewName) {
   if (NewName == FName) return;
-  if (!NewName.isEmpty() && !IsValidIdent(NewName))
-    throw EComponentError(QStringLiteral("'%1' is not a valid component name").arg(NewName));
-  if (FOwner && !NewName.isEmpty() && FName.compare(NewName, Qt::CaseInsensitive) != 0 && FOwner->FindComponent(NewName))
-    throw EComponentError(QStringLiteral("A component named %1 already exists").arg(NewName));
+  if (!NewName.isEmpty()) ValidateRename(NewName);
   if (FOwner) FOwner->UnindexName(this);
   FName = NewName;
   if (FOwner) FOwner->IndexName(this);

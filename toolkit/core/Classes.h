@@ -144,6 +144,9 @@ class TComponent : public TPersistent {
   // component name") or a name taken in the owner ("A component named Label1
   // already exists").
   virtual void SetName(const String& NewName);
+  // Raises what SetName raises for NewName without renaming; an empty name,
+  // which SetName takes, counts as invalid here.
+  void ValidateRename(const String& NewName) const;
   int Tag() const { return FTag; }
   void SetTag(int v) { FTag = v; }
 

@@ -56,6 +56,12 @@ bool ColorToIdent(std::int32_t Color, String& Ident) {
   return false;
 }
 
+std::vector<String> ColorIdents() {
+  std::vector<String> Names;
+  for (const ColorIdent& c : kColors) Names.push_back(QString::fromLatin1(c.name));
+  return Names;
+}
+
 bool IdentToColor(const String& Ident, std::int32_t& Color) {
   for (const ColorIdent& c : kColors)
     if (Ident.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0) {

@@ -4,6 +4,7 @@
 #include <QMetaType>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "toolkit/core/SysUtils.h"
 
@@ -43,6 +44,9 @@ inline int GetBValue(std::int32_t c) { return (c >> 16) & 0xFF; }
 
 // The identifier of a colour that has one ("clRed", "clBtnFace").
 bool ColorToIdent(std::int32_t Color, String& Ident);
+// Every colour identifier, the class library's own order: the basic colours,
+// then the system colours.
+std::vector<String> ColorIdents();
 // Case-insensitive; false when Ident names no colour.
 bool IdentToColor(const String& Ident, std::int32_t& Color);
 // The identifier, or the value in hexadecimal as the class library shows it.

@@ -629,7 +629,7 @@ void TWriter::WriteData(TComponent* Instance) {
 
 void TWriter::WriteProperties(TPersistent* Instance) {
   QObject* ancestor = nullptr;
-  if (auto* c = qobject_cast<TComponent*>(Instance)) ancestor = pristine(c->metaObject());
+  if (auto* c = qobject_cast<TComponent*>(Instance); c && !StoreDefaults) ancestor = pristine(c->metaObject());
   WritePublished(Instance, ancestor);
   TPersistent* saved = FAncestor;
   FAncestor = qobject_cast<TPersistent*>(ancestor);
@@ -751,7 +751,7 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
     case Kind::Reference: {
       auto* c = qobject_cast<TComponent*>(pointer);
       QObject* was = Ancestor ? oldPointer : nullptr;
-      if (c == was) return;
+      if (c == was && (Ancestor || !StoreDefaults)) return;
       writeName();
       const String ref = c ? ComponentRefName(c) : String();
       if (ref.isEmpty()) WriteValue(vaNil);

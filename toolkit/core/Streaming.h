@@ -66,6 +66,10 @@ class TFiler {
   // everything is written).
   TPersistent* Ancestor() const { return FAncestor; }
   TStream* Stream() const { return FStream; }
+  // The writer writes every property, those at their defaults and empty
+  // references and lists too, so that reading the stream back into an
+  // object that changed since restores it whole.
+  bool StoreDefaults = false;
 
  protected:
   TStream* FStream;

@@ -284,7 +284,7 @@ void TStrings::Assign(TPersistent* Source) {
 
 void TStrings::DefineProperties(TFiler* Filer) {
   auto* ancestor = qobject_cast<TStrings*>(Filer->Ancestor());
-  const bool hasData = ancestor ? !Equals(ancestor) : Count() > 0;
+  const bool hasData = ancestor ? !Equals(ancestor) : Count() > 0 || Filer->StoreDefaults;
   Filer->DefineProperty(
       QStringLiteral("Strings"),
       [this](TReader* Reader) {

@@ -1,0 +1,334 @@
+// The inspector: the selection's properties shown and edited through its
+// editors, each edit one undo step.
+#include <gtest/gtest.h>
+
+#include "designer/PlanoraInspector.h"
+#include "support/DesignFixture.h"
+#include "toolkit/controls/Dialogs.h"
+#include "toolkit/controls/ExtCtrls.h"
+#include "toolkit/controls/Menus.h"
+#include "toolkit/controls/StdCtrls.h"
+#include "toolkit/core/TypInfo.h"
+#include "toolkit/platform/KeyCodes.h"
+#include "toolkit/platform/Windows.h"
+
+inline void PrintTo(const QString& S, std::ostream* Os) { *Os << '"' << S.toStdString() << '"'; }
+
+using namespace testsupport;
+
+namespace {
+
+// The value at a path of properties ("Font.Style"), as the object text
+// shows it; a string list as its lines joined by line feeds.
+String ReadPath(TObject* Object, const String& Path) {
+  const QStringList Names = Path.split(QLatin1Char('.'));
+  for (int I = 0; I < Names.size(); ++I) {
+    const std::vector<TPropInfo> Props = GetPropInfos(Object);
+    const TPropInfo* P = FindPropInfo(Props, Names[I]);
+    if (!P) return QStringLiteral("<none>");
+    if (I == Names.size() - 1) {
+      if (auto* S = qobject_cast<TStrings*>(P->Kind == tkClass ? GetObjectProp(Object, *P) : nullptr))
+        return S->ToStringList().join(QLatin1Char('\n'));
+      return GetPropText(Object, *P);
+    }
+    Object = GetObjectProp(Object, *P);
+  }
+  return String();
+}
+
+void Type(const String& Text) {
+  for (const QChar C : Text) {
+    if (C == QLatin1Char('\n')) KeyPress(VK_RETURN);
+    else if (C.isLetter()) KeyPress(Word(C.toUpper().unicode()), C.isUpper() ? TShiftState{ssShift} : TShiftState{});
+    else KeyPress(Word(C.unicode()));
+  }
+}
+
+class Inspector : public DesignFixture {
+ protected:
+  void SetUp() override {
+    DesignFixture::SetUp();
+    Grid = new TPlanoraInspector(Form);
+    Grid->SetParent(Form);
+    Grid->SetBounds(420, 10, 210, 460);
+    Grid->SetDesigner(Planora);
+    ProcessEvents();
+  }
+  void TearDown() override {
+    SetDialogHook(nullptr);
+    AnswerMessageBoxes(nullptr);
+    DesignFixture::TearDown();
+  }
+
+  TPoint CellCenter(const String& Path, int Column) {
+    const TRect R = Grid->CellRect(Path, Column);
+    EXPECT_FALSE(IsRectEmpty(R)) << Path.toStdString() << " is not shown";
+    return Grid->ClientToScreen({R.Left + R.Width() / 2, R.Top + R.Height() / 2});
+  }
+  void Select(TControl* Control, TShiftState Shift = {}) { Click(Center(Control), mbLeft, Shift); }
+  // Unfolds the rows of a path, from the top.
+  void Unfold(const String& Path) {
+    String Prefix;
+    for (const String& Name : Path.split(QLatin1Char('.'))) {
+      Prefix = Prefix.isEmpty() ? Name : Prefix + QLatin1Char('.') + Name;
+      if (!Grid->FindRow(Prefix) || Grid->FindRow(Prefix)->Rows.empty()) return;
+      Click(CellCenter(Prefix, 0));
+      KeyPress(VK_RIGHT);
+    }
+  }
+  // A click on the value starts its editor; the typed text replaces it.
+  void Enter(const String& Path, const String& Text, Word Last = VK_RETURN, TShiftState LastShift = {}) {
+    Unfold(Path.section(QLatin1Char('.'), 0, -2));
+    Click(CellCenter(Path, 1));
+    ASSERT_TRUE(Grid->Editing()) << Path.toStdString();
+    if (Text.contains(QLatin1Char('\n'))) KeyPress('A', {ssCtrl});
+    Type(Text);
+    KeyPress(Last, LastShift);
+  }
+
+  TPlanoraInspector* Grid = nullptr;
+};
+
+TLabel* NewLabel(TWinControl* Parent, const String& Name, int Left, int Top) {
+  auto* L = new TLabel(Parent->Owner() ? Parent->Owner() : Parent);
+  L->SetName(Name);
+  L->SetParent(Parent);
+  L->SetAutoSize(false);
+  L->SetBounds(Left, Top, 60, 20);
+  return L;
+}
+
+TEST_F(Inspector, EditsEachKindOfPropertyAsOneUndoStep) {
+  auto* Menu = new TPopupMenu(Form);
+  Menu->SetName("PopupMenu1");
+  struct Case {
+    const char* Class;
+    const char* Path;
+    const char* Typed;
+    const char* Stored;
+  };
+  const Case Cases[] = {
+      {"TLabel", "Caption", "Hello", "Hello"},
+      {"TShape", "Width", "77", "77"},
+      {"TLabel", "ShowHint", "True", "True"},
+      {"TLabel", "Alignment", "taCenter", "taCenter"},
+      {"TLabel", "Color", "clRed", "clRed"},
+      {"TLabel", "Font.Size", "14", "14"},
+      {"TLabel", "Font.Style.fsBold", "True", "[fsBold]"},
+      {"TLabel", "PopupMenu", "PopupMenu1", "PopupMenu1"},
+      {"TShape", "Brush.Color", "clBlue", "clBlue"},
+      {"TShape", "Shape", "stCircle", "stCircle"},
+      {"TMemo", "Lines", "one\ntwo", "one\ntwo"},
+  };
+  int Made = 0;
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Path);
+    auto* Control = qobject_cast<TControl*>(CreateComponent(FindClass(C.Class), Form));
+    Control->SetName(QStringLiteral("Made%1").arg(++Made));
+    Control->SetParent(Base);
+    Control->SetBounds(20, 20, 80, 40);
+    Planora->SelectNone();
+    Select(Control);
+    ASSERT_EQ(Planora->Selection, std::vector<TControl*>{Control});
+    const String StoredPath = String(C.Path).endsWith("fsBold") ? String("Font.Style") : String(C.Path);
+    const String Before = ReadPath(Control, StoredPath);
+    const size_t Steps = Planora->UndoList.size();
+
+    if (String(C.Path) == "Lines") Enter(C.Path, C.Typed, VK_RETURN, {ssCtrl});
+    else Enter(C.Path, C.Typed);
+    EXPECT_FALSE(Grid->Editing());
+    EXPECT_EQ(ReadPath(Control, StoredPath), C.Stored);
+    ASSERT_EQ(Planora->UndoList.size(), Steps + 1);
+    EXPECT_EQ(Planora->GetUndoKind(), ukPropertiesChanged);
+    ASSERT_TRUE(Grid->FindRow(C.Path));
+    EXPECT_EQ(Grid->FindRow(C.Path)->Value, String(C.Path).endsWith("fsBold") ? String("True") : String(C.Stored));
+
+    Planora->Undo();
+    ProcessEvents();
+    EXPECT_EQ(ReadPath(Control, StoredPath), Before);
+    EXPECT_EQ(Planora->UndoList.size(), Steps);
+    EXPECT_EQ(Grid->FindRow(C.Path)->Value, String(C.Path).endsWith("fsBold") ? String("False") : Before);
+    Planora->Redo();
+    EXPECT_EQ(ReadPath(Control, StoredPath), C.Stored);
+    Planora->Undo();
+    delete Control;
+  }
+}
+
+TEST_F(Inspector, RefusesAValueThatDoesNotFitAndKeepsTheOld) {
+  TLabel* L = NewLabel(Base, "Label1", 20, 20);
+  Select(L);
+  QStringList Messages;
+  AnswerMessageBoxes([&](const String& Text) {
+    Messages << Text;
+    return 1;
+  });
+  struct Case {
+    const char* Path;
+    const char* Typed;
+    const char* Message;
+  };
+  for (const Case& C : {Case{"Width", "abc", "'abc' is not a valid integer value"},
+                        Case{"Tag", "99999999999", "Value must be between -2147483648 and 2147483647"},
+                        Case{"Alignment", "taNowhere", "'taNowhere' is not a valid value of TAlignment"},
+                        Case{"Color", "clNothing", "'clNothing' is not a valid integer value"},
+                        // In range of its type, refused by the control: everything back, nothing to redo.
+                        Case{"Left", "99999999", "Bounds out of range: 99999999, 20, 60 x 20"}}) {
+    SCOPED_TRACE(C.Path);
+    const String Before = ReadPath(L, C.Path);
+    Messages.clear();
+    Enter(C.Path, C.Typed);
+    EXPECT_EQ(Messages, QStringList{C.Message});
+    EXPECT_EQ(ReadPath(L, C.Path), Before);
+    EXPECT_EQ(Grid->FindRow(C.Path)->Value, Before);
+    EXPECT_TRUE(Planora->UndoList.empty());
+    EXPECT_TRUE(Planora->RedoList.empty());
+  }
+}
+
+TEST_F(Inspector, NameMustBeAValidIdentifierNotTakenInTheOwner) {
+  TLabel* L = NewLabel(Base, "Label1", 20, 20);
+  NewLabel(Base, "Label2", 20, 60);
+  Select(L);
+  QStringList Messages;
+  AnswerMessageBoxes([&](const String& Text) {
+    Messages << Text;
+    return 1;
+  });
+  struct Case {
+    const char* Typed;
+    const char* Message;
+  };
+  for (const Case& C : {Case{"1abc", "'1abc' is not a valid component name"},
+                        Case{"label2", "A component named label2 already exists"},
+                        Case{"", "'' is not a valid component name"}}) {
+    SCOPED_TRACE(C.Typed);
+    Messages.clear();
+    // Delete empties the editor (the designer leaves the keys to it).
+    Enter("Name", C.Typed, String(C.Typed).isEmpty() ? Word(VK_DELETE) : Word(VK_RETURN));
+    if (String(C.Typed).isEmpty()) KeyPress(VK_RETURN);
+    EXPECT_EQ(Messages, QStringList{C.Message});
+    EXPECT_EQ(L->Name(), "Label1");
+    EXPECT_EQ(Grid->FindRow("Name")->Value, "Label1");
+    EXPECT_TRUE(Planora->UndoList.empty());
+  }
+  ASSERT_EQ(Planora->Selection, std::vector<TControl*>{L});
+
+  // A good name is taken; undo gives the old one back, and older steps
+  // still find the control.
+  Planora->AddUndo(ukMove);
+  L->SetLeft(100);
+  Messages.clear();
+  Enter("Name", "Greeting");
+  EXPECT_EQ(L->Name(), "Greeting");
+  EXPECT_EQ(Messages, QStringList());
+  Planora->Undo();
+  EXPECT_EQ(L->Name(), "Label1");
+  EXPECT_EQ(Form->FindComponent("Greeting"), nullptr);
+  Planora->Redo();
+  EXPECT_EQ(L->Name(), "Greeting");
+  Planora->Undo();
+  EXPECT_EQ(L->Name(), "Label1");
+  Planora->Undo();
+  EXPECT_EQ(L->Left(), 20);
+  EXPECT_EQ(Form->FindComponent("Label1"), L);
+  EXPECT_EQ(Planora->DesignedControls(Base).size(), 2u);
+}
+
+TEST_F(Inspector, MultipleSelectionShowsTheCommonValuesAndEditsAll) {
+  TLabel* A = NewLabel(Base, "Label1", 20, 20);
+  TLabel* B = NewLabel(Base, "Label2", 120, 60);
+  auto* S = new TShape(Form);
+  S->SetName("Shape1");
+  S->SetParent(Base);
+  S->SetBounds(200, 100, 40, 40);
+  A->SetCaption("Same");
+  B->SetCaption("Same");
+  Select(A);
+  Select(B, {ssShift});
+  ProcessEvents();
+  ASSERT_EQ(Planora->Selection.size(), 2u);
+  EXPECT_EQ(Grid->FindRow("Name"), nullptr);
+  EXPECT_EQ(Grid->FindRow("Caption")->Value, "Same");
+  EXPECT_EQ(Grid->FindRow("Left")->Value, "");
+  EXPECT_EQ(Grid->FindRow("Width")->Value, "60");
+
+  Enter("Top", "40");
+  EXPECT_EQ(A->Top(), 40);
+  EXPECT_EQ(B->Top(), 40);
+  EXPECT_EQ(Grid->FindRow("Top")->Value, "40");
+  Planora->Undo();
+  ProcessEvents();
+  EXPECT_EQ(A->Top(), 20);
+  EXPECT_EQ(B->Top(), 60);
+  EXPECT_EQ(Grid->FindRow("Top")->Value, "");
+
+  // With a shape too, only what all three have is left.
+  Select(S, {ssShift});
+  ProcessEvents();
+  ASSERT_EQ(Planora->Selection.size(), 3u);
+  EXPECT_EQ(Grid->FindRow("Caption"), nullptr);
+  EXPECT_NE(Grid->FindRow("Visible"), nullptr);
+  EXPECT_EQ(Grid->FindRow("Visible")->Value, "True");
+}
+
+TEST_F(Inspector, FollowsTheDesignAndKeepsItsKeysFromTheDesigner) {
+  TLabel* L = NewLabel(Base, "Label1", 24, 24);
+  Select(L);
+  EXPECT_EQ(Grid->FindRow("Left")->Value, "24");
+  Drag(Center(L), {Center(L).X + 40, Center(L).Y});
+  ProcessEvents();
+  EXPECT_EQ(Grid->FindRow("Left")->Value, String::number(L->Left()));
+  EXPECT_NE(L->Left(), 24);
+  Planora->Undo();
+  ProcessEvents();
+  EXPECT_EQ(Grid->FindRow("Left")->Value, "24");
+
+  // Escape leaves the value as it was; Delete typed into the editor is the
+  // editor's, not the designer's.
+  Click(CellCenter("Caption", 1));
+  ASSERT_TRUE(Grid->Editing());
+  KeyPress(VK_DELETE);
+  Type("Zed");
+  KeyPress(VK_ESCAPE);
+  EXPECT_FALSE(Grid->Editing());
+  EXPECT_EQ(Form->FindComponent("Label1"), L);
+  EXPECT_EQ(L->Caption(), "Label1");
+  EXPECT_TRUE(Planora->UndoList.empty());
+
+  // Letters move to a property, F2 edits it, Enter applies.
+  Type("ca");
+  EXPECT_EQ(Grid->CurrentPath(), "Caption");
+  KeyPress(VK_F2);
+  ASSERT_TRUE(Grid->Editing());
+  Type("Hi");
+  KeyPress(VK_RETURN);
+  EXPECT_EQ(L->Caption(), "Hi");
+  Type("wi");
+  EXPECT_EQ(Grid->CurrentPath(), "Width");
+}
+
+TEST_F(Inspector, FontDialogSetsTheFontOfAll) {
+  TLabel* A = NewLabel(Base, "Label1", 20, 20);
+  TLabel* B = NewLabel(Base, "Label2", 120, 60);
+  Select(A);
+  Select(B, {ssShift});
+  SetDialogHook([](TCommonDialog* D) {
+    auto* F = qobject_cast<TFontDialog*>(D);
+    if (!F) return false;
+    F->Font()->SetSize(20);
+    F->Font()->SetStyle({fsItalic});
+    return true;
+  });
+  Click(CellCenter("Font", 0));
+  KeyPress(VK_F2);
+  for (TLabel* L : {A, B}) {
+    EXPECT_EQ(L->Font()->Size(), 20);
+    EXPECT_TRUE(L->Font()->Style().Contains(fsItalic));
+  }
+  EXPECT_EQ(Planora->UndoList.size(), 1u);
+  Planora->Undo();
+  for (TLabel* L : {A, B}) EXPECT_FALSE(L->Font()->Style().Contains(fsItalic));
+}
+
+}  // namespace
