@@ -79,6 +79,8 @@ class Inspector : public DesignFixture {
   // A click on the value starts its editor; the typed text replaces it.
   void Enter(const String& Path, const String& Text, Word Last = VK_RETURN, TShiftState LastShift = {}) {
     Unfold(Path.section(QLatin1Char('.'), 0, -2));
+    // Scrolled to, where the rows above take more room than there is.
+    Grid->SetCurrentPath(Path);
     Click(CellCenter(Path, 1));
     ASSERT_TRUE(Grid->Editing()) << Path.toStdString();
     if (Text.contains(QLatin1Char('\n'))) KeyPress('A', {ssCtrl});

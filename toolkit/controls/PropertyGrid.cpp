@@ -363,6 +363,7 @@ void TPropertyGrid::SetCurrentPath(const String& Path) {
   if (!I.isValid()) return;
   for (QModelIndex P = I.parent(); P.isValid(); P = P.parent()) View->setExpanded(P, true);
   View->setCurrentIndex(I);
+  View->scrollTo(I);
 }
 
 void TPropertyGrid::SetExpanded(const String& Path, bool Value) {

@@ -61,8 +61,8 @@ class TPropertyGrid : public TWinControl {
   // The row at a path, nullptr when none.
   const TPropertyRow* FindRow(const String& Path) const;
 
-  // The current row ("" when none); setting makes a row current, unfolding
-  // its parents.
+  // The current row ("" when none); setting makes a row current and shows
+  // it, unfolding its parents.
   String CurrentPath() const;
   void SetCurrentPath(const String& Path);
   void SetExpanded(const String& Path, bool Expanded);
