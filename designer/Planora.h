@@ -533,8 +533,8 @@ class TPlanora : public TComponent {
   /// Tells the listeners that the design changed outside the designer's own commands (a host renamed,
   /// added or freed controls); inside a command, they hear of it once, when the command ends.
   void DesignChanged();
-  // Tells the listeners that properties of controls may have changed
-  // (designer-internal; see TPlanoraListener::PlanoraValuesChanged).
+  /// Tells the listeners that properties of controls may have changed (see
+  /// TPlanoraListener::PlanoraValuesChanged); the designer calls it itself.
   void ValuesChanged();
 
   // ---- message routing (called by the design server)
