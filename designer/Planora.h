@@ -309,6 +309,7 @@ class TPlanora : public TComponent {
   // Stored only when they differ from their defaults (IsPropertyStored).
   Q_PROPERTY(bool LockControls READ GetLockControls WRITE SetLockControls)
   Q_PROPERTY(int SnapDistance MEMBER SnapDistance)
+  Q_PROPERTY(bool ShowGrid READ GetShowGrid WRITE SetShowGrid)
   // Events in the order a host form stores them.
   Q_PROPERTY(TMethod AfterBaseControlClear READ GetAfterBaseControlClear WRITE SetAfterBaseControlClear)
   Q_PROPERTY(TMethod OnAfterDeleteControl READ GetOnAfterDeleteControl WRITE SetOnAfterDeleteControl)
@@ -506,7 +507,12 @@ class TPlanora : public TComponent {
   bool GetLockControls() const { return FLockControls; }
   /// Sets LockControls: on, no control of the design moves or sizes.
   void SetLockControls(bool Value);
-  /// LockControls is stored only when on.
+  /// Published: in edit mode the base control and the containers on it show the grid as dots, under
+  /// the controls. Only painted: nothing of it goes into a stream of the design.
+  bool GetShowGrid() const { return FShowGrid; }
+  /// Sets ShowGrid and repaints the base control and the containers on it.
+  void SetShowGrid(bool Value);
+  /// LockControls, SnapDistance and ShowGrid are stored only away from their defaults.
   bool IsPropertyStored(const char* Name) const override;
   /// After the host form was read.
   void Loaded() override;
@@ -873,6 +879,10 @@ class TPlanora : public TComponent {
   void RecordNudge(TUndoKind Kind);
   const TUndoObject* FRunStep = nullptr;  // the newest step, while a run of nudges goes on
   std::vector<TControl*> FRunSelection;
+  bool FShowGrid = false;
+  // Paints the grid's dots on Control, the base control or a container on
+  // it, within Area.
+  void PaintGrid(TWinControl* Control, TCanvas* Canvas, const TRect& Area);
   // Snapping of the drag that goes on (see internal/Snapping.h).
   std::unique_ptr<TSnapState> FSnap;
   void StartSnapping(TControl* Anchor);

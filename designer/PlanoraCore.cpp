@@ -59,6 +59,7 @@ TPlanora::~TPlanora() {
   delete FDesignPopup;
   FDesignPopup = nullptr;
   if (FEditMode) SetEditMode(false);
+  RemoveUnderControlsPainter(this);
 
   // The inherited part of the destruction, done here so that it runs while
   // this is still a designer: the owned grab handles go first.
@@ -87,6 +88,7 @@ TPlanora::~TPlanora() {
 bool TPlanora::IsPropertyStored(const char* Name) const {
   if (std::strcmp(Name, "LockControls") == 0) return FLockControls;
   if (std::strcmp(Name, "SnapDistance") == 0) return SnapDistance != 4;
+  if (std::strcmp(Name, "ShowGrid") == 0) return FShowGrid;
   return TComponent::IsPropertyStored(Name);
 }
 

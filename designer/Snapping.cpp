@@ -232,3 +232,43 @@ void TPlanora::FireDragFeedback(bool End) {
     default: break;
   }
 }
+
+// ---------------------------------------------------------------- the grid's dots
+
+void TPlanora::SetShowGrid(bool Value) {
+  if (FShowGrid == Value) return;
+  FShowGrid = Value;
+  // Painted by every container's paint while on; nothing to ask otherwise.
+  if (Value)
+    AddUnderControlsPainter(this, [this](TWinControl* C, TCanvas* Canvas, const TRect& Area) { PaintGrid(C, Canvas, Area); });
+  else
+    RemoveUnderControlsPainter(this);
+  if (!FBaseControl) return;
+  FBaseControl->Invalidate();
+  std::vector<TWinControl*> Containers{FBaseControl};
+  for (size_t I = 0; I < Containers.size(); ++I)
+    for (TControl* C : DesignedControls(Containers[I]))
+      if (auto* W = dynamic_cast<TWinControl*>(C)) {
+        W->Invalidate();
+        Containers.push_back(W);
+      }
+}
+
+void TPlanora::PaintGrid(TWinControl* Control, TCanvas* Canvas, const TRect& Area) {
+  if (!FShowGrid || !FEditMode || !FBaseControl) return;
+  if (Control != FBaseControl &&
+      (!ControlOnBaseControl(Control) || !Control->ControlStyle().Contains(csAcceptsControls)))
+    return;
+  // Steps below 2 would cover the whole surface.
+  if (GridX < 2 || GridY < 2) return;
+  const int Right = std::min(Area.Right, Control->ClientWidth());
+  const int Bottom = std::min(Area.Bottom, Control->ClientHeight());
+  const auto First = [](int From, int Step) { return From <= 0 ? 0 : (From + Step - 1) / Step * Step; };
+  std::vector<TPoint> Dots;
+  for (int Y = First(Area.Top, GridY); Y < Bottom; Y += GridY)
+    for (int X = First(Area.Left, GridX); X < Right; X += GridX) Dots.push_back(Point(X, Y));
+  Canvas->Pen()->SetStyle(psSolid);
+  Canvas->Pen()->SetMode(pmCopy);
+  Canvas->Pen()->SetColor(clBlack);
+  Canvas->Points(Dots);
+}

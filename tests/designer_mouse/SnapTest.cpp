@@ -208,11 +208,76 @@ TEST_F(SnapTest, NewPropertiesAreStoredOnlyAwayFromTheirDefaults) {
   const String Plain = Text();
   EXPECT_FALSE(Plain.contains("SnapDistance"));
   EXPECT_FALSE(Plain.contains("LockControls"));
+  EXPECT_FALSE(Plain.contains("ShowGrid"));
   Planora->SnapDistance = 6;
   Planora->SetLockControls(true);
+  Planora->SetShowGrid(true);
   const String Changed = Text();
   EXPECT_TRUE(Changed.contains("SnapDistance = 6"));
   EXPECT_TRUE(Changed.contains("LockControls = True"));
+  EXPECT_TRUE(Changed.contains("ShowGrid = True"));
+}
+
+TEST_F(SnapTest, TheGridShowsUnderTheControlsInEditModeAndStaysOutOfTheDesign) {
+  TPanel* P = AddPanel(Base, 100, 150, 80, 60);
+  P->SetBevelOuter(bvNone);
+  auto* S = new TShape(Form);
+  S->SetBounds(16, 80, 40, 40);
+  S->Brush()->SetColor(clRed);
+  S->SetParent(Base);
+  MoveCursorOffTheDesign();
+  ProcessEvents();
+  const QByteArray Design = [&] {
+    TMemoryStream M;
+    Planora->SaveBCToStream(&M);
+    return M.Bytes();
+  }();
+  const auto Pixel = [&](TControl* C, int X, int Y) {
+    ProcessEvents();
+    return Pixels().PixelAt(C->ClientToScreen(Point(X, Y)));
+  };
+  struct Case {
+    const char* Name;
+    bool Show, Edit;
+    unsigned OnBase, OnPanel, UnderShape;
+  };
+  const Case Cases[] = {
+      {"off", false, true, 0xFFFFFF, 0xF0F0F0, 0xFF0000},
+      {"on", true, true, 0x000000, 0x000000, 0xFF0000},
+      {"on, out of edit mode", true, false, 0xFFFFFF, 0xF0F0F0, 0xFF0000},
+  };
+  const unsigned PanelFace = Pixel(P, 3, 3);
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    Planora->SetShowGrid(C.Show);
+    Planora->SetEditMode(C.Edit);
+    EXPECT_EQ(Pixel(Base, 96, 8), C.OnBase);
+    EXPECT_EQ(Pixel(Base, 97, 8), 0xFFFFFFu) << "between the dots";
+    EXPECT_EQ(Pixel(P, 16, 8), C.OnPanel == 0xF0F0F0 ? PanelFace : C.OnPanel);
+    EXPECT_EQ(Pixel(S, 8, 8), C.UnderShape);
+    TMemoryStream M;
+    Planora->SaveBCToStream(&M);
+    EXPECT_EQ(M.Bytes(), Design);
+  }
+}
+
+TEST_F(SnapTest, DragsOverTheGridLeaveNoTrace) {
+  Planora->Options = LinesAndPoints;
+  Planora->SetShowGrid(true);
+  MoveCursorOffTheDesign();
+  ProcessEvents();
+  const TWindowPixels Before = Pixels();
+  for (TShiftState Shift : {TShiftState{}, TShiftState{ssAlt}}) {
+    DragBy(At(A, 5, 5), 135, 30, Shift, false);
+    MouseUp(At(B, 0, 0), mbLeft, {ssShift});
+    MoveCursorOffTheDesign();
+    Planora->SelectNone();
+    ProcessEvents();
+    EXPECT_EQ(Pixels().DiffCount(Before), 0);
+  }
+  DragBy(At(A, 5, 5), 135, 30);
+  EXPECT_EQ(A->BoundsRect(), Rect(150, 48, 210, 68));
+  EXPECT_EQ(Pixels().DiffCount(RepaintedWithTheMarks()), 0);
 }
 
 }  // namespace

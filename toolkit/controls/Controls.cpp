@@ -61,7 +61,23 @@ Qt::CursorShape ToQtCursor(TCursor c) {
   }
 }
 
+namespace {
+std::vector<std::pair<const void*, TUnderControlsPainter>>& UnderControlsPainters() {
+  static std::vector<std::pair<const void*, TUnderControlsPainter>> painters;
+  return painters;
+}
+}  // namespace
+
 void PaintGraphicChildren(TWinControl* control, QPainter* p, const QRegion& region) {
+  if (!UnderControlsPainters().empty()) {
+    // A copy: a painter may remove itself.
+    const auto painters = UnderControlsPainters();
+    TCanvas canvas;
+    canvas.BeginPainter(p);
+    const TRect area = FromQRect(region.boundingRect());
+    for (const auto& entry : painters) SafeCall([&] { entry.second(control, &canvas, area); });
+    canvas.EndPainter();
+  }
   for (TControl* c : control->ControlList()) {
     auto* g = qobject_cast<TGraphicControl*>(c);
     if (!g) continue;
@@ -79,6 +95,17 @@ void PaintGraphicChildren(TWinControl* control, QPainter* p, const QRegion& regi
 }  // namespace tk
 
 using namespace tk;
+
+void AddUnderControlsPainter(const void* Key, TUnderControlsPainter Painter) {
+  RemoveUnderControlsPainter(Key);
+  UnderControlsPainters().emplace_back(Key, std::move(Painter));
+}
+
+void RemoveUnderControlsPainter(const void* Key) {
+  auto& painters = UnderControlsPainters();
+  painters.erase(std::remove_if(painters.begin(), painters.end(), [Key](const auto& E) { return E.first == Key; }),
+                 painters.end());
+}
 
 // ---------------------------------------------------------------- widget
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // Controls: TControl, windowed TWinControl (one Qt widget each, created on
 // demand), non-windowed TGraphicControl (painted by its parent), and
 // TCustomControl (a window with its own canvas).
@@ -341,6 +342,15 @@ class TResizeRepaintsChanges {
   TResizeRepaintsChanges& operator=(const TResizeRepaintsChanges&) = delete;
   static bool Active();
 };
+
+// Toolkit extension. Painters that the paint of every windowed control calls
+// after its face and before its non-windowed children, with the canvas of
+// that paint and the area it paints (client coordinates): what is to lie
+// under the controls on a container, such as a designer's grid. Key names
+// the painter for its removal.
+using TUnderControlsPainter = std::function<void(TWinControl* Control, TCanvas* Canvas, const TRect& Area)>;
+void AddUnderControlsPainter(const void* Key, TUnderControlsPainter Painter);
+void RemoveUnderControlsPainter(const void* Key);
 
 // The control under a screen point: the window control there, or the
 // non-windowed child of it that lies at the point (hidden ones excluded,

@@ -253,6 +253,20 @@ void TCanvas::LineTo(int X, int Y) {
   FPenPos = {X, Y};
 }
 
+void TCanvas::Points(const std::vector<TPoint>& Points) {
+  QPainter* p = Painter();
+  if (!p || Points.empty() || FPen->Style() == psClear) return;
+  QVector<QPoint> pts;
+  pts.reserve(int(Points.size()));
+  for (const TPoint& P : Points) pts.push_back(tk::ToQPoint(P));
+  p->save();
+  p->setRenderHint(QPainter::Antialiasing, false);
+  p->setCompositionMode(ModeOf(FPen->Mode()));
+  p->setPen(QPen(tk::ToQColor(FPen->Color()), 0));
+  p->drawPoints(pts.constData(), int(pts.size()));
+  p->restore();
+}
+
 void TCanvas::Polyline(const std::vector<TPoint>& Points) {
   QPainter* p = Painter();
   if (!p || Points.size() < 2 || FPen->Style() == psClear) return;

@@ -135,6 +135,8 @@ class TCanvas : public TPersistent {
   void MoveTo(int X, int Y);
   void LineTo(int X, int Y);
   void Polyline(const std::vector<TPoint>& Points);
+  // Toolkit extension: single pixels in the pen's colour and mode.
+  void Points(const std::vector<TPoint>& Points);
   // Outline with the pen, filled with the brush; right and bottom exclusive.
   void Rectangle(int X1, int Y1, int X2, int Y2);
   void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
