@@ -2,6 +2,7 @@
 // of containers, and one-pixel moves and sizes with Ctrl or Shift and an
 // arrow key.
 #include <algorithm>
+#include <limits>
 
 #include "designer/internal/Machinery.h"
 
@@ -81,6 +82,23 @@ void TPlanora::HandleKeyDown(TMsg& Message, bool& Handled) {
         RemoveFromSelection(Control);
       }
       break;
+    case VK_TAB:
+      if (Options.Contains(planoraKeyboardNavigation)) {
+        Handled = true;
+        EndDrag();
+        SelectNeighbour(!ShiftHeld);
+      }
+      break;
+    case VK_RETURN:
+      if (Options.Contains(planoraKeyboardNavigation) && Selection.size() == 1)
+        if (auto* Container = dynamic_cast<TWinControl*>(Selection.front())) {
+          const std::vector<TControl*> Children = InTabOrder(DesignedControls(DropTarget(Container)));
+          if (Children.empty()) break;
+          Handled = true;
+          EndDrag();
+          SelectFirstOf(Children, 0, true);
+        }
+      break;
     case VK_LEFT:
       if (Ctrl) MoveLeft();
       else if (ShiftHeld) ResizeLeft();
@@ -141,6 +159,49 @@ void TPlanora::HandleKeyDown(TMsg& Message, bool& Handled) {
   // A designed control that has the focus never sees a key.
   if (auto* Form = dynamic_cast<TCustomForm*>(BaseControlParentForm()))
     if (ControlOnBaseControl(Form->ActiveControl())) Handled = true;
+}
+
+std::vector<TControl*> TPlanora::InTabOrder(std::vector<TControl*> Controls) {
+  // Windowed controls by their tab order (those without one after the
+  // others), then the controls that have none, each in child order.
+  const auto Windowed = std::stable_partition(Controls.begin(), Controls.end(),
+                                              [](TControl* C) { return dynamic_cast<TWinControl*>(C) != nullptr; });
+  const auto Place = [](TControl* C) {
+    const int T = static_cast<TWinControl*>(C)->TabOrder();
+    return T < 0 ? std::numeric_limits<int>::max() : T;
+  };
+  std::stable_sort(Controls.begin(), Windowed, [&](TControl* A, TControl* B) { return Place(A) < Place(B); });
+  return Controls;
+}
+
+bool TPlanora::SelectFirstOf(const std::vector<TControl*>& Order, size_t From, bool Forward) {
+  // The host may refuse a control: the one after it is offered then.
+  const size_t N = Order.size();
+  for (size_t I = 0; I < N; ++I) {
+    TControl* C = Order[Forward ? (From + I) % N : (From + N - I) % N];
+    SelectNone();
+    AddToSelection(C);
+    if (Selected(C)) {
+      ShowSelection(true);
+      return true;
+    }
+  }
+  return false;
+}
+
+void TPlanora::SelectNeighbour(bool Forward) {
+  TControl* Current = Selection.empty() ? nullptr : Selection.front();
+  TWinControl* Parent = Current ? Current->Parent() : BaseControl();
+  if (!Parent) return;
+  const std::vector<TControl*> Order = InTabOrder(DesignedControls(Parent));
+  if (Order.empty()) return;
+  const auto It = std::find(Order.begin(), Order.end(), Current);
+  if (It == Order.end()) {
+    SelectFirstOf(Order, Forward ? 0 : Order.size() - 1, Forward);
+    return;
+  }
+  const size_t At = size_t(It - Order.begin());
+  SelectFirstOf(Order, Forward ? (At + 1) % Order.size() : (At + Order.size() - 1) % Order.size(), Forward);
 }
 
 void TPlanora::HandleKeyUp(TMsg& Message) {

@@ -880,6 +880,12 @@ class TPlanora : public TComponent {
   const TUndoObject* FRunStep = nullptr;  // the newest step, while a run of nudges goes on
   std::vector<TControl*> FRunSelection;
   bool FShowGrid = false;
+  // Keyboard navigation (planoraKeyboardNavigation): Controls in tab order;
+  // selecting the first of Order from From on (backwards without Forward)
+  // that the host lets in, whether one was; Tab's next or previous control.
+  static std::vector<TControl*> InTabOrder(std::vector<TControl*> Controls);
+  bool SelectFirstOf(const std::vector<TControl*>& Order, size_t From, bool Forward);
+  void SelectNeighbour(bool Forward);
   // Paints the grid's dots on Control, the base control or a container on
   // it, within Area.
   void PaintGrid(TWinControl* Control, TCanvas* Canvas, const TRect& Area);
