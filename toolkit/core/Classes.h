@@ -271,8 +271,8 @@ const std::vector<std::pair<String, TComponentClass>>& RegisteredComponents();
 
 // Makes TSet<Enum> usable as a published property type. Enum must be a Q_ENUM
 // or Q_ENUM_NS; the object text writes the set as [name, name]. Declare with
-// TK_DECLARE_SET(SetType) at namespace scope and register once at load time
-// with TkRegisterSet<SetType>() (defined with the set machinery below).
+// TK_DECLARE_SET(SetType) at namespace scope, which also registers the set
+// with the streaming machinery at load time.
 namespace tkdetail {
 struct SetTypeInfo {
   int metaTypeId;
