@@ -15,7 +15,7 @@ struct TPopupItem {
   const char* Method;  // the designer's click handler
 };
 
-constexpr TPopupItem PopupItems[] = {
+constexpr TPopupItem kPopupItems[] = {
     {"&Align to grid", "PopAlignToGrid", "PopAlignToGrid"},
     {"&Bring to front", "PopBringToFront", "PopBringToFront"},
     {"&Send to back", "PopSendToBack", "PopSendToBack"},
@@ -34,7 +34,7 @@ struct TAlignItem {
   TAlignCommand Command;
 };
 
-constexpr TAlignItem AlignItems[] = {
+constexpr TAlignItem kAlignItems[] = {
     {"&Lefts", "PopAlignLefts", acLefts},
     {"&Centres", "PopAlignCenters", acCenters},
     {"&Rights", "PopAlignRights", acRights},
@@ -47,13 +47,13 @@ constexpr TAlignItem AlignItems[] = {
     {"Centre &vertically in parent", "PopCenterVertically", acCenterVertically},
 };
 
-constexpr TAlignItem SizeItems[] = {
+constexpr TAlignItem kSizeItems[] = {
     {"Same &width", "PopSameWidth", acSameWidth},
     {"Same &height", "PopSameHeight", acSameHeight},
     {"Same &size", "PopSameSize", acSameSize},
 };
 
-constexpr const char* AlignMethod = "PopAlignSelection";
+constexpr const char* kAlignMethod = "PopAlignSelection";
 
 // Whether Item is one that AddDesignPopupItems made for Designer: one of
 // the three, or a submenu of the arrangement commands.
@@ -62,8 +62,8 @@ bool IsDesignerItem(TMenuItem* Item, TPlanora* Designer) {
   if (Item->Count() > 0 && (Item->Name() == "PopAlign" || Item->Name() == "PopSize"))
     return IsDesignerItem(Item->Items(0), Designer);
   if (M.Data != Designer) return false;
-  if (M.Name == AlignMethod) return true;
-  for (const TPopupItem& P : PopupItems)
+  if (M.Name == kAlignMethod) return true;
+  for (const TPopupItem& P : kPopupItems)
     if (Item->Name() == String(P.Name) && M.Name == P.Method) return true;
   return false;
 }
@@ -74,7 +74,7 @@ TMenuItem* NewSubmenu(TPlanora* Designer, const char* Caption, const char* Name,
   TMenuItem* Sub = NewItem(Caption, scNone, false, true, None, 0, Name);
   for (const TAlignItem& I : Items) {
     TNotifyEvent Click;
-    Click.Bind(TMethod{Designer, AlignMethod});
+    Click.Bind(TMethod{Designer, kAlignMethod});
     TMenuItem* Item = NewItem(I.Caption, scNone, false, Designer->CanAlignSelection(I.Command), Click, 0, I.Name);
     Item->SetTag(int(I.Command));
     Sub->Add(Item);
@@ -108,14 +108,14 @@ bool Sizes(TAlignCommand Command) {
 }  // namespace
 
 void AddDesignPopupItems(TPlanora* Designer) {
-  for (const TPopupItem& P : PopupItems) {
+  for (const TPopupItem& P : kPopupItems) {
     TNotifyEvent Click;
     Click.Bind(TMethod{Designer, P.Method});
     Designer->DesignPopup->Items()->Add(NewItem(P.Caption, scNone, false, true, Click, 0, P.Name));
   }
   if (!Designer->Options.Contains(planoraAlignMenus)) return;
-  Designer->DesignPopup->Items()->Add(NewSubmenu(Designer, "Align", "PopAlign", AlignItems));
-  Designer->DesignPopup->Items()->Add(NewSubmenu(Designer, "Size", "PopSize", SizeItems));
+  Designer->DesignPopup->Items()->Add(NewSubmenu(Designer, "Align", "PopAlign", kAlignItems));
+  Designer->DesignPopup->Items()->Add(NewSubmenu(Designer, "Size", "PopSize", kSizeItems));
 }
 
 void TPlanora::PopulateDesignPopup() {

@@ -18,7 +18,7 @@
 namespace {
 
 // The paste buffer holds 10 MiB including the terminating zero.
-constexpr int PasteBufferSize = 10 * 1024 * 1024;
+constexpr int kPasteBufferSize = 10 * 1024 * 1024;
 
 bool AcceptsControls(TControl* Control) {
   return dynamic_cast<TWinControl*>(Control) && Control->ControlStyle().Contains(csAcceptsControls);
@@ -34,7 +34,7 @@ struct TNameSearch {
   bool Active = false;
   std::map<TPersistentClass, TClassNames> Next;
 };
-TNameSearch PasteNames;
+TNameSearch gPasteNames;
 
 bool LiesOn(TControl* Control, TControl* Container) {
   for (TControl* P = Control->Parent(); P; P = P->Parent())
@@ -81,11 +81,11 @@ void TPlanora::PasteFromClipboard() {
   {
     // One byte more than the buffer takes tells a text that does not fit,
     // which cut short would only fail somewhere in its middle.
-    const std::unique_ptr<char[]> Buffer(new char[PasteBufferSize + 1]);
-    const int Length = Clipboard()->GetTextBuf(Buffer.get(), PasteBufferSize + 1);
-    if (Length >= PasteBufferSize)
+    const std::unique_ptr<char[]> Buffer(new char[kPasteBufferSize + 1]);
+    const int Length = Clipboard()->GetTextBuf(Buffer.get(), kPasteBufferSize + 1);
+    if (Length >= kPasteBufferSize)
       throw EParserError(String("The clipboard text is too long to paste (the paste buffer holds %1 bytes)")
-                             .arg(PasteBufferSize - 1));
+                             .arg(kPasteBufferSize - 1));
     // The converter takes any line breaks; the last line gets one.
     Text.WriteBuffer(Buffer.get(), Length);
     if (Length == 0 || Buffer[Length - 1] != '\n') Text.WriteBuffer("\n", 1);
@@ -112,8 +112,8 @@ void TPlanora::PasteFromClipboard() {
   SelectNone();
   FRenamedComponents = std::make_unique<std::vector<TComponent*>>();
   struct Search {
-    Search() { PasteNames = {true, {}}; }
-    ~Search() { PasteNames = {}; }
+    Search() { gPasteNames = {true, {}}; }
+    ~Search() { gPasteNames = {}; }
   };
   try {
     Search search;
@@ -271,7 +271,7 @@ void TPlanora::ReaderSetName(TReader* Reader, TComponent* Component, String& Nam
   };
   if (!Taken(Name)) return;
   TNameSearch::TClassNames Fresh;
-  TNameSearch::TClassNames& Class = PasteNames.Active ? PasteNames.Next[Component->metaObject()] : Fresh;
+  TNameSearch::TClassNames& Class = gPasteNames.Active ? gPasteNames.Next[Component->metaObject()] : Fresh;
   if (Class.Stem.isEmpty()) Class.Stem = Component->ClassName().mid(1);
   // Each candidate is written over the last one's number, in one string.
   String Candidate = Class.Stem;

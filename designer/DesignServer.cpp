@@ -61,7 +61,7 @@ struct TDesignServerUnit {
     DesignServer = nullptr;
   }
 };
-TDesignServerUnit DesignServerUnit;
+TDesignServerUnit gDesignServerUnit;
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 namespace {
 
 // Device contexts for drag feedback draw over the designed child windows.
-constexpr Cardinal FeedbackDCFlags = DCX_CACHE | DCX_CLIPSIBLINGS | DCX_LOCKWINDOWUPDATE;
+constexpr Cardinal kFeedbackDCFlags = DCX_CACHE | DCX_CLIPSIBLINGS | DCX_LOCKWINDOWUPDATE;
 
 // Ties go to the even integer.
 int Nearest(double V) { return int(std::nearbyint(V)); }
@@ -18,7 +18,7 @@ int Nearest(double V) { return int(std::nearbyint(V)); }
 // A canvas on a window's feedback device context, released on scope exit.
 class TFeedbackCanvas {
  public:
-  explicit TFeedbackCanvas(HWND Window) : FWindow(Window), FDC(GetDCEx(Window, nullptr, FeedbackDCFlags)) {
+  explicit TFeedbackCanvas(HWND Window) : FWindow(Window), FDC(GetDCEx(Window, nullptr, kFeedbackDCFlags)) {
     FCanvas.SetHandle(FDC);
   }
   ~TFeedbackCanvas() {

@@ -11,7 +11,7 @@
 namespace {
 
 // Opens the lock block; a design without locks has none.
-constexpr char LockBlockTag[4] = {'P', 'L', 'C', 'K'};
+constexpr char kLockBlockTag[4] = {'P', 'L', 'C', 'K'};
 
 void WalkDesign(const TPlanora* D, TWinControl* Container, std::vector<TControl*>& Out) {
   for (TControl* C : D->DesignedControls(Container)) {
@@ -76,7 +76,7 @@ void TPlanora::WriteLocks(TStream* Stream) {
   for (TControl* C : All)
     if (FLocked.count(C) && !C->Name().isEmpty()) Names.push_back(C->Name().toStdString().substr(0, 255));
   if (Names.empty()) return;
-  Stream->WriteBuffer(LockBlockTag, 4);
+  Stream->WriteBuffer(kLockBlockTag, 4);
   const std::int32_t Count = std::int32_t(Names.size());
   unsigned char Bytes[4] = {Byte(Count), Byte(Count >> 8), Byte(Count >> 16), Byte(Count >> 24)};
   Stream->WriteBuffer(Bytes, 4);
@@ -91,7 +91,7 @@ std::vector<String> TPlanora::ReadLocks(TStream* Stream) {
   std::vector<String> Names;
   const std::int64_t Start = Stream->Position();
   char Tag[4] = {};
-  if (Stream->Size() - Start < 4 || Stream->Read(Tag, 4) != 4 || std::memcmp(Tag, LockBlockTag, 4) != 0) {
+  if (Stream->Size() - Start < 4 || Stream->Read(Tag, 4) != 4 || std::memcmp(Tag, kLockBlockTag, 4) != 0) {
     Stream->SetPosition(Start);
     return Names;
   }

@@ -58,5 +58,5 @@ void Register() {
 
 namespace {
 // The registry is filled once, when the library is loaded.
-const bool ClassesRegistered = (ClassRegistration(), true);
+const bool kClassesRegistered = (ClassRegistration(), true);
 }  // namespace

@@ -188,8 +188,8 @@ TEST(Events, BoundByNameTheHandlerSeesAndChangesVarParameters) {
   ev(&w, answer);
   EXPECT_FALSE(answer);
   EXPECT_EQ(w.LastSender, &w);
-  EXPECT_TRUE(tkdetail::HasMethod(&w, "Handler", 2));
-  EXPECT_FALSE(tkdetail::HasMethod(&w, "Handler", 1));
+  EXPECT_TRUE(tk::HasMethod(&w, "Handler", 2));
+  EXPECT_FALSE(tk::HasMethod(&w, "Handler", 1));
   ev.Bind(TMethod{&w, "Nope"});
   EXPECT_THROW(ev(&w, answer), EInvalidOperation);
 }

@@ -37,7 +37,7 @@ struct TKindInfo {
   TModalResult Result;
 };
 
-const TKindInfo KindInfo[] = {
+const TKindInfo kKindInfo[] = {
     {"", mrNone},          {"OK", mrOk},         {"Cancel", mrCancel}, {"&Help", mrNone},
     {"&Yes", mrYes},       {"&No", mrNo},        {"&Close", mrNone},   {"Abort", mrAbort},
     {"&Retry", mrRetry},   {"&Ignore", mrIgnore}, {"&All", mrAll},
@@ -56,7 +56,7 @@ TBitBtn::~TBitBtn() { FGlyph->OnChange = nullptr; }
 void TBitBtn::SetKind(TBitBtnKind Value) {
   FKind = Value;
   if (Value != bkCustom) {
-    const TKindInfo& K = KindInfo[Value];
+    const TKindInfo& K = kKindInfo[Value];
     SetCaption(QString::fromLatin1(K.Caption));
     SetModalResult(K.Result);
     if (Value == bkOK || Value == bkYes) SetDefault(true);

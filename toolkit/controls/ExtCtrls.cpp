@@ -488,7 +488,7 @@ void TTimer::UpdateTimer() {
 
 namespace {
 // Pages come back from streams by their class name.
-const bool PageRegistered = (RegisterClass(ClassOf<TPage>()), true);
+const bool kPageRegistered = (RegisterClass(ClassOf<TPage>()), true);
 }  // namespace
 
 TPage::TPage(TComponent* AOwner) : TCustomControl(AOwner) {

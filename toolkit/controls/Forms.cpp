@@ -340,10 +340,10 @@ void TCustomForm::InitFromResource() {
       if (i < 0) continue;
       QMetaProperty p = mo->property(i);
       if (!p.isWritable()) continue;
-      const QMetaObject* pm = tkcompat::propertyMetaObject(p);
+      const QMetaObject* pm = tk::PropertyMetaObject(p);
       if (!pm || !c->metaObject()->inherits(pm)) continue;
       QObject* obj = c;
-      p.write(this, tkcompat::makeVariant(tkcompat::metaTypeId(p), &obj));
+      p.write(this, tk::MakeVariant(tk::MetaTypeId(p), &obj));
     }
   }
   if (OnCreate) OnCreate(this);

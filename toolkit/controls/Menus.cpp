@@ -14,7 +14,7 @@
 
 namespace {
 // Qt 5 finds a property's type by the name written in Q_PROPERTY.
-const bool ShortCutTypeRegistered = (qRegisterMetaType<TShortCut>("TShortCut"), true);
+const bool kShortCutTypeRegistered = (qRegisterMetaType<TShortCut>("TShortCut"), true);
 }  // namespace
 
 TShortCut ShortCut(Word Key, TShiftState Shift) {
@@ -33,7 +33,7 @@ struct TKeyName {
 };
 
 // The names the class library gives keys that have no printable character.
-const TKeyName KeyNames[] = {
+const TKeyName kKeyNames[] = {
     {VK_BACK, "BkSp"}, {VK_TAB, "Tab"},   {VK_ESCAPE, "Esc"},   {VK_RETURN, "Enter"}, {VK_SPACE, "Space"},
     {VK_PRIOR, "PgUp"}, {VK_NEXT, "PgDn"}, {VK_END, "End"},     {VK_HOME, "Home"},    {VK_LEFT, "Left"},
     {VK_UP, "Up"},      {VK_RIGHT, "Right"}, {VK_DOWN, "Down"}, {VK_INSERT, "Ins"},   {VK_DELETE, "Del"},
@@ -42,7 +42,7 @@ const TKeyName KeyNames[] = {
 String KeyToText(Word Key) {
   if ((Key >= 'A' && Key <= 'Z') || (Key >= '0' && Key <= '9')) return QString(QChar(Key));
   if (Key >= VK_F1 && Key <= VK_F12) return QStringLiteral("F%1").arg(Key - VK_F1 + 1);
-  for (const TKeyName& K : KeyNames)
+  for (const TKeyName& K : kKeyNames)
     if (K.Key == Key) return QString::fromLatin1(K.Name);
   return String();
 }
@@ -55,7 +55,7 @@ Word TextToKey(const String& Text) {
   }
   for (Word K = VK_F1; K <= VK_F12; ++K)
     if (SameText(Text, QStringLiteral("F%1").arg(K - VK_F1 + 1))) return K;
-  for (const TKeyName& K : KeyNames)
+  for (const TKeyName& K : kKeyNames)
     if (SameText(Text, QString::fromLatin1(K.Name))) return K.Key;
   return 0;
 }

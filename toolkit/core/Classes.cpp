@@ -38,7 +38,7 @@ void TPersistent::Assign(TPersistent* Source) {
     QMetaProperty p = mo->property(i);
     if (!p.isReadable() || !p.isWritable() || !p.isStored()) continue;
     if (qstrcmp(p.name(), "objectName") == 0 || qstrcmp(p.name(), "Name") == 0) continue;
-    const QMetaObject* pmo = tkcompat::propertyMetaObject(p);
+    const QMetaObject* pmo = tk::PropertyMetaObject(p);
     if (pmo && !InheritsFrom(pmo, &TComponent::staticMetaObject) && InheritsFrom(pmo, &TPersistent::staticMetaObject)) {
       // A nested persistent object (a font, a string list) is copied, not shared.
       auto* mine = qobject_cast<TPersistent*>(p.read(this).value<QObject*>());
@@ -67,9 +67,9 @@ bool InheritsFrom(TComponentClass Class, TComponentClass Base) {
 
 // ---------------------------------------------------------------- events
 
-namespace tkdetail {
+namespace tk {
 
-static int findMethod(const QMetaObject* mo, const QByteArray& name, int argc) {
+static int FindMethod(const QMetaObject* mo, const QByteArray& name, int argc) {
   for (int i = mo->methodCount() - 1; i >= 0; --i) {
     QMetaMethod m = mo->method(i);
     if (m.name() == name && (argc < 0 || m.parameterCount() == argc)) return i;
@@ -78,12 +78,12 @@ static int findMethod(const QMetaObject* mo, const QByteArray& name, int argc) {
 }
 
 bool HasMethod(QObject* data, const QByteArray& name, int argc) {
-  return data != nullptr && !name.isEmpty() && findMethod(data->metaObject(), name, argc) >= 0;
+  return data != nullptr && !name.isEmpty() && FindMethod(data->metaObject(), name, argc) >= 0;
 }
 
 void InvokeMethod(const TMethod& m, void** argv, int argc) {
   if (m.IsNull()) return;
-  int index = findMethod(m.Data->metaObject(), m.Name, argc);
+  int index = FindMethod(m.Data->metaObject(), m.Name, argc);
   if (index < 0)
     throw EInvalidOperation(QStringLiteral("Method %1 not found").arg(QString::fromUtf8(m.Name)));
   QMetaObject::metacall(m.Data, QMetaObject::InvokeMetaMethod, index, argv);
@@ -91,22 +91,22 @@ void InvokeMethod(const TMethod& m, void** argv, int argc) {
 
 // ---------------------------------------------------------------- set types
 
-static std::vector<SetTypeInfo>& setTypes() {
+static std::vector<SetTypeInfo>& SetTypes() {
   static std::vector<SetTypeInfo> types;
   return types;
 }
 
 void RegisterSetType(const SetTypeInfo& info) {
-  if (FindSetType(info.metaTypeId) == nullptr) setTypes().push_back(info);
+  if (FindSetType(info.metaTypeId) == nullptr) SetTypes().push_back(info);
 }
 
 const SetTypeInfo* FindSetType(int metaTypeId) {
-  for (const SetTypeInfo& t : setTypes())
+  for (const SetTypeInfo& t : SetTypes())
     if (t.metaTypeId == metaTypeId) return &t;
   return nullptr;
 }
 
-}  // namespace tkdetail
+}  // namespace tk
 
 // ---------------------------------------------------------------- components
 
@@ -401,7 +401,7 @@ struct Registry {
   std::map<String, TPersistentClass> byName;  // upper-cased class names
   std::vector<std::pair<String, TComponentClass>> palette;
 };
-Registry& registry() {
+Registry& TheRegistry() {
   static Registry r;
   return r;
 }
@@ -410,7 +410,7 @@ Registry& registry() {
 void RegisterClass(TPersistentClass AClass) {
   if (AClass == nullptr) return;
   const String name = ClassNameOf(AClass);
-  auto& m = registry().byName;
+  auto& m = TheRegistry().byName;
   auto it = m.find(name.toUpper());
   if (it != m.end()) {
     if (it->second == AClass) return;
@@ -424,13 +424,13 @@ void RegisterClasses(std::initializer_list<TPersistentClass> AClasses) {
 }
 
 void UnRegisterClass(TPersistentClass AClass) {
-  auto& m = registry().byName;
+  auto& m = TheRegistry().byName;
   auto it = m.find(ClassNameOf(AClass).toUpper());
   if (it != m.end() && it->second == AClass) m.erase(it);
 }
 
 TPersistentClass GetClass(const String& ClassName) {
-  auto& m = registry().byName;
+  auto& m = TheRegistry().byName;
   auto it = m.find(ClassName.toUpper());
   return it == m.end() ? nullptr : it->second;
 }
@@ -444,8 +444,8 @@ TPersistentClass FindClass(const String& ClassName) {
 void RegisterComponents(const String& Page, std::initializer_list<TComponentClass> Classes) {
   for (TComponentClass c : Classes) {
     RegisterClass(c);
-    registry().palette.emplace_back(Page, c);
+    TheRegistry().palette.emplace_back(Page, c);
   }
 }
 
-const std::vector<std::pair<String, TComponentClass>>& RegisteredComponents() { return registry().palette; }
+const std::vector<std::pair<String, TComponentClass>>& RegisteredComponents() { return TheRegistry().palette; }

@@ -59,14 +59,14 @@ struct TMethod {
 };
 Q_DECLARE_METATYPE(TMethod)
 
-namespace tkdetail {
+namespace tk {
 // Calls the Q_INVOKABLE method Name of Data with the given argument addresses
 // (argv[0] is the return slot, unused). Raises EInvalidOperation when there is
 // no such method with that many parameters.
 void InvokeMethod(const TMethod& m, void** argv, int argc);
 // argc < 0: a method of that name with any number of parameters.
 bool HasMethod(QObject* data, const QByteArray& name, int argc);
-}  // namespace tkdetail
+}  // namespace tk
 
 // An event: a callback bound to an object. Assign a lambda or std::function
 // from code, or Bind a published method by name (the reader does this for
@@ -96,7 +96,7 @@ class TEvent {
     if (m.IsNull()) { FFn = nullptr; return; }
     FFn = [m](Args... args) {
       void* argv[] = {nullptr, const_cast<void*>(static_cast<const void*>(std::addressof(args)))...};
-      tkdetail::InvokeMethod(m, argv, int(sizeof...(Args)));
+      tk::InvokeMethod(m, argv, int(sizeof...(Args)));
     };
   }
   // Binds a member function of a component: `OnClick.Bind(this, &TMainForm::New1Click)`.
@@ -273,7 +273,7 @@ const std::vector<std::pair<String, TComponentClass>>& RegisteredComponents();
 // or Q_ENUM_NS; the object text writes the set as [name, name]. Declare with
 // TK_DECLARE_SET(SetType) at namespace scope, which also registers the set
 // with the streaming machinery at load time.
-namespace tkdetail {
+namespace tk {
 struct SetTypeInfo {
   int metaTypeId;
   const QMetaObject* enumScope;
@@ -289,21 +289,21 @@ template <class E>
 struct SetEnum<TSet<E>> {
   using type = E;
 };
-}  // namespace tkdetail
+}  // namespace tk
 
 // Registers the set type with the streaming machinery; safe to call more than
 // once. TK_DECLARE_SET already does it at load time.
 template <class SetType>
 bool TkRegisterSet() {
-  using E = typename tkdetail::SetEnum<SetType>::type;
+  using E = typename tk::SetEnum<SetType>::type;
   const QMetaEnum me = QMetaEnum::fromType<E>();
-  tkdetail::SetTypeInfo info;
+  tk::SetTypeInfo info;
   info.metaTypeId = qRegisterMetaType<SetType>();
   info.enumScope = me.enclosingMetaObject();
   info.enumName = me.name();
   info.toBits = [](const void* p) { return static_cast<const SetType*>(p)->Bits(); };
   info.fromBits = [](void* p, std::uint32_t bits) { *static_cast<SetType*>(p) = SetType::FromBits(bits); };
-  tkdetail::RegisterSetType(info);
+  tk::RegisterSetType(info);
   return true;
 }
 

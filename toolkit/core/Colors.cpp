@@ -41,7 +41,7 @@ const std::int32_t kSysRGB[] = {
     0xFFFFE1, 0x000000, 0x0066CC, 0xB9D1EA, 0xD7E4F2, 0x3399FF, 0xF0F0F0,
 };
 
-TSysColorHook& sysColorHook() {
+TSysColorHook& SysColorHook() {
   static TSysColorHook hook;
   return hook;
 }
@@ -88,7 +88,7 @@ TColor StringToColor(const String& S) {
   return TColor(std::int32_t(quint32(v)));
 }
 
-void SetSysColorHook(TSysColorHook Hook) { sysColorHook() = std::move(Hook); }
+void SetSysColorHook(TSysColorHook Hook) { SysColorHook() = std::move(Hook); }
 
 std::int32_t DefaultSysColor(int Index) {
   if (Index < 0 || Index >= int(std::size(kSysRGB))) return 0;
@@ -97,6 +97,6 @@ std::int32_t DefaultSysColor(int Index) {
 }
 
 std::int32_t ColorToRGB(TColor Color) {
-  if (Color < 0) return sysColorHook() ? sysColorHook()(Color & 0xFF) : DefaultSysColor(Color & 0xFF);
+  if (Color < 0) return SysColorHook() ? SysColorHook()(Color & 0xFF) : DefaultSysColor(Color & 0xFF);
   return Color & 0xFFFFFF;
 }

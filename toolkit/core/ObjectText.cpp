@@ -16,7 +16,7 @@
 
 namespace {
 
-const int kMaxDepth = 256;  // nesting of objects, lists and collections
+using tk::kMaxDepth;
 
 // The input from the stream's position to its end.
 class InputRange {
@@ -46,14 +46,14 @@ class InputRange {
   const unsigned char* FEnd = nullptr;
 };
 
-void appendInt(std::string& out, std::int64_t v) {
+void AppendInt(std::string& out, std::int64_t v) {
   char buf[24];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   out.append(buf, size_t(r.ptr - buf));
 }
 
 // 16 significant decimal digits and the decimal exponent of v (v finite).
-void decimalDigits(long double v, std::string& digits, int& exp) {
+void DecimalDigits(long double v, std::string& digits, int& exp) {
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 15);
   const char* e = std::find(buf, r.ptr, 'e');
@@ -65,7 +65,7 @@ void decimalDigits(long double v, std::string& digits, int& exp) {
 }
 
 // Scientific form of the general format: 1.7E308, 1E-7.
-void appendScientific(std::string& out, std::string digits, int exp) {
+void AppendScientific(std::string& out, std::string digits, int exp) {
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   out += digits[0];
   if (digits.size() > 1) {
@@ -73,10 +73,10 @@ void appendScientific(std::string& out, std::string digits, int exp) {
     out.append(digits, 1, std::string::npos);
   }
   out += 'E';
-  appendInt(out, exp);
+  AppendInt(out, exp);
 }
 
-bool appendSpecial(std::string& out, long double v) {
+bool AppendSpecial(std::string& out, long double v) {
   if (std::isnan(v)) out += "NAN";
   else if (std::isinf(v)) out += v < 0 ? "-INF" : "INF";
   else return false;
@@ -85,8 +85,8 @@ bool appendSpecial(std::string& out, long double v) {
 
 // The extended value as the class library writes it: fixed point with 18
 // decimals of a 16-digit rounding, scientific beyond 16 integer digits.
-void appendFixed(std::string& out, long double v) {
-  if (appendSpecial(out, v)) return;
+void AppendFixed(std::string& out, long double v) {
+  if (AppendSpecial(out, v)) return;
   if (std::signbit(v)) out += '-';
   if (v == 0) {
     out += "0.000000000000000000";
@@ -94,9 +94,9 @@ void appendFixed(std::string& out, long double v) {
   }
   std::string digits;
   int exp;
-  decimalDigits(v, digits, exp);
+  DecimalDigits(v, digits, exp);
   if (exp >= 16) {
-    appendScientific(out, digits, exp);
+    AppendScientific(out, digits, exp);
     return;
   }
   if (exp < -3) {
@@ -120,8 +120,8 @@ void appendFixed(std::string& out, long double v) {
 }
 
 // The general format with 15 significant digits (FloatToStr).
-void appendGeneral(std::string& out, long double v) {
-  if (appendSpecial(out, v)) return;
+void AppendGeneral(std::string& out, long double v) {
+  if (AppendSpecial(out, v)) return;
   if (std::signbit(v) && v != 0) out += '-';
   if (v == 0) {
     out += '0';
@@ -136,7 +136,7 @@ void appendGeneral(std::string& out, long double v) {
   int exp = 0;
   std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, exp);
   if (exp >= 15 || exp < -5) {
-    appendScientific(out, digits, exp);
+    AppendScientific(out, digits, exp);
     return;
   }
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
@@ -246,7 +246,7 @@ class BinaryToText {
     Out.append(cls.first, size_t(cls.second));
     if (flags & 2) {
       Out += " [";
-      appendInt(Out, pos);
+      AppendInt(Out, pos);
       Out += ']';
     }
     Out += "\r\n";
@@ -299,7 +299,7 @@ class BinaryToText {
         Out += '\'';
       } else {
         Out += '#';
-        appendInt(Out, std::int64_t(s[i]));
+        AppendInt(Out, std::int64_t(s[i]));
         ++i;
         if (i - k >= lineLength) lineBreak = true;
       }
@@ -334,28 +334,28 @@ class BinaryToText {
         --Nest;
         Out += ')';
         return;
-      case vaInt8: appendInt(Out, Get<std::int8_t>()); return;
-      case vaInt16: appendInt(Out, Get<std::int16_t>()); return;
-      case vaInt32: appendInt(Out, Get<std::int32_t>()); return;
-      case vaInt64: appendInt(Out, Get<std::int64_t>()); return;
+      case vaInt8: AppendInt(Out, Get<std::int8_t>()); return;
+      case vaInt16: AppendInt(Out, Get<std::int16_t>()); return;
+      case vaInt32: AppendInt(Out, Get<std::int32_t>()); return;
+      case vaInt64: AppendInt(Out, Get<std::int64_t>()); return;
       case vaExtended: {
         Need(10);
         const long double v = ExtendedToDouble(P);
         P += 10;
-        appendFixed(Out, v);
+        AppendFixed(Out, v);
         return;
       }
-      case vaDouble: appendFixed(Out, Get<double>()); return;
+      case vaDouble: AppendFixed(Out, Get<double>()); return;
       case vaSingle:
-        appendGeneral(Out, Get<float>());
+        AppendGeneral(Out, Get<float>());
         Out += 's';
         return;
       case vaCurrency:
-        appendGeneral(Out, (long double)Get<std::int64_t>());
+        AppendGeneral(Out, (long double)Get<std::int64_t>());
         Out += 'c';
         return;
       case vaDate:
-        appendGeneral(Out, Get<double>());
+        AppendGeneral(Out, Get<double>());
         Out += 'd';
         return;
       case vaString: {
@@ -465,7 +465,7 @@ class BinaryToText {
 
 enum Token { tEOF, tSymbol, tString, tInteger, tFloat, tChar };
 
-locale_t cLocale() {
+locale_t CLocale() {
   static locale_t loc = newlocale(LC_ALL_MASK, "C", nullptr);
   return loc;
 }
@@ -642,7 +642,7 @@ class TextToBinary {
         text = big.c_str();
       }
       errno = 0;
-      TokFloat = strtold_l(text, nullptr, cLocale());
+      TokFloat = strtold_l(text, nullptr, CLocale());
       // Beyond the extended range there is no value the text could show again.
       if (errno == ERANGE && std::isinf(TokFloat)) Error(QStringLiteral("Invalid numeric value"));
       Tok = tFloat;

@@ -14,7 +14,7 @@
 #include "toolkit/core/Colors.h"
 #include "toolkit/core/Compat.h"
 
-namespace tkdetail {
+namespace tk {
 
 enum class Kind { Unsupported, Bool, Integer, Enum, Set, Color, Float, String, Bytes, Method, Reference, Nested, Pointer };
 
@@ -25,22 +25,22 @@ struct PropInfo {
   const SetTypeInfo* set = nullptr;
 };
 
-}  // namespace tkdetail
+}  // namespace tk
 
 namespace {
 
-using tkdetail::Kind;
-using tkdetail::PropInfo;
+using tk::Kind;
+using tk::PropInfo;
 
-const int kMaxDepth = 256;  // nesting of records and values a stream may have
+using tk::kMaxDepth;
 
-EReadError invalidFormat() { return EReadError(QStringLiteral("Invalid stream format")); }
-EReadError readError() { return EReadError(QStringLiteral("Stream read error")); }
-EReadError invalidValue() { return EReadError(QStringLiteral("Invalid property value")); }
+EReadError InvalidFormat() { return EReadError(QStringLiteral("Invalid stream format")); }
+EReadError ReadError() { return EReadError(QStringLiteral("Stream read error")); }
+EReadError InvalidValue() { return EReadError(QStringLiteral("Invalid property value")); }
 
 // ---------------------------------------------------------------- property kinds
 
-bool isIntegerType(int id) {
+bool IsIntegerType(int id) {
   switch (id) {
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::Short: case QMetaType::UShort:
     case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar: case QMetaType::Long:
@@ -51,39 +51,39 @@ bool isIntegerType(int id) {
   }
 }
 
-PropInfo classifyUncached(const QMetaProperty& p);
+PropInfo ClassifyUncached(const QMetaProperty& p);
 
 // What a property is depends on its declaring class alone; designs write the
 // same few classes thousands of times.
-PropInfo classify(const QMetaProperty& p) {
+PropInfo Classify(const QMetaProperty& p) {
   const QMetaObject* mo = p.enclosingMetaObject();
   const std::pair<const QMetaObject*, int> key{mo, p.propertyIndex() - (mo ? mo->propertyOffset() : 0)};
   thread_local std::map<std::pair<const QMetaObject*, int>, PropInfo> known;
   if (auto it = known.find(key); it != known.end()) return it->second;
-  const PropInfo r = classifyUncached(p);
+  const PropInfo r = ClassifyUncached(p);
   // A class pointer may be registered later (Qt 5): not remembered.
   if (mo && r.kind != Kind::Unsupported && r.kind != Kind::Pointer) known.emplace(key, r);
   return r;
 }
 
-PropInfo classifyUncached(const QMetaProperty& p) {
+PropInfo ClassifyUncached(const QMetaProperty& p) {
   PropInfo r;
-  r.typeId = tkcompat::metaTypeId(p);
+  r.typeId = tk::MetaTypeId(p);
   if (r.typeId == QMetaType::Bool) r.kind = Kind::Bool;
   else if (r.typeId == qMetaTypeId<TColor>()) r.kind = Kind::Color;
   else if (r.typeId == qMetaTypeId<TMethod>()) r.kind = Kind::Method;
-  else if ((r.set = tkdetail::FindSetType(r.typeId))) r.kind = Kind::Set;
+  else if ((r.set = tk::FindSetType(r.typeId))) r.kind = Kind::Set;
   else if (p.isEnumType()) r.kind = Kind::Enum;
-  else if (isIntegerType(r.typeId)) r.kind = Kind::Integer;
+  else if (IsIntegerType(r.typeId)) r.kind = Kind::Integer;
   else if (r.typeId == QMetaType::Double || r.typeId == QMetaType::Float) r.kind = Kind::Float;
   else if (r.typeId == QMetaType::QString) r.kind = Kind::String;
   else if (r.typeId == QMetaType::QByteArray) r.kind = Kind::Bytes;
-  else if ((r.objectClass = tkcompat::propertyMetaObject(p))) {
+  else if ((r.objectClass = tk::PropertyMetaObject(p))) {
     if (InheritsFrom(r.objectClass, &TComponent::staticMetaObject)) r.kind = Kind::Reference;
     else if (InheritsFrom(r.objectClass, &TPersistent::staticMetaObject)) r.kind = Kind::Nested;
   } else if (QByteArray(p.typeName()).endsWith('*')) {
     // A pointer to a class that Qt 5 has not registered: what it points to
-    // tells (see readPointer).
+    // tells (see ReadPointer).
     r.kind = Kind::Pointer;
   }
   return r;
@@ -92,7 +92,7 @@ PropInfo classifyUncached(const QMetaProperty& p) {
 // A property's meta-call made straight to the class that declares it, not
 // down the chain of qt_metacall of every class between: reading and writing
 // designs makes tens of these per control.
-void propertyCall(QObject* obj, const QMetaProperty& p, QMetaObject::Call call, void** argv) {
+void PropertyCall(QObject* obj, const QMetaProperty& p, QMetaObject::Call call, void** argv) {
   const QMetaObject* m = p.enclosingMetaObject();
   if (m && m->d.static_metacall && obj->metaObject()->inherits(m)) m->d.static_metacall(obj, call, p.relativePropertyIndex(), argv);
   else QMetaObject::metacall(obj, call, p.propertyIndex(), argv);
@@ -100,22 +100,22 @@ void propertyCall(QObject* obj, const QMetaProperty& p, QMetaObject::Call call, 
 
 // Object pointers are read and written through the meta-call, which needs
 // no registered meta-type.
-QObject* readPointer(QObject* obj, const QMetaProperty& p) {
+QObject* ReadPointer(QObject* obj, const QMetaProperty& p) {
   QObject* v = nullptr;
   int status = -1, flags = 0;
   void* argv[] = {&v, nullptr, &status, &flags};
-  propertyCall(obj, p, QMetaObject::ReadProperty, argv);
+  PropertyCall(obj, p, QMetaObject::ReadProperty, argv);
   return v;
 }
 
-void writePointer(QObject* obj, const QMetaProperty& p, QObject* value) {
+void WritePointer(QObject* obj, const QMetaProperty& p, QObject* value) {
   int status = -1, flags = 0;
   void* argv[] = {&value, nullptr, &status, &flags};
-  propertyCall(obj, p, QMetaObject::WriteProperty, argv);
+  PropertyCall(obj, p, QMetaObject::WriteProperty, argv);
 }
 
 // Whether obj is of the class that the property's pointer type names.
-bool fitsPointer(const QObject* obj, const QMetaProperty& p) {
+bool FitsPointer(const QObject* obj, const QMetaProperty& p) {
   QByteArray want = p.typeName();
   want.chop(1);
   want = want.trimmed();
@@ -124,7 +124,7 @@ bool fitsPointer(const QObject* obj, const QMetaProperty& p) {
   return false;
 }
 
-Kind pointerKind(const QObject* o) {
+Kind PointerKind(const QObject* o) {
   if (qobject_cast<const TComponent*>(o)) return Kind::Reference;
   if (qobject_cast<const TPersistent*>(o)) return Kind::Nested;
   return Kind::Unsupported;
@@ -132,8 +132,8 @@ Kind pointerKind(const QObject* o) {
 
 // Integers, enumerations and colours travel as raw little-endian bits of the
 // property's own size, which spares Qt's conversions between them.
-std::int64_t rawInt(const QVariant& v, int typeId) {
-  const int size = tkcompat::typeSize(typeId);
+std::int64_t RawInt(const QVariant& v, int typeId) {
+  const int size = tk::TypeSize(typeId);
   const bool isUnsigned = typeId == QMetaType::UInt || typeId == QMetaType::UShort ||
                           typeId == QMetaType::UChar || typeId == QMetaType::ULong || typeId == QMetaType::ULongLong;
   std::uint64_t bits = 0;
@@ -143,26 +143,26 @@ std::int64_t rawInt(const QVariant& v, int typeId) {
   return std::int64_t(bits);
 }
 
-QVariant intVariant(int typeId, std::int64_t value) {
-  const int size = tkcompat::typeSize(typeId);
+QVariant IntVariant(int typeId, std::int64_t value) {
+  const int size = tk::TypeSize(typeId);
   char buf[16] = {};
   std::memcpy(buf, &value, size_t(std::clamp(size, 0, 8)));
-  return tkcompat::makeVariant(typeId, buf);
+  return tk::MakeVariant(typeId, buf);
 }
 
-bool storedAlwaysUncached(const QMetaObject* mo, const char* name);
+bool IsStoredAlwaysUncached(const QMetaObject* mo, const char* name);
 
-bool storedAlways(const QMetaObject* mo, const char* name) {
+bool IsStoredAlways(const QMetaObject* mo, const char* name) {
   thread_local std::map<std::pair<const QMetaObject*, QByteArray>, bool> known;
   std::pair<const QMetaObject*, QByteArray> key{mo, QByteArray::fromRawData(name, int(std::strlen(name)))};
   if (auto it = known.find(key); it != known.end()) return it->second;
-  const bool r = storedAlwaysUncached(mo, name);
+  const bool r = IsStoredAlwaysUncached(mo, name);
   key.second = QByteArray(name);
   known.emplace(std::move(key), r);
   return r;
 }
 
-bool storedAlwaysUncached(const QMetaObject* mo, const char* name) {
+bool IsStoredAlwaysUncached(const QMetaObject* mo, const char* name) {
   const int i = mo->indexOfClassInfo("StoredAlways");
   if (i < 0) return false;
   const QByteArray list = mo->classInfo(i).value();
@@ -172,13 +172,13 @@ bool storedAlwaysUncached(const QMetaObject* mo, const char* name) {
   return false;
 }
 
-bool storesAll(const QMetaObject* mo) {
+bool StoresAll(const QMetaObject* mo) {
   const int i = mo->indexOfClassInfo("StoredAlways");
   return i >= 0 && qstrcmp(mo->classInfo(i).value(), "*") == 0;
 }
 
 // Case-insensitive, as the class library looks names up.
-int findPropertyUncached(const QMetaObject* mo, const QByteArray& name) {
+int FindPropertyUncached(const QMetaObject* mo, const QByteArray& name) {
   int i = mo->indexOfProperty(name.constData());
   if (i >= 0) return i;
   for (i = mo->propertyCount() - 1; i >= QObject::staticMetaObject.propertyCount(); --i)
@@ -191,11 +191,11 @@ int findPropertyUncached(const QMetaObject* mo, const QByteArray& name) {
 struct NamedProperty {
   int index = -1;  // -1: the class has none of that name
   QMetaProperty prop;
-  bool infoKnown = false;  // info holds for good (see classify)
+  bool infoKnown = false;  // info holds for good (see Classify)
   PropInfo info;
 };
 
-const NamedProperty& findProperty(const QMetaObject* mo, const QByteArray& name) {
+const NamedProperty& FindProperty(const QMetaObject* mo, const QByteArray& name) {
   thread_local std::unordered_map<const QMetaObject*, QHash<QByteArray, NamedProperty>> byClass;
   thread_local const QMetaObject* lastClass = nullptr;
   thread_local QHash<QByteArray, NamedProperty>* last = nullptr;
@@ -209,16 +209,16 @@ const NamedProperty& findProperty(const QMetaObject* mo, const QByteArray& name)
   // copy of its own.
   const QByteArray key(name.constData(), name.size());
   NamedProperty found;
-  found.index = findPropertyUncached(mo, key);
+  found.index = FindPropertyUncached(mo, key);
   if (found.index >= 0) {
     found.prop = mo->property(found.index);
-    found.info = classify(found.prop);
+    found.info = Classify(found.prop);
     found.infoKnown = found.info.kind != Kind::Unsupported && found.info.kind != Kind::Pointer;
   }
   return *last->insert(key, found);
 }
 
-int enumValue(const QMetaEnum& me, const QByteArray& key, bool& ok) {
+int EnumValue(const QMetaEnum& me, const QByteArray& key, bool& ok) {
   for (int i = 0; i < me.keyCount(); ++i)
     if (qstricmp(me.key(i), key.constData()) == 0) {
       ok = true;
@@ -228,7 +228,7 @@ int enumValue(const QMetaEnum& me, const QByteArray& key, bool& ok) {
   return 0;
 }
 
-QMetaEnum setEnum(const tkdetail::SetTypeInfo* s) {
+QMetaEnum EnumOfSet(const tk::SetTypeInfo* s) {
   const int i = s->enumScope ? s->enumScope->indexOfEnumerator(s->enumName) : -1;
   return i >= 0 ? s->enumScope->enumerator(i) : QMetaEnum();
 }
@@ -237,12 +237,12 @@ struct IntConsts {
   TIdentToInt identToInt;
   TIntToIdent intToIdent;
 };
-std::map<std::pair<const QMetaObject*, QByteArray>, IntConsts>& intConsts() {
+std::map<std::pair<const QMetaObject*, QByteArray>, IntConsts>& IntConstsTable() {
   static std::map<std::pair<const QMetaObject*, QByteArray>, IntConsts> m;
   return m;
 }
-const IntConsts* findIntConsts(const QMetaObject* mo, const char* prop) {
-  auto& m = intConsts();
+const IntConsts* FindIntConsts(const QMetaObject* mo, const char* prop) {
+  auto& m = IntConstsTable();
   if (m.empty()) return nullptr;
   for (; mo; mo = mo->superClass()) {
     auto it = m.find({mo, QByteArray(prop)});
@@ -253,14 +253,14 @@ const IntConsts* findIntConsts(const QMetaObject* mo, const char* prop) {
 
 // One untouched instance per class: properties equal to its values are
 // not written.
-std::map<const QMetaObject*, TComponent*>& pristineCache() {
+std::map<const QMetaObject*, TComponent*>& PristineCache() {
   static std::map<const QMetaObject*, TComponent*> cache;
   return cache;
 }
 
-TComponent* pristine(const QMetaObject* mo) {
-  if (storesAll(mo)) return nullptr;
-  auto& cache = pristineCache();
+TComponent* Pristine(const QMetaObject* mo) {
+  if (StoresAll(mo)) return nullptr;
+  auto& cache = PristineCache();
   auto it = cache.find(mo);
   if (it != cache.end()) return it->second;
   TComponent* c = nullptr;
@@ -280,7 +280,7 @@ struct WriteEntry {
   bool candidate = false;  // readable and stored
   bool writable = false;
   bool storedAlways = false;
-  bool infoKnown = false;  // info holds for good (see classify)
+  bool infoKnown = false;  // info holds for good (see Classify)
   PropInfo info;
   QString name;
   QByteArray utf8Name;
@@ -291,7 +291,7 @@ struct WritePlan {
   std::vector<WriteEntry> props;
 };
 
-const WritePlan& writePlan(const QMetaObject* mo) {
+const WritePlan& WritePlanOf(const QMetaObject* mo) {
   thread_local std::map<const QMetaObject*, WritePlan> known;
   thread_local const QMetaObject* lastClass = nullptr;
   thread_local const WritePlan* last = nullptr;
@@ -309,8 +309,8 @@ const WritePlan& writePlan(const QMetaObject* mo) {
     e.prop = mo->property(i);
     e.candidate = e.prop.isReadable() && e.prop.isStored();
     e.writable = e.prop.isWritable();
-    e.storedAlways = storedAlways(mo, e.prop.name());
-    e.info = classify(e.prop);
+    e.storedAlways = IsStoredAlways(mo, e.prop.name());
+    e.info = Classify(e.prop);
     e.infoKnown = e.info.kind != Kind::Unsupported && e.info.kind != Kind::Pointer;
     e.name = QString::fromLatin1(e.prop.name());
     e.utf8Name = e.name.toUtf8();
@@ -323,13 +323,13 @@ const WritePlan& writePlan(const QMetaObject* mo) {
 
 // Integers, enumerations, colours and booleans read straight into their raw
 // bits, without a QVariant; false when the size is not a plain one.
-bool readRawInt(QObject* obj, const QMetaProperty& p, int typeId, std::int64_t& out) {
-  const int size = tkcompat::typeSize(typeId);
+bool ReadRawInt(QObject* obj, const QMetaProperty& p, int typeId, std::int64_t& out) {
+  const int size = tk::TypeSize(typeId);
   if (size <= 0 || size > 8) return false;
   alignas(8) char buf[16] = {};
   int status = -1, flags = 0;
   void* argv[] = {buf, nullptr, &status, &flags};
-  propertyCall(obj, p, QMetaObject::ReadProperty, argv);
+  PropertyCall(obj, p, QMetaObject::ReadProperty, argv);
   const bool isUnsigned = typeId == QMetaType::UInt || typeId == QMetaType::UShort ||
                           typeId == QMetaType::UChar || typeId == QMetaType::ULong || typeId == QMetaType::ULongLong;
   std::uint64_t bits = 0;
@@ -341,21 +341,21 @@ bool readRawInt(QObject* obj, const QMetaProperty& p, int typeId, std::int64_t& 
 
 // A property whose type is exactly T, read straight into out.
 template <typename T>
-void readInto(QObject* obj, const QMetaProperty& p, T& out) {
+void ReadInto(QObject* obj, const QMetaProperty& p, T& out) {
   int status = -1, flags = 0;
   void* argv[] = {&out, nullptr, &status, &flags};
-  propertyCall(obj, p, QMetaObject::ReadProperty, argv);
+  PropertyCall(obj, p, QMetaObject::ReadProperty, argv);
 }
 
 // ... and written the same way.
-bool writeRawInt(QObject* obj, const QMetaProperty& p, int typeId, std::int64_t value) {
-  const int size = tkcompat::typeSize(typeId);
+bool WriteRawInt(QObject* obj, const QMetaProperty& p, int typeId, std::int64_t value) {
+  const int size = tk::TypeSize(typeId);
   if (size <= 0 || size > 8) return false;
   alignas(8) char buf[16] = {};
   std::memcpy(buf, &value, size_t(size));
   int status = -1, flags = 0;
   void* argv[] = {buf, nullptr, &status, &flags};
-  propertyCall(obj, p, QMetaObject::WriteProperty, argv);
+  PropertyCall(obj, p, QMetaObject::WriteProperty, argv);
   return true;
 }
 
@@ -369,7 +369,7 @@ struct PristineValue {
   QByteArray handler;  // methods: the handler's name
 };
 
-std::vector<PristineValue>& pristineValues(const QObject* ancestor, size_t count) {
+std::vector<PristineValue>& PristineValues(const QObject* ancestor, size_t count) {
   thread_local std::map<const QObject*, std::vector<PristineValue>> known;
   thread_local const QObject* lastAncestor = nullptr;
   thread_local std::vector<PristineValue>* last = nullptr;
@@ -385,7 +385,7 @@ std::vector<PristineValue>& pristineValues(const QObject* ancestor, size_t count
 }  // namespace
 
 void RegisterIntegerConsts(TPersistentClass Class, const char* PropName, TIdentToInt IdentToInt, TIntToIdent IntToIdent) {
-  intConsts()[{Class, QByteArray(PropName)}] = IntConsts{std::move(IdentToInt), std::move(IntToIdent)};
+  IntConstsTable()[{Class, QByteArray(PropName)}] = IntConsts{std::move(IdentToInt), std::move(IntToIdent)};
 }
 
 void DoubleToExtended(long double Value, std::uint8_t Out[10]) {
@@ -619,7 +619,7 @@ void TWriter::WriteData(TComponent* Instance) {
   TFilerFlags flags;
   if (Instance->ComponentState().Contains(csInline)) flags.Include(ffInline);
   WritePrefix(flags, 0);
-  WriteStr(writePlan(Instance->metaObject()).className);
+  WriteStr(WritePlanOf(Instance->metaObject()).className);
   WriteStr(Instance->Name().toUtf8());
   WriteProperties(Instance);
   WriteListEnd();
@@ -629,7 +629,7 @@ void TWriter::WriteData(TComponent* Instance) {
 
 void TWriter::WriteProperties(TPersistent* Instance) {
   QObject* ancestor = nullptr;
-  if (auto* c = qobject_cast<TComponent*>(Instance); c && !StoreDefaults) ancestor = pristine(c->metaObject());
+  if (auto* c = qobject_cast<TComponent*>(Instance); c && !StoreDefaults) ancestor = Pristine(c->metaObject());
   WritePublished(Instance, ancestor);
   TPersistent* saved = FAncestor;
   FAncestor = qobject_cast<TPersistent*>(ancestor);
@@ -643,7 +643,7 @@ void TWriter::WriteProperties(TPersistent* Instance) {
 }
 
 void TWriter::WritePublished(TPersistent* Instance, QObject* Ancestor) {
-  const size_t n = writePlan(Instance->metaObject()).props.size();
+  const size_t n = WritePlanOf(Instance->metaObject()).props.size();
   for (size_t i = 0; i < n; ++i) WriteProperty(Instance, int(i), Ancestor);
 }
 
@@ -659,20 +659,20 @@ String TWriter::ComponentRefName(TComponent* Component) const {
 }
 
 void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor) {
-  const WritePlan& plan = writePlan(Instance->metaObject());
+  const WritePlan& plan = WritePlanOf(Instance->metaObject());
   const WriteEntry& entry = plan.props[size_t(Index)];
   const QMetaProperty& Prop = entry.prop;
   if (!entry.candidate || !Instance->IsPropertyStored(Prop.name())) return;
-  PropInfo info = entry.infoKnown ? entry.info : classify(Prop);
+  PropInfo info = entry.infoKnown ? entry.info : Classify(Prop);
   if (info.kind == Kind::Unsupported) return;
   if (Ancestor && entry.storedAlways) Ancestor = nullptr;
   QObject* pointer = nullptr;
   QObject* oldPointer = nullptr;
   if (info.kind == Kind::Pointer || info.kind == Kind::Reference || info.kind == Kind::Nested) {
-    pointer = readPointer(Instance, Prop);
-    if (Ancestor) oldPointer = readPointer(Ancestor, Prop);
+    pointer = ReadPointer(Instance, Prop);
+    if (Ancestor) oldPointer = ReadPointer(Ancestor, Prop);
     if (info.kind == Kind::Pointer) {
-      info.kind = pointerKind(pointer ? pointer : oldPointer);
+      info.kind = PointerKind(pointer ? pointer : oldPointer);
       if (info.kind == Kind::Unsupported) return;
     }
   }
@@ -684,7 +684,7 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
 
   // The pristine instance's value of this property, read once.
   const auto pristineValue = [&]() -> PristineValue& {
-    return pristineValues(Ancestor, plan.props.size())[size_t(Index)];
+    return PristineValues(Ancestor, plan.props.size())[size_t(Index)];
   };
   const bool plainInt = info.kind == Kind::Bool || info.kind == Kind::Integer || info.kind == Kind::Enum ||
                         info.kind == Kind::Color;
@@ -692,14 +692,14 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
   bool haveRaw = false;
   QVariant value, old;
   if (plainInt && !pointer && !oldPointer) {
-    // Same bits as a QVariant read gives (see rawInt), without making one.
-    haveRaw = readRawInt(Instance, Prop, info.typeId, v);
+    // Same bits as a QVariant read gives (see RawInt), without making one.
+    haveRaw = ReadRawInt(Instance, Prop, info.typeId, v);
     if (haveRaw && info.kind == Kind::Bool) v = v != 0;
     if (haveRaw && Ancestor) {
       PristineValue& pv = pristineValue();
       if (!pv.known) {
         std::int64_t raw = 0;
-        readRawInt(Ancestor, Prop, info.typeId, raw);
+        ReadRawInt(Ancestor, Prop, info.typeId, raw);
         pv.raw = info.kind == Kind::Bool ? std::int64_t(raw != 0) : raw;
         pv.known = true;
       }
@@ -721,8 +721,8 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
       old = pv.value;
     }
     if (plainInt) {
-      v = info.kind == Kind::Bool ? std::int64_t(value.toBool()) : rawInt(value, info.typeId);
-      if (Ancestor) w = info.kind == Kind::Bool ? std::int64_t(old.toBool()) : rawInt(old, info.typeId);
+      v = info.kind == Kind::Bool ? std::int64_t(value.toBool()) : RawInt(value, info.typeId);
+      if (Ancestor) w = info.kind == Kind::Bool ? std::int64_t(old.toBool()) : RawInt(old, info.typeId);
     }
   }
 
@@ -760,13 +760,13 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
     }
     case Kind::Method: {
       TMethod m;
-      readInto(Instance, Prop, m);
+      ReadInto(Instance, Prop, m);
       QByteArray was;
       if (Ancestor) {
         PristineValue& pv = pristineValue();
         if (!pv.known) {
           TMethod a;
-          readInto(Ancestor, Prop, a);
+          ReadInto(Ancestor, Prop, a);
           pv.handler = a.Name;
           pv.known = true;
         }
@@ -784,7 +784,7 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
       if (Ancestor && info.set->toBits(old.constData()) == bits) return;
       writeName();
       WriteValue(vaSet);
-      const QMetaEnum me = setEnum(info.set);
+      const QMetaEnum me = EnumOfSet(info.set);
       for (int b = 0; b < 32; ++b)
         if (bits & (1u << b)) {
           const char* key = me.isValid() ? me.valueToKey(b) : nullptr;
@@ -809,7 +809,7 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
         String ident;
         if (info.kind == Kind::Color && ColorToIdent(std::int32_t(v), ident)) {
           WriteIdent(ident);
-        } else if (const IntConsts* ic = findIntConsts(Instance->metaObject(), Prop.name());
+        } else if (const IntConsts* ic = FindIntConsts(Instance->metaObject(), Prop.name());
                    ic && ic->intToIdent && ic->intToIdent(int(v), ident)) {
           WriteIdent(ident);
         } else {
@@ -827,11 +827,11 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
     }
     case Kind::String: {
       String str;
-      readInto(Instance, Prop, str);
+      ReadInto(Instance, Prop, str);
       if (Ancestor) {
         PristineValue& pv = pristineValue();
         if (!pv.known) {
-          readInto(Ancestor, Prop, pv.text);
+          ReadInto(Ancestor, Prop, pv.text);
           pv.known = true;
         }
         if (pv.text == str) return;
@@ -879,7 +879,7 @@ void TReader::Refill() {
   const std::int64_t n = FStream->Read(FBuffer.data(), FBuffer.size());
   FBufPos = 0;
   FBufEnd = int(std::max<std::int64_t>(0, n));
-  if (FBufEnd == 0) throw readError();
+  if (FBufEnd == 0) throw ReadError();
 }
 
 std::uint8_t TReader::ReadByte() {
@@ -922,7 +922,7 @@ void TReader::CheckValue(TValueType Value) {
   if (ReadValue() != Value) {
     --FBufPos;
     SkipValue();
-    throw invalidValue();
+    throw InvalidValue();
   }
 }
 
@@ -934,9 +934,9 @@ void TReader::ReadSignature() {
   try {
     ReadBytes(sig, 4);
   } catch (const EReadError&) {
-    throw invalidFormat();
+    throw InvalidFormat();
   }
-  if (std::memcmp(sig, "TPF0", 4) != 0) throw invalidFormat();
+  if (std::memcmp(sig, "TPF0", 4) != 0) throw InvalidFormat();
 }
 
 void TReader::ReadPrefix(TFilerFlags& Flags, int& ChildPos) {
@@ -963,13 +963,13 @@ std::int64_t TReader::ReadInt64() {
     default:
       --FBufPos;
       SkipValue();
-      throw invalidValue();
+      throw InvalidValue();
   }
 }
 
 int TReader::ReadInteger() {
   const std::int64_t v = ReadInt64();
-  if (v < INT32_MIN || v > INT32_MAX) throw invalidValue();
+  if (v < INT32_MIN || v > INT32_MAX) throw InvalidValue();
   return int(v);
 }
 
@@ -979,17 +979,17 @@ bool TReader::ReadBoolean() {
   if (t == vaFalse) return false;
   --FBufPos;
   SkipValue();
-  throw invalidValue();
+  throw InvalidValue();
 }
 
 namespace {
-std::int32_t checkedLength(std::int32_t n, TStream* stream, std::int64_t buffered, std::int64_t unit) {
+std::int32_t CheckedLength(std::int32_t n, TStream* stream, std::int64_t buffered, std::int64_t unit) {
   // A length that the rest of the stream cannot hold is damage, not a reason
   // to allocate.
-  if (n < 0) throw readError();
+  if (n < 0) throw ReadError();
   if (std::int64_t(n) * unit > buffered) {
     const std::int64_t left = buffered + std::max<std::int64_t>(0, stream->Size() - stream->Position());
-    if (std::int64_t(n) * unit > left) throw readError();
+    if (std::int64_t(n) * unit > left) throw ReadError();
   }
   return n;
 }
@@ -1006,12 +1006,12 @@ String TReader::ReadString() {
     case vaUTF8String:
     case vaWString:
       ReadBytes(&n, 4);
-      n = checkedLength(n, FStream, FBufEnd - FBufPos, t == vaWString ? 2 : 1);
+      n = CheckedLength(n, FStream, FBufEnd - FBufPos, t == vaWString ? 2 : 1);
       break;
     default:
       --FBufPos;
       SkipValue();
-      throw invalidValue();
+      throw InvalidValue();
   }
   if (t == vaWString) {
     String s(n, Qt::Uninitialized);
@@ -1037,7 +1037,7 @@ String TReader::ReadIdent() {
     default:
       --FBufPos;
       SkipValue();
-      throw invalidValue();
+      throw InvalidValue();
   }
 }
 
@@ -1089,7 +1089,7 @@ QByteArray TReader::ReadBinary() {
   CheckValue(vaBinary);
   std::int32_t n;
   ReadBytes(&n, 4);
-  n = checkedLength(n, FStream, FBufEnd - FBufPos, 1);
+  n = CheckedLength(n, FStream, FBufEnd - FBufPos, 1);
   QByteArray data(n, Qt::Uninitialized);
   ReadBytes(data.data(), n);
   return data;
@@ -1106,7 +1106,7 @@ void TReader::SkipValue() {
   };
   if (++FDepth > kMaxDepth) {
     FDepth = 0;
-    throw invalidFormat();
+    throw InvalidFormat();
   }
   struct Leave {
     int& d;
@@ -1127,12 +1127,12 @@ void TReader::SkipValue() {
     case vaString: case vaIdent: skip(ReadByte()); break;
     case vaLString: case vaUTF8String: case vaBinary:
       ReadBytes(&n, 4);
-      if (n < 0) throw readError();
+      if (n < 0) throw ReadError();
       skip(n);
       break;
     case vaWString:
       ReadBytes(&n, 4);
-      if (n < 0) throw readError();
+      if (n < 0) throw ReadError();
       skip(std::int64_t(n) * 2);
       break;
     case vaSet:
@@ -1145,7 +1145,7 @@ void TReader::SkipValue() {
       while (!EndOfList()) {
         const TValueType t = NextValue();
         if (t == vaInt8 || t == vaInt16 || t == vaInt32) SkipValue();
-        if (ReadValue() != vaList) throw invalidFormat();
+        if (ReadValue() != vaList) throw InvalidFormat();
         while (!EndOfList()) {
           skip(ReadByte());  // property name
           SkipValue();
@@ -1155,7 +1155,7 @@ void TReader::SkipValue() {
       ReadByte();
       break;
     default:
-      throw invalidFormat();
+      throw InvalidFormat();
   }
 }
 
@@ -1246,7 +1246,7 @@ void TReader::ReadComponents(TComponent* AOwner, TComponent* AParent, const TRea
 TComponent* TReader::ReadComponent(TComponent* Component) {
   if (++FDepth > kMaxDepth) {
     FDepth = 0;
-    throw invalidFormat();
+    throw InvalidFormat();
   }
   struct Leave {
     int& d;
@@ -1347,11 +1347,11 @@ void TReader::ReadProperty(TComponent* Instance) {
     QObject* obj = Instance;
     const QList<QByteArray> parts = path.contains('.') ? path.split('.') : QList<QByteArray>{};
     for (int i = 0; i + 1 < parts.size(); ++i) {
-      const NamedProperty found = findProperty(obj->metaObject(), parts[i]);
+      const NamedProperty found = FindProperty(obj->metaObject(), parts[i]);
       QObject* next = nullptr;
       if (found.index >= 0) {
-        const Kind k = found.infoKnown ? found.info.kind : classify(found.prop).kind;
-        if (k == Kind::Nested || k == Kind::Pointer) next = qobject_cast<TPersistent*>(readPointer(obj, found.prop));
+        const Kind k = found.infoKnown ? found.info.kind : Classify(found.prop).kind;
+        if (k == Kind::Nested || k == Kind::Pointer) next = qobject_cast<TPersistent*>(ReadPointer(obj, found.prop));
         if (next && qobject_cast<TComponent*>(next)) next = nullptr;
       }
       if (!next) throw EReadError(QStringLiteral("Property %1 does not exist").arg(QString::fromUtf8(parts[i])));
@@ -1359,9 +1359,9 @@ void TReader::ReadProperty(TComponent* Instance) {
     }
     const QByteArray last = parts.isEmpty() ? path : parts.last();
     // A copy: reading the value may look up more names.
-    const NamedProperty found = findProperty(obj->metaObject(), last);
+    const NamedProperty found = FindProperty(obj->metaObject(), last);
     if (found.index >= 0 && found.prop.isWritable()) {
-      ReadPropValue(obj, found.prop, found.infoKnown ? found.info : classify(found.prop));
+      ReadPropValue(obj, found.prop, found.infoKnown ? found.info : Classify(found.prop));
       return;
     }
     FPropName = QString::fromUtf8(last);
@@ -1397,7 +1397,7 @@ void TReader::SeekTo(std::int64_t Position) {
 void TReader::SkipComponentData() {
   if (++FDepth > kMaxDepth) {
     FDepth = 0;
-    throw invalidFormat();
+    throw InvalidFormat();
   }
   struct Leave {
     int& d;
@@ -1421,10 +1421,10 @@ void TReader::SkipComponentData() {
 
 void TReader::ReadPropValue(QObject* Instance, const QMetaProperty& Prop, const PropInfo& info) {
   auto set = [&](const QVariant& v) {
-    if (!Prop.write(Instance, v)) throw invalidValue();
+    if (!Prop.write(Instance, v)) throw InvalidValue();
   };
   auto setInt = [&](std::int64_t v) {
-    if (!writeRawInt(Instance, Prop, info.typeId, v)) set(intVariant(info.typeId, v));
+    if (!WriteRawInt(Instance, Prop, info.typeId, v)) set(IntVariant(info.typeId, v));
   };
   switch (info.kind) {
     case Kind::Bool: {
@@ -1433,7 +1433,7 @@ void TReader::ReadPropValue(QObject* Instance, const QMetaProperty& Prop, const 
         const String id = ReadIdent();
         if (SameText(id, QStringLiteral("True"))) setInt(true);
         else if (SameText(id, QStringLiteral("False"))) setInt(false);
-        else throw invalidValue();
+        else throw InvalidValue();
       } else {
         setInt(ReadBoolean());
       }
@@ -1445,10 +1445,10 @@ void TReader::ReadPropValue(QObject* Instance, const QMetaProperty& Prop, const 
         const String id = ReadIdent();
         std::int32_t c = 0;
         int v = 0;
-        const IntConsts* ic = findIntConsts(Instance->metaObject(), Prop.name());
+        const IntConsts* ic = FindIntConsts(Instance->metaObject(), Prop.name());
         if (info.kind == Kind::Color && IdentToColor(id, c)) setInt(c);
         else if (ic && ic->identToInt && ic->identToInt(id, v)) setInt(v);
-        else throw invalidValue();
+        else throw InvalidValue();
         return;
       }
       setInt(ReadInt64());
@@ -1457,24 +1457,24 @@ void TReader::ReadPropValue(QObject* Instance, const QMetaProperty& Prop, const 
     case Kind::Enum: {
       const String id = ReadIdent();
       bool ok = false;
-      const int v = enumValue(Prop.enumerator(), id.toUtf8(), ok);
-      if (!ok) throw invalidValue();
+      const int v = EnumValue(Prop.enumerator(), id.toUtf8(), ok);
+      if (!ok) throw InvalidValue();
       setInt(v);
       return;
     }
     case Kind::Set: {
       CheckValue(vaSet);
-      const QMetaEnum me = setEnum(info.set);
+      const QMetaEnum me = EnumOfSet(info.set);
       std::uint32_t bits = 0;
       bool bad = false;
       for (QByteArray key = ReadStr(); !key.isEmpty(); key = ReadStr()) {
         bool ok = false;
-        const int v = me.isValid() ? enumValue(me, key, ok) : 0;
+        const int v = me.isValid() ? EnumValue(me, key, ok) : 0;
         if (!ok || v < 0 || v > 31) bad = true;
         else bits |= 1u << v;
       }
-      if (bad) throw invalidValue();
-      QVariant v = tkcompat::makeVariant(info.typeId, nullptr);
+      if (bad) throw InvalidValue();
+      QVariant v = tk::MakeVariant(info.typeId, nullptr);
       info.set->fromBits(v.data(), bits);
       set(v);
       return;
@@ -1501,17 +1501,17 @@ void TReader::ReadPropValue(QObject* Instance, const QMetaProperty& Prop, const 
       // Handlers live on the root, or on whoever owns it (a control
       // restored on its own keeps the form's handlers).
       for (TComponent* r = FLookupRoot; r; r = r->Owner())
-        if (tkdetail::HasMethod(r, name, -1)) {
+        if (tk::HasMethod(r, name, -1)) {
           set(QVariant::fromValue(TMethod{r, name}));
           return;
         }
-      throw invalidValue();
+      throw InvalidValue();
     }
     case Kind::Reference:
     case Kind::Pointer: {
       if (NextValue() == vaNil) {
         ReadValue();
-        writePointer(Instance, Prop, nullptr);
+        WritePointer(Instance, Prop, nullptr);
         return;
       }
       const String name = ReadIdent();
@@ -1521,7 +1521,7 @@ void TReader::ReadPropValue(QObject* Instance, const QMetaProperty& Prop, const 
     case Kind::Nested:
     case Kind::Unsupported:
       SkipValue();
-      throw invalidValue();
+      throw InvalidValue();
   }
 }
 
@@ -1561,7 +1561,7 @@ void TReader::FixupReferences() {
     TComponent* target = ResolveName(f.Name);
     if (!target) continue;  // unresolved references stay nil
     const QMetaProperty p = f.Instance->metaObject()->property(f.PropIndex);
-    if (!fitsPointer(target, p)) continue;
-    writePointer(f.Instance, p, target);
+    if (!FitsPointer(target, p)) continue;
+    WritePointer(f.Instance, p, target);
   }
 }

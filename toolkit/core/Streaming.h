@@ -18,9 +18,13 @@
 class TReader;
 class TWriter;
 class QMetaProperty;
-namespace tkdetail {
+namespace tk {
 struct PropInfo;
-}
+// How deep records, lists and collections may nest, in a stream and in its
+// object text: deeper input is refused as damaged rather than read by a
+// recursion that could exhaust the stack.
+inline constexpr int kMaxDepth = 256;
+}  // namespace tk
 
 enum TValueType : std::uint8_t {
   vaNull, vaList, vaInt8, vaInt16, vaInt32, vaExtended, vaString, vaIdent, vaFalse, vaTrue, vaBinary,
@@ -245,7 +249,7 @@ class TReader : public TFiler {
   // Where the next byte is read from; drops what is buffered.
   void SeekTo(std::int64_t Position);
   void ReadProperty(TComponent* Instance);
-  void ReadPropValue(QObject* Instance, const QMetaProperty& Prop, const tkdetail::PropInfo& Info);
+  void ReadPropValue(QObject* Instance, const QMetaProperty& Prop, const tk::PropInfo& Info);
   void FixupReferences();
   void CallLoaded();
   void ReadBytes(void* Buf, std::int64_t Count);

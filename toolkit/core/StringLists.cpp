@@ -49,7 +49,7 @@ String TStrings::Text() const {
   return s;
 }
 
-static QStringList splitLines(const String& Text) {
+static QStringList SplitLines(const String& Text) {
   QStringList lines;
   const int n = int(Text.size());
   int start = 0;
@@ -67,7 +67,7 @@ static QStringList splitLines(const String& Text) {
 void TStrings::SetText(const String& Text) {
   BeginUpdate();
   Clear();
-  for (const String& line : splitLines(Text)) Add(line);
+  for (const String& line : SplitLines(Text)) Add(line);
   EndUpdate();
 }
 
@@ -178,7 +178,7 @@ void TStringList::Clear() {
 }
 
 void TStringList::SetText(const String& Text) {
-  FList = splitLines(Text);
+  FList = SplitLines(Text);
   Changed();
 }
 
