@@ -63,7 +63,7 @@ String BareTypeName(const char* Name) {
 // Integers, enumerations and colours travel as the raw bits of the
 // property's own size, which spares Qt's conversions between them.
 std::int64_t RawInt(const QVariant& V, int TypeId) {
-  const int Size = tkcompat::typeSize(TypeId);
+  const int Size = tk::TypeSize(TypeId);
   std::uint64_t Bits = 0;
   if (Size <= 0 || Size > 8) return 0;
   std::memcpy(&Bits, V.constData(), size_t(Size));
@@ -72,19 +72,19 @@ std::int64_t RawInt(const QVariant& V, int TypeId) {
 }
 
 QVariant IntVariant(int TypeId, std::int64_t Value) {
-  const int Size = tkcompat::typeSize(TypeId);
+  const int Size = tk::TypeSize(TypeId);
   char Buf[16] = {};
   std::memcpy(Buf, &Value, size_t(qBound(0, Size, 8)));
-  return tkcompat::makeVariant(TypeId, Buf);
+  return tk::MakeVariant(TypeId, Buf);
 }
 
-const tkdetail::SetTypeInfo* SetInfoOf(const TPropInfo& Prop) {
-  return tkdetail::FindSetType(tkcompat::metaTypeId(MetaOf(Prop)));
+const tk::SetTypeInfo* SetInfoOf(const TPropInfo& Prop) {
+  return tk::FindSetType(tk::MetaTypeId(MetaOf(Prop)));
 }
 
 QMetaEnum EnumOf(const TPropInfo& Prop) {
   if (Prop.Kind == tkSet) {
-    const tkdetail::SetTypeInfo* Info = SetInfoOf(Prop);
+    const tk::SetTypeInfo* Info = SetInfoOf(Prop);
     if (!Info || !Info->enumScope) return {};
     const int I = Info->enumScope->indexOfEnumerator(Info->enumName);
     return I >= 0 ? Info->enumScope->enumerator(I) : QMetaEnum();
@@ -125,7 +125,7 @@ std::vector<TPropInfo> GetPropInfos(const TObject* Instance) {
     Info.Declaring = Mo;
     Info.Index = I;
     Info.Writable = P.isWritable();
-    const int Id = tkcompat::metaTypeId(P);
+    const int Id = tk::MetaTypeId(P);
     if (Id == QMetaType::Bool) {
       Info.Kind = tkEnumeration;
       Info.TypeName = QStringLiteral("Boolean");
@@ -137,7 +137,7 @@ std::vector<TPropInfo> GetPropInfos(const TObject* Instance) {
     } else if (Id == qMetaTypeId<TMethod>()) {
       Info.Kind = tkMethod;
       Info.TypeName = QStringLiteral("TMethod");
-    } else if (tkdetail::FindSetType(Id)) {
+    } else if (tk::FindSetType(Id)) {
       Info.Kind = tkSet;
       Info.TypeName = BareTypeName(P.typeName());
     } else if (P.isEnumType()) {
@@ -154,7 +154,7 @@ std::vector<TPropInfo> GetPropInfos(const TObject* Instance) {
       Info.TypeName = QStringLiteral("String");
     } else if (QByteArray(P.typeName()).endsWith('*')) {
       Info.TypeName = BareTypeName(P.typeName());
-      Info.ClassType = tkcompat::propertyMetaObject(P);
+      Info.ClassType = tk::PropertyMetaObject(P);
       if (!Info.ClassType) Info.ClassType = GetClass(Info.TypeName);
       if (!Info.ClassType)
         if (TObject* Current = ReadPointer(const_cast<TObject*>(Instance), Info)) Info.ClassType = Current->metaObject();
@@ -175,20 +175,20 @@ std::int64_t GetOrdProp(TObject* Instance, const TPropInfo& Prop) {
   const QMetaProperty P = MetaOf(Prop);
   const QVariant V = P.read(Instance);
   if (Prop.Kind == tkSet) {
-    const tkdetail::SetTypeInfo* Info = SetInfoOf(Prop);
+    const tk::SetTypeInfo* Info = SetInfoOf(Prop);
     return Info ? std::int64_t(Info->toBits(V.constData())) : 0;
   }
   if (IsBoolean(Prop)) return V.toBool() ? 1 : 0;
-  return RawInt(V, tkcompat::metaTypeId(P));
+  return RawInt(V, tk::MetaTypeId(P));
 }
 
 void SetOrdProp(TObject* Instance, const TPropInfo& Prop, std::int64_t Value) {
   const QMetaProperty P = MetaOf(Prop);
-  const int Id = tkcompat::metaTypeId(P);
+  const int Id = tk::MetaTypeId(P);
   if (Prop.Kind == tkInteger && (Value < Prop.MinValue || Value > Prop.MaxValue))
     throw EConvertError(QStringLiteral("Value must be between %1 and %2").arg(Prop.MinValue).arg(Prop.MaxValue));
   if (Prop.Kind == tkSet) {
-    const tkdetail::SetTypeInfo* Info = SetInfoOf(Prop);
+    const tk::SetTypeInfo* Info = SetInfoOf(Prop);
     if (!Info) return;
     QVariant V = P.read(Instance);
     Info->fromBits(V.data(), std::uint32_t(Value));
@@ -212,7 +212,7 @@ double GetFloatProp(TObject* Instance, const TPropInfo& Prop) { return MetaOf(Pr
 
 void SetFloatProp(TObject* Instance, const TPropInfo& Prop, double Value) {
   const QMetaProperty P = MetaOf(Prop);
-  if (tkcompat::metaTypeId(P) == QMetaType::Float) P.write(Instance, QVariant(float(Value)));
+  if (tk::MetaTypeId(P) == QMetaType::Float) P.write(Instance, QVariant(float(Value)));
   else P.write(Instance, QVariant(Value));
 }
 
