@@ -46,7 +46,8 @@ install(FILES ${CMAKE_BINARY_DIR}/PlanoraConfig.cmake ${CMAKE_BINARY_DIR}/Planor
 # on their include path. The toolkit's internal headers, which say so in
 # their opening comment, stay behind, as do the designer's (it publishes
 # only the ones named here).
-set(PLANORA_DESIGNER_HEADERS designer/Planora.h designer/PlanoraReg.h designer/Planoracnsts.h board/PlanoraBoard.h)
+set(PLANORA_DESIGNER_HEADERS designer/Planora.h designer/PlanoraReg.h designer/Planoracnsts.h designer/PlanoraInspector.h
+  designer/PlanoraTree.h board/PlanoraBoard.h)
 file(GLOB_RECURSE toolkit_headers RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/toolkit/*.h)
 set(PLANORA_PUBLIC_HEADERS ${PLANORA_DESIGNER_HEADERS})
 foreach(header ${toolkit_headers})
