@@ -67,7 +67,7 @@ TEST_F(ForeignFormsTest, UnassignedHookFailsAsBeforeAndChangesNothing) {
     Planora->PasteFromClipboard();
     ADD_FAILURE() << "no error";
   } catch (const EReadError& E) {
-    EXPECT_EQ(E.Message(), QStringLiteral("Error reading Panel7.Anchors: Property Anchors does not exist"));
+    EXPECT_EQ(E.Message(), QStringLiteral("Error reading Panel7.ExplicitWidth: Property ExplicitWidth does not exist"));
   }
   EXPECT_TRUE(ChildNames(Base).isEmpty());
 }
@@ -75,7 +75,6 @@ TEST_F(ForeignFormsTest, UnassignedHookFailsAsBeforeAndChangesNothing) {
 TEST_F(ForeignFormsTest, IgnoredErrorsSkipThePropertyOrTheRecordAndReadingGoesOn) {
   const QStringList Messages = PasteIgnoring(String::fromLatin1(kForeign));
   EXPECT_EQ(Messages, QStringList({
-                          QStringLiteral("Error reading Panel7.Anchors: Property Anchors does not exist"),
                           QStringLiteral("Error reading Panel7.ExplicitWidth: Property ExplicitWidth does not exist"),
                           QStringLiteral("Error reading Button7.OnClick: Invalid property value"),
                           QStringLiteral("Error reading Button7.Kind: Property Kind does not exist"),
@@ -85,6 +84,7 @@ TEST_F(ForeignFormsTest, IgnoredErrorsSkipThePropertyOrTheRecordAndReadingGoesOn
   ASSERT_NE(Panel, nullptr);
   EXPECT_EQ(ChildNames(Base), QStringList({QStringLiteral("Panel7")}));
   EXPECT_EQ(Panel->BoundsRect(), Bounds(8, 16, 185, 41));
+  EXPECT_EQ(Panel->Anchors(), TAnchors({akLeft, akTop, akRight}));
   // The unknown class goes with what is nested in it; the rest is read on.
   EXPECT_EQ(ChildNames(Panel), QStringList({QStringLiteral("Label7"), QStringLiteral("Button7")}));
   EXPECT_EQ(Form->FindComponent(QStringLiteral("Inner1")), nullptr);
@@ -96,6 +96,11 @@ TEST_F(ForeignFormsTest, IgnoredErrorsSkipThePropertyOrTheRecordAndReadingGoesOn
   EXPECT_FALSE(static_cast<bool>(Button->OnClick));
   EXPECT_EQ(static_cast<TLabel*>(Form->FindComponent(QStringLiteral("Label7")))->Caption(), QStringLiteral("Hi"));
   EXPECT_EQ(Planora->GetControlCount(), 1);
+  // Anchors are stored as the IDE stores them, the default not at all.
+  Planora->CopyToClipboard();
+  const String Copied = ClipboardText();
+  EXPECT_TRUE(Copied.contains(QStringLiteral("\n  Anchors = [akLeft, akTop, akRight]\r\n"))) << Copied.toStdString();
+  EXPECT_EQ(Copied.count(QStringLiteral("Anchors")), 1) << Copied.toStdString();
 }
 
 TEST_F(ForeignFormsTest, RefusedErrorFailsThePasteAndChangesNothing) {

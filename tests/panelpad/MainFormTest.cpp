@@ -670,8 +670,8 @@ TEST_F(MainFormTest, PasteOfForeignTextAsksOnceAndYesPastesTheRest) {
     ProcessEvents();
     ASSERT_EQ(Asked.size(), 1u);
     EXPECT_EQ(Asked[0],
-              "This design uses 4 properties and 1 class that panelpad does not know "
-              "(Anchors, ExplicitWidth, TextHint, ...). Paste without them?");
+              "This design uses 3 properties and 1 class that panelpad does not know "
+              "(ExplicitWidth, TextHint, ParentBackground, ...). Paste without them?");
     EXPECT_EQ(Design(), C.Design);
     if (C.Answer == IDYES) {
       auto* Button = qobject_cast<TButton*>(Form->FindComponent(QStringLiteral("Button7")));

@@ -113,6 +113,35 @@ TEST_F(Controls, AlignedChildrenFillTheirParent) {
   EXPECT_EQ(client->BoundsRect(), Rect(40, 30, 300, 200));
 }
 
+// A resize of the parent by 60 x 30 moves or stretches the children
+// anchored right or bottom; aligned ones follow their alignment alone.
+TEST_F(Controls, AnchoredChildrenFollowTheirParentsResize) {
+  struct Case {
+    TAnchors Anchors;
+    TRect After;
+  };
+  const Case Cases[] = {
+      {{akLeft, akTop}, Bounds(10, 10, 50, 20)},
+      {{akLeft, akTop, akRight}, Bounds(10, 10, 110, 20)},
+      {{akTop, akRight}, Bounds(70, 10, 50, 20)},
+      {{akLeft, akBottom}, Bounds(10, 40, 50, 20)},
+      {{akLeft, akTop, akRight, akBottom}, Bounds(10, 10, 110, 50)},
+      {{akRight, akBottom}, Bounds(70, 40, 50, 20)},
+  };
+  std::vector<TProbe*> Children;
+  for (const Case& C : Cases) {
+    Children.push_back(new TProbe(Panel, 10, 10, 50, 20));
+    Children.back()->SetAnchors(C.Anchors);
+  }
+  auto* Aligned = new TProbe(Panel, 0, 0, 30, 30);
+  Aligned->SetAlign(alLeft);
+  Aligned->SetAnchors({akLeft, akTop, akRight, akBottom});
+  EXPECT_EQ(Children[1]->BoundsRect(), Bounds(10, 10, 50, 20));  // nothing moves before the resize
+  Panel->SetBounds(20, 20, 260, 180);
+  for (size_t I = 0; I < Children.size(); ++I) EXPECT_EQ(Children[I]->BoundsRect(), Cases[I].After) << I;
+  EXPECT_EQ(Aligned->BoundsRect(), Bounds(0, 0, 30, 180));
+}
+
 TEST_F(Controls, ColourAndFontComeFromTheParentUntilSet) {
   auto* block = new TBlock(Panel, 0, 0, 5, 5, clRed);
   EXPECT_EQ(block->Color(), clWhite);

@@ -285,13 +285,29 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
   const bool windowed = FWindowed;
   if (!windowed) Invalidate();
+  const int OldWidth = FWidth, OldHeight = FHeight;
   FLeft = ALeft;
   FTop = ATop;
   FWidth = AWidth;
   FHeight = AHeight;
   if (!windowed) Invalidate();
   BoundsChanged();
+  if (windowed && (AWidth != OldWidth || AHeight != OldHeight))
+    static_cast<TWinControl*>(this)->FollowAnchors(AWidth - OldWidth, AHeight - OldHeight);
   if (FParent && FAlign != alNone) FParent->Realign();
+}
+
+void TWinControl::FollowAnchors(int DX, int DY) {
+  // A control being read takes its children's stored bounds as they are.
+  if (ComponentState().Contains(csLoading) || ComponentState().Contains(csReading)) return;
+  for (TControl* C : std::vector<TControl*>(FControls)) {
+    const TAnchors A = C->FAnchors;
+    if (C->FAlign != alNone || A == TAnchors{akLeft, akTop}) continue;
+    int L = C->FLeft, T = C->FTop, W = C->FWidth, H = C->FHeight;
+    if (A.Contains(akRight)) (A.Contains(akLeft) ? W : L) += DX;
+    if (A.Contains(akBottom)) (A.Contains(akTop) ? H : T) += DY;
+    C->SetBounds(L, T, W, H);
+  }
 }
 
 void TControl::BoundsChanged() {}

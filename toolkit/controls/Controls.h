@@ -29,8 +29,12 @@ enum TBorderStyle { bsNone, bsSingle };
 Q_ENUM_NS(TBorderStyle)
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 Q_ENUM_NS(TAlignment)
+enum TAnchorKind { akLeft, akTop, akRight, akBottom };
+Q_ENUM_NS(TAnchorKind)
 }  // namespace TkControls
 using namespace TkControls;
+using TAnchors = TSet<TAnchorKind>;
+TK_DECLARE_SET(TAnchors)
 
 enum TControlStyleItem { csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed, csSetCaption, csOpaque, csDoubleClicks, csFixedWidth, csFixedHeight, csNoDesignVisible, csReplicatable, csNoStdEvents, csDisplayDragImage, csReflector, csActionClient, csMenuEvents };
 using TControlStyle = TSet<TControlStyleItem>;
@@ -50,6 +54,7 @@ class TControl : public TComponent {
   Q_PROPERTY(int Height READ Height WRITE SetHeight)
   Q_PROPERTY(TkControls::TCursor Cursor READ Cursor WRITE SetCursor)
   Q_PROPERTY(String Hint READ Hint WRITE SetHint)
+  Q_PROPERTY(TAnchors Anchors READ Anchors WRITE SetAnchors)
  public:
   Q_INVOKABLE explicit TControl(TComponent* AOwner);
   ~TControl() override;
@@ -120,6 +125,11 @@ class TControl : public TComponent {
   virtual void SetAlign(TAlign Value);
   TPopupMenu* PopupMenu() const { return FPopupMenu; }
   void SetPopupMenu(TPopupMenu* Value);
+  // The parent's edges the control keeps its distance to when the parent
+  // is resized: anchored right (or bottom) alone it moves, anchored to both
+  // sides it stretches. Aligned controls follow their alignment instead.
+  TAnchors Anchors() const { return FAnchors; }
+  void SetAnchors(TAnchors Value) { FAnchors = Value; }
 
   // A windowed control (a TWinControl).
   bool IsWindowed() const { return FWindowed; }
@@ -178,6 +188,7 @@ class TControl : public TComponent {
   std::unique_ptr<TFont> FFont;
   String FText, FHint;
   TAlign FAlign = alNone;
+  TAnchors FAnchors{akLeft, akTop};
   TPopupMenu* FPopupMenu = nullptr;
   TControlStyle FControlStyle;
   bool FSyncingFont = false;  // the parent's font is being copied in
@@ -249,6 +260,9 @@ class TWinControl : public TControl, public tk::TWindowOwner {
   void RemoveControl(TControl* Control);
   // Lays out aligned children after a change of size or of their alignment.
   void Realign();
+  // Moves or stretches the children anchored right or bottom by a change
+  // of this control's size.
+  void FollowAnchors(int DX, int DY);
 
  protected:
   // Creates the Qt widget of the window. Standard controls return their own
