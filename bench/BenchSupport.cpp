@@ -15,13 +15,16 @@
 #include "toolkit/controls/StdCtrls.h"
 
 QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global, Qt::MouseButtons state,
-                                      Qt::MouseButton button, QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
 QT_END_NAMESPACE
 
 namespace bench {
 
-double Micros(Clock::time_point Start) { return std::chrono::duration<double, std::micro>(Clock::now() - Start).count(); }
+double Micros(Clock::time_point Start) {
+  return std::chrono::duration<double, std::micro>(Clock::now() - Start).count();
+}
 
 double Median(std::vector<double> V) {
   if (V.empty()) return 0;
@@ -60,8 +63,8 @@ void Row(const std::string& Work, double Ours, double Peer, const char* Unit, do
     std::snprintf(Goal, sizeof Goal, "< %g", Target);
     Met = Peer > 0 && Ours / Peer < Target ? "yes" : "NO";
   }
-  std::printf("@row\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", Work.c_str(), Figure(Ours, Unit).c_str(), Figure(Peer, Unit).c_str(),
-              Ratio, Goal, Met, Note.c_str());
+  std::printf("@row\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", Work.c_str(), Figure(Ours, Unit).c_str(),
+              Figure(Peer, Unit).c_str(), Ratio, Goal, Met, Note.c_str());
   std::fflush(stdout);
 }
 

@@ -53,7 +53,10 @@ void WriteProperty(QXmlStreamWriter& X, const char* Name, const char* Kind, cons
 // The .ui widget of one of our controls, with what lies on it.
 void WriteUiWidget(QXmlStreamWriter& X, TControl* C) {
   const String Class = C->ClassName();
-  const char* UiClass = Class == "TLabel" ? "QLabel" : Class == "TButton" ? "QPushButton" : Class == "TEdit" ? "QLineEdit" : "QFrame";
+  const char* UiClass = Class == "TLabel"    ? "QLabel"
+                        : Class == "TButton" ? "QPushButton"
+                        : Class == "TEdit"   ? "QLineEdit"
+                                             : "QFrame";
   X.writeStartElement("widget");
   X.writeAttribute("class", QLatin1String(UiClass));
   X.writeAttribute("name", C->Name());
@@ -233,7 +236,10 @@ int main(int argc, char** argv) {
       TBoard B;
       BuildDesign(B.Form, B.Base, Count);
       Settle();
-      Save = Median(Time(Runs, [&](int) { Design.SetSize(0); B.Designer->SaveBCToStream(&Design); }));
+      Save = Median(Time(Runs, [&](int) {
+        Design.SetSize(0);
+        B.Designer->SaveBCToStream(&Design);
+      }));
       Ui = UiFileOf(B.Base);
     }
     {

@@ -44,9 +44,13 @@ void Measure(int Count) {
   bench::Settle();
   const double Release = bench::Micros(Start);
 
-  const std::vector<double> Repaints = bench::Time(Count >= 1000 ? 3 : Count >= 100 ? 10 : 100, [&](int) { Base->Repaint(); });
-  bench::Row("mouse move dragging " + std::to_string(Count) + " selected", bench::Median(Moves), bench::Median(Repaints),
-             "us", Count == 100 ? 1.0 : 0.0, "peer: one repaint of the base control carrying them");
+  const std::vector<double> Repaints = bench::Time(Count >= 1000  ? 3
+                                                   : Count >= 100 ? 10
+                                                                  : 100,
+                                                   [&](int) { Base->Repaint(); });
+  bench::Row("mouse move dragging " + std::to_string(Count) + " selected", bench::Median(Moves),
+             bench::Median(Repaints), "us", Count == 100 ? 1.0 : 0.0,
+             "peer: one repaint of the base control carrying them");
   bench::Row("release moving " + std::to_string(Count) + " selected", Release, bench::Median(Repaints), "us", 0.0,
              "the windows they lie on repaint once");
   Designer->SelectNone();

@@ -244,9 +244,11 @@ int main(int argc, char** argv) {
       R.ReadComponents(Other.Form, Other.Base, nullptr);
     }
     char Name[64];
-    std::snprintf(Name, sizeof Name, "paste %.1f MB (%d controls)", double(Text.toUtf8().size()) / 1e6, CountControls(B.Base));
+    std::snprintf(Name, sizeof Name, "paste %.1f MB (%d controls)", double(Text.toUtf8().size()) / 1e6,
+                  CountControls(B.Base));
     Print({Name, Paste, Seconds(T0), PastePeak});
   }
-  std::printf("target: each ratio within 3 (load reads into scratch components first: a failed load changes nothing)\n");
+  std::printf(
+      "target: each ratio within 3 (load reads into scratch components first: a failed load changes nothing)\n");
   return 0;
 }

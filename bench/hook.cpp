@@ -15,8 +15,9 @@
 #include "toolkit/platform/Windows.h"
 
 QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global, Qt::MouseButtons state,
-                                      Qt::MouseButton button, QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
 QT_END_NAMESPACE
 
 namespace {
@@ -64,8 +65,8 @@ int main(int argc, char** argv) {
     const auto start = Clock::now();
     for (int i = 0; i < moves; ++i, ++step) {
       const QPointF local((step * 7) % 990 + 3, (step * 13) % 790 + 3);
-      qt_handleMouseEvent(window, local, local + QPointF(origin), Qt::NoButton, Qt::NoButton, QEvent::MouseMove, Qt::NoModifier,
-                          t += 20);
+      qt_handleMouseEvent(window, local, local + QPointF(origin), Qt::NoButton, Qt::NoButton, QEvent::MouseMove,
+                          Qt::NoModifier, t += 20);
     }
     QCoreApplication::processEvents();
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / moves;
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     with.push_back(run());
   }
   const double w = Median(with), wo = Median(without);
-  bench::Row("mouse move through the message hook, 1000 controls (peer: loop without hook)", w / 1000, wo / 1000, "us", 1.1);
+  bench::Row("mouse move through the message hook, 1000 controls (peer: loop without hook)", w / 1000, wo / 1000, "us",
+             1.1);
   return 0;
 }

@@ -23,21 +23,36 @@ QByteArray makeText(int targetBytes) {
   while (t.size() < targetBytes) {
     ++n;
     const QByteArray id = QByteArray::number(n);
-    t += "  object Panel" + id + ": TPanel\r\n"
-         "    Left = " + QByteArray::number(n % 500) + "\r\n"
-         "    Top = " + QByteArray::number(n * 7 % 40000) + "\r\n"
+    t += "  object Panel" + id +
+         ": TPanel\r\n"
+         "    Left = " +
+         QByteArray::number(n % 500) +
+         "\r\n"
+         "    Top = " +
+         QByteArray::number(n * 7 % 40000) +
+         "\r\n"
          "    Width = 185\r\n    Height = 41\r\n"
-         "    Caption = 'Panel number " + id + " it'#39's'\r\n"
+         "    Caption = 'Panel number " +
+         id +
+         " it'#39's'\r\n"
          "    Color = clBtnFace\r\n"
          "    Font.Style = [fsBold, fsItalic]\r\n"
          "    Ratio = 1.250000000000000000\r\n"
-         "    TabOrder = " + id + "\r\n"
-         "    object Label" + id + ": TLabel\r\n"
+         "    TabOrder = " +
+         id +
+         "\r\n"
+         "    object Label" +
+         id +
+         ": TLabel\r\n"
          "      Left = 8\r\n      Top = 12\r\n"
-         "      Caption = #1055#1088#1080#1074#1077#1090' " + id + "'\r\n"
+         "      Caption = #1055#1088#1080#1074#1077#1090' " +
+         id +
+         "'\r\n"
          "      Lines.Strings = (\r\n        'first line'\r\n        'second line')\r\n"
          "      Glyph.Data = {0A0B0C0D0E0F10111213}\r\n"
-         "      OnClick = Label" + id + "Click\r\n"
+         "      OnClick = Label" +
+         id +
+         "Click\r\n"
          "    end\r\n"
          "  end\r\n";
   }
@@ -78,7 +93,8 @@ int main(int argc, char** argv) {
   const QString shared = QDir(top).absoluteFilePath(QStringLiteral("../shared"));
   QTemporaryDir dir;
   QProcess build;
-  build.start(QStringLiteral("sh"), {shared + QStringLiteral("/tools/refconv/build.sh"), dir.filePath(QStringLiteral("ref"))});
+  build.start(QStringLiteral("sh"),
+              {shared + QStringLiteral("/tools/refconv/build.sh"), dir.filePath(QStringLiteral("ref"))});
   build.waitForFinished(600000);
   const QString ref = QString::fromLocal8Bit(build.readAllStandardOutput()).trimmed();
   if (build.exitCode() != 0 || !QFile::exists(ref)) {
@@ -104,7 +120,8 @@ int main(int argc, char** argv) {
   const bool same = readFile(refBin) == readFile(ourBin);
   std::printf("objecttext: %lld bytes of text, %lld bytes of binary (binary %s the reference's)\n",
               (long long)QFile(text).size(), (long long)QFile(refBin).size(), same ? "equals" : "DIFFERS from");
-  const std::string Note = same ? "files in and out; binary equals the reference's" : "binary DIFFERS from the reference's";
+  const std::string Note =
+      same ? "files in and out; binary equals the reference's" : "binary DIFFERS from the reference's";
   bench::Row("ObjectTextToBinary, 10 MB of text (peer: reference converter)", ours[0], theirs[0], "ms", 0.5, Note);
   bench::Row("ObjectBinaryToText, back to 10 MB (peer: reference converter)", ours[1], theirs[1], "ms", 0.5, Note);
   return same ? 0 : 1;

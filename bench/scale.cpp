@@ -44,10 +44,20 @@ void SelectTopLevel(TPlanora* D) {
     if (!TPlanora::IsGrabHandle(C)) D->AddToSelection(C);
 }
 
-const char* const Works[] = {"routed mouse move", "move while dragging", "SelectAll", "rubber-band frame",
-                             "CopyToClipboard", "PasteFromClipboard", "AddUndo", "Undo",
-                             "move by a pixel (Ctrl+arrow)", "size by a pixel (Shift+arrow)", "AlignToGrid",
-                             "BringToFront", "SendToBack", "DeleteSelection",
+const char* const Works[] = {"routed mouse move",
+                             "move while dragging",
+                             "SelectAll",
+                             "rubber-band frame",
+                             "CopyToClipboard",
+                             "PasteFromClipboard",
+                             "AddUndo",
+                             "Undo",
+                             "move by a pixel (Ctrl+arrow)",
+                             "size by a pixel (Shift+arrow)",
+                             "AlignToGrid",
+                             "BringToFront",
+                             "SendToBack",
+                             "DeleteSelection",
                              "repaint, the top-level controls selected",
                              "AlignToGrid and the paint that follows"};
 constexpr int WorkCount = int(sizeof Works / sizeof Works[0]);
@@ -130,7 +140,13 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
     Settle();
   }
 
-  if (!Skip(2)) Paired(2, Down, [&](int) { D->SelectAll(); }, [&](int) { D->SelectNone(); Settle(); });
+  if (!Skip(2))
+    Paired(
+        2, Down, [&](int) { D->SelectAll(); },
+        [&](int) {
+          D->SelectNone();
+          Settle();
+        });
 
   // A frame from the free strip at the bottom right across every control.
   if (!Skip(3)) {
@@ -209,10 +225,12 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
   Paired(8, Over, [&](int I) { I % 2 ? D->MoveLeft() : D->MoveRight(); });
   Paired(9, Over, [&](int I) { I % 2 ? D->ResizeLeft() : D->ResizeRight(); });
   // Each alignment has every member to move back: a pixel off the grid.
-  Paired(10, Over, [&](int) { D->AlignToGrid(); }, [&](int) {
-    D->MoveRight();
-    Settle();
-  });
+  Paired(
+      10, Over, [&](int) { D->AlignToGrid(); },
+      [&](int) {
+        D->MoveRight();
+        Settle();
+      });
   // Until the screen shows it: with the cursor over the design the
   // alignment leaves its repaint to the next paint.
   Paired(

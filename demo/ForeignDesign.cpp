@@ -69,8 +69,7 @@ String UnknownPartsQuestion(const TUnknownParts& Parts, const String& Verb) {
   String List;
   for (size_t I = 0; I < Names.size() && I < 3; ++I) List += (I ? QStringLiteral(", ") : String()) + Names[I];
   if (Names.size() > 3) List += QStringLiteral(", ...");
-  return QStringLiteral("This design uses %1 that panelpad does not know (%2). %3 without them?")
-      .arg(Uses, List, Verb);
+  return QStringLiteral("This design uses %1 that panelpad does not know (%2). %3 without them?").arg(Uses, List, Verb);
 }
 
 void PasteTextToBinary(const String& Text, TMemoryStream& Binary) {

@@ -103,10 +103,8 @@ int GlyphSize(TGlyph Glyph) {
   switch (Glyph) {
     case TGlyph::Arrow:
     case TGlyph::LetterA:
-    case TGlyph::Shapes:
-      return 24;
-    default:
-      return 16;
+    case TGlyph::Shapes: return 24;
+    default: return 16;
   }
 }
 

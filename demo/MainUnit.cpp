@@ -101,9 +101,9 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   Lookup(RightDock, "RightDock");
   Lookup(DockSplitter, "DockSplitter");
   Lookup(BoardGrip, "BoardGrip");
-  for (const char* Name : {"AlignLefts1", "AlignCentres1", "AlignRights1", "AlignTops1", "AlignMiddles1", "AlignBottoms1",
-                           "SameWidth1", "SameHeight1", "SameSize1", "SpaceAcross1", "SpaceDown1",
-                           "CentreHorizontally1", "CentreVertically1"}) {
+  for (const char* Name :
+       {"AlignLefts1", "AlignCentres1", "AlignRights1", "AlignTops1", "AlignMiddles1", "AlignBottoms1", "SameWidth1",
+        "SameHeight1", "SameSize1", "SpaceAcross1", "SpaceDown1", "CentreHorizontally1", "CentreVertically1"}) {
     TMenuItem* Item = nullptr;
     Lookup(Item, Name);
     AlignItems.push_back(Item);
@@ -208,9 +208,8 @@ void TMainForm::ToolClick(TObject* Sender) {
 
 void TMainForm::DrawGlyphs() {
   const std::pair<TSpeedButton*, TGlyph> Glyphs[] = {
-      {BNone, TGlyph::Arrow},
-      {NewTB, TGlyph::BlankPage},    {OpenTB, TGlyph::OpenFolder}, {SaveTB, TGlyph::Floppy},
-      {CutTB, TGlyph::Scissors},     {CopyTB, TGlyph::TwoPages}, {PasteTB, TGlyph::Clipboard},
+      {BNone, TGlyph::Arrow},    {NewTB, TGlyph::BlankPage}, {OpenTB, TGlyph::OpenFolder}, {SaveTB, TGlyph::Floppy},
+      {CutTB, TGlyph::Scissors}, {CopyTB, TGlyph::TwoPages}, {PasteTB, TGlyph::Clipboard},
   };
   for (const auto& [Button, Glyph] : Glyphs) SetButtonGlyph(Button, Glyph);
 }
@@ -241,7 +240,8 @@ void TMainForm::UpdateCommands() {
   Undo1->SetEnabled(Designing && Planora1->GetUndoKind() != ukNone);
   Redo1->SetEnabled(Designing && Planora1->CanRedo());
   Redo1->SetCaption(Planora1->CanRedo() ? Planora1->GetRedoString() : QStringLiteral("&Redo"));
-  for (TMenuItem* Item : {Cut1, Copy1, Delete1, Selectnone1, Aligntogrid1, Sendtoback1, BringtoFront1}) Item->SetEnabled(Any);
+  for (TMenuItem* Item : {Cut1, Copy1, Delete1, Selectnone1, Aligntogrid1, Sendtoback1, BringtoFront1})
+    Item->SetEnabled(Any);
   Paste1->SetEnabled(Designing);
   Selectall1->SetEnabled(Designing && !Planora1->DesignedControls(BasePanel).empty());
   for (size_t I = 0; I < AlignItems.size(); ++I)
@@ -260,7 +260,8 @@ bool TMainForm::SaveDesign(bool AskName) {
     Name = SaveDialog->FileName();
   }
   // A file keeps its form; a newly named one is object text when named so.
-  const bool AsText = Name == CurrentFileName ? FFileIsText : Name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
+  const bool AsText =
+      Name == CurrentFileName ? FFileIsText : Name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
   try {
     TMemoryStream Design;
     Planora1->SaveBCToStream(&Design);
@@ -285,12 +286,9 @@ bool TMainForm::SaveDesign(bool AskName) {
 bool TMainForm::ConfirmDiscard() {
   if (!FModified) return true;
   switch (Application->MessageBox(QStringLiteral("Save changes?"), FProgramName, MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES:
-      return SaveDesign(false);
-    case IDNO:
-      return true;
-    default:
-      return false;
+    case IDYES: return SaveDesign(false);
+    case IDNO: return true;
+    default: return false;
   }
 }
 
@@ -387,10 +385,8 @@ void TMainForm::RememberFile(const String& FileName) {
     TRegIniFile Settings{String(PanelpadSettingsKey)};
     for (int I = 1; I <= RecentCount; ++I) {
       const String Ident = QStringLiteral("File%1").arg(I);
-      if (size_t(I) <= Files.size())
-        Settings.WriteString(String(PanelpadRecentSection), Ident, Files[size_t(I - 1)]);
-      else
-        Settings.DeleteKey(String(PanelpadRecentSection), Ident);
+      if (size_t(I) <= Files.size()) Settings.WriteString(String(PanelpadRecentSection), Ident, Files[size_t(I - 1)]);
+      else Settings.DeleteKey(String(PanelpadRecentSection), Ident);
     }
   } catch (const Exception&) {
     // A settings store that cannot be written costs only the list.
@@ -414,7 +410,8 @@ void TMainForm::ShowRecentFiles() {
   for (size_t I = 0; I < FRecentItems.size(); ++I) {
     TMenuItem* Item = FRecentItems[I].get();
     const String Name = I < Files.size() ? Files[I] : String();
-    Item->SetCaption(QStringLiteral("&%1 %2").arg(I + 1).arg(String(Name).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+    Item->SetCaption(
+        QStringLiteral("&%1 %2").arg(I + 1).arg(String(Name).replace(QLatin1Char('&'), QStringLiteral("&&"))));
     Item->SetHint(Name);
     Item->SetVisible(!Name.isEmpty());
   }
@@ -449,10 +446,8 @@ void TMainForm::Lockcontrols1Click(TObject*) {
 
 void TMainForm::ViewOptionClick(TObject* Sender) {
   const TPlanoraOption Option = Sender == Snaplines1 ? planoraSnaplines : planoraSnapToGridPoints;
-  if (Planora1->Options.Contains(Option))
-    Planora1->Options.Exclude(Option);
-  else
-    Planora1->Options.Include(Option);
+  if (Planora1->Options.Contains(Option)) Planora1->Options.Exclude(Option);
+  else Planora1->Options.Include(Option);
   WriteViewOptions();
   ReadViewOptions();
 }
@@ -474,7 +469,8 @@ void TMainForm::BuildBoardGrip() {
     TPoint P;
     if (FBoardSizeAtPress.X < 0 || !GetCursorPos(P)) return;
     constexpr int MinSide = 40;
-    BasePanel->SetBounds(BasePanel->Left(), BasePanel->Top(), std::max(MinSide, FBoardSizeAtPress.X + P.X - FGripPress.X),
+    BasePanel->SetBounds(BasePanel->Left(), BasePanel->Top(),
+                         std::max(MinSide, FBoardSizeAtPress.X + P.X - FGripPress.X),
                          std::max(MinSide, FBoardSizeAtPress.Y + P.Y - FGripPress.Y));
     PlaceBoardGrip();
   };
@@ -487,8 +483,8 @@ void TMainForm::BuildBoardGrip() {
 }
 
 void TMainForm::PlaceBoardGrip() {
-  BoardGrip->SetBounds(BasePanel->Left() + BasePanel->Width(), BasePanel->Top() + BasePanel->Height(), BoardGrip->Width(),
-                       BoardGrip->Height());
+  BoardGrip->SetBounds(BasePanel->Left() + BasePanel->Width(), BasePanel->Top() + BasePanel->Height(),
+                       BoardGrip->Width(), BoardGrip->Height());
 }
 
 void TMainForm::BuildDock() {
@@ -499,8 +495,9 @@ void TMainForm::BuildDock() {
   StructureTree->SetDesigner(Planora1);
   {
     TRegIniFile Settings{String(PanelpadSettingsKey)};
-    RightDock->SetWidth(std::clamp(Settings.ReadInteger(String(DockSection), QStringLiteral("RightWidth"), RightDock->Width()),
-                                   MinDockWidth, MaxDockWidth));
+    RightDock->SetWidth(
+        std::clamp(Settings.ReadInteger(String(DockSection), QStringLiteral("RightWidth"), RightDock->Width()),
+                   MinDockWidth, MaxDockWidth));
   }
   DockSplitter->OnMouseDown = [this](TObject*, TMouseButton Button, TShiftState, int, int) {
     TPoint P;
@@ -532,10 +529,8 @@ void TMainForm::ReadViewOptions() {
   for (const auto& [Item, Option] : Items) {
     // Off on a fresh start: panelpad first snaps only the drag's offset.
     const bool On = Settings.ReadBool(String(ViewSection), Item->Name(), false);
-    if (On)
-      Planora1->Options.Include(Option);
-    else
-      Planora1->Options.Exclude(Option);
+    if (On) Planora1->Options.Include(Option);
+    else Planora1->Options.Exclude(Option);
     Item->SetChecked(On);
   }
 }
@@ -543,7 +538,8 @@ void TMainForm::ReadViewOptions() {
 void TMainForm::WriteViewOptions() {
   try {
     TRegIniFile Settings{String(PanelpadSettingsKey)};
-    Settings.WriteBool(String(ViewSection), Snaptogridpoints1->Name(), Planora1->Options.Contains(planoraSnapToGridPoints));
+    Settings.WriteBool(String(ViewSection), Snaptogridpoints1->Name(),
+                       Planora1->Options.Contains(planoraSnapToGridPoints));
     Settings.WriteBool(String(ViewSection), Snaplines1->Name(), Planora1->Options.Contains(planoraSnaplines));
   } catch (const Exception&) {
     // Unwritable settings cost only the remembering.
@@ -571,7 +567,7 @@ void TMainForm::ShowSelectionStatus() {
 }
 
 void TMainForm::DesignDblClick(TObject*, TControl* Control) {
-  static const TControlClass Captioned[] = {ClassOf<TLabel>(),  ClassOf<TButton>(),   ClassOf<TCheckBox>(),
+  static const TControlClass Captioned[] = {ClassOf<TLabel>(),       ClassOf<TButton>(),   ClassOf<TCheckBox>(),
                                             ClassOf<TRadioButton>(), ClassOf<TGroupBox>(), ClassOf<TPanel>()};
   for (TControlClass Class : Captioned)
     if (InheritsFrom(Control->metaObject(), Class)) return StartCaptionEdit(Control);
@@ -715,10 +711,13 @@ void TMainForm::Planora1PopulateDesignerMenu(TObject*, TPopupMenu*& Menu) {
       NewLine(),
       NewItem(QStringLiteral("Cu&t"), 0, false, Any, Command(&TMainForm::Cut1Click), 0, QStringLiteral("PopCut")),
       NewItem(QStringLiteral("&Copy"), 0, false, Any, Command(&TMainForm::Copy1Click), 0, QStringLiteral("PopCopy")),
-      NewItem(QStringLiteral("&Paste"), 0, false, true, Command(&TMainForm::Paste1Click), 0, QStringLiteral("PopPaste")),
-      NewItem(QStringLiteral("&Delete"), 0, false, Any, Command(&TMainForm::Delete1Click), 0, QStringLiteral("PopDelete")),
+      NewItem(QStringLiteral("&Paste"), 0, false, true, Command(&TMainForm::Paste1Click), 0,
+              QStringLiteral("PopPaste")),
+      NewItem(QStringLiteral("&Delete"), 0, false, Any, Command(&TMainForm::Delete1Click), 0,
+              QStringLiteral("PopDelete")),
       NewLine(),
-      NewItem(QStringLiteral("This is only an example"), 0, false, true, nullptr, 0, QStringLiteral("PopupMenuExample1")),
+      NewItem(QStringLiteral("This is only an example"), 0, false, true, nullptr, 0,
+              QStringLiteral("PopupMenuExample1")),
       NewItem(QStringLiteral("how to use OnPopulateDesignMenu"), 0, false, true, nullptr, 0,
               QStringLiteral("PopupMenuExample2")),
   };

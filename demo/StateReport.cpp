@@ -74,7 +74,7 @@ String TStateReport::Describe() const {
   if (TPopupMenu* Menu = F->Planora1->DesignPopup)
     for (int I = 0; I < Menu->Items()->Count(); ++I) Popup += (I ? "|" : "") + Menu->Items()->Items(I)->Caption();
   Out += QStringLiteral("popup=%1\n").arg(Popup);
-  std::vector<TControl*> Placed = {F->BasePanel, F->BNone,  F->NewTB,  F->OpenTB,
+  std::vector<TControl*> Placed = {F->BasePanel, F->BNone, F->NewTB,  F->OpenTB,
                                    F->SaveTB,    F->CutTB, F->CopyTB, F->PasteTB};
   Placed.insert(Placed.end(), F->ToolButtons().begin(), F->ToolButtons().end());
   for (TControl* Control : Placed) Out += QStringLiteral("rect.%1=%2\n").arg(Control->Name(), ScreenRect(Control));

@@ -12,7 +12,6 @@
 class TMainForm;
 class TTimer;
 
-
 class TStateReport {
  public:
   // nullptr unless PANELPAD_STATE_FILE is set.

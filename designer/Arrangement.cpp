@@ -97,13 +97,12 @@ int Depth(const TControl* Control) {
 
 // A member's bounds in screen coordinates.
 TRect ScreenBounds(TControl* C) {
-  const TPoint Origin = C->Parent() ? C->Parent()->ClientToScreen(Point(C->Left(), C->Top())) : Point(C->Left(), C->Top());
+  const TPoint Origin =
+      C->Parent() ? C->Parent()->ClientToScreen(Point(C->Left(), C->Top())) : Point(C->Left(), C->Top());
   return Bounds(Origin.X, Origin.Y, C->Width(), C->Height());
 }
 
-bool Sizes(TAlignCommand Command) {
-  return Command == acSameWidth || Command == acSameHeight || Command == acSameSize;
-}
+bool Sizes(TAlignCommand Command) { return Command == acSameWidth || Command == acSameHeight || Command == acSameSize; }
 
 }  // namespace
 

@@ -23,10 +23,8 @@ bool IsButtonPressMessage(Cardinal Msg) {
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK:
-      return true;
-    default:
-      return false;
+    case WM_MBUTTONDBLCLK: return true;
+    default: return false;
   }
 }
 

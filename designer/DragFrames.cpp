@@ -96,8 +96,10 @@ void TPlanora::DrawSelectFrame(TRect& R) {
   const TPoint P0 = Base->ScreenToClient(FDownPoint);
   const TPoint P1{P0.X + FDragDelta.X, P0.Y + FDragDelta.Y};
   R = Rect(P0.X, P0.Y, P0.X, P0.Y);
-  if (P1.Y < P0.Y) R.Top = P1.Y; else R.Bottom = P1.Y;
-  if (P1.X < P0.X) R.Left = P1.X; else R.Right = P1.X;
+  if (P1.Y < P0.Y) R.Top = P1.Y;
+  else R.Bottom = P1.Y;
+  if (P1.X < P0.X) R.Left = P1.X;
+  else R.Right = P1.X;
 
   TFeedbackCanvas Canvas(Base->Handle());
   if (!Canvas.Valid()) return;
@@ -109,9 +111,7 @@ void TPlanora::DrawSelectFrame(TRect& R) {
   Canvas->Polyline({P0, Point(P0.X, P1.Y), P1});
 }
 
-double TPlanora::ControlAspect(TControl* Control) const {
-  return double(Control->Width()) / double(Control->Height());
-}
+double TPlanora::ControlAspect(TControl* Control) const { return double(Control->Width()) / double(Control->Height()); }
 
 TRect TPlanora::ComputeSizingRect(TControl* Control, const TPoint& Offset) const {
   return ComputeSizingRect(Control, Offset, FSizingHandle);
@@ -122,55 +122,108 @@ TRect TPlanora::ComputeSizingRect(TControl* Control, const TPoint& Offset, THand
   int a = Offset.X, b = Offset.Y;
   TControl* Sized = Selection.empty() ? Control : Selection.front();
   // A control without width or height has no ratio to keep: it sizes freely.
-  const bool Proportional =
-      Options.Contains(planoraProportionalSizing) && Sized->Width() != 0 && Sized->Height() != 0;
+  const bool Proportional = Options.Contains(planoraProportionalSizing) && Sized->Width() != 0 && Sized->Height() != 0;
   const bool Center = Options.Contains(planoraCenterSizing);
   const double A = Proportional ? ControlAspect(Sized) : 1.0;
 
   switch (Handle) {
     case hkNW:
       if (Proportional) {
-        if (a < b) b = Nearest(a / A); else a = Nearest(b * A);
+        if (a < b) b = Nearest(a / A);
+        else a = Nearest(b * A);
       }
-      if (Center) { L += a; W -= 2 * a; T += b; H -= 2 * b; }
-      else { L += a; W -= a; T += b; H -= b; }
+      if (Center) {
+        L += a;
+        W -= 2 * a;
+        T += b;
+        H -= 2 * b;
+      } else {
+        L += a;
+        W -= a;
+        T += b;
+        H -= b;
+      }
       break;
     case hkN:
-      if (Center) { T += b; H -= 2 * b; }
-      else { T += b; H -= b; }
+      if (Center) {
+        T += b;
+        H -= 2 * b;
+      } else {
+        T += b;
+        H -= b;
+      }
       break;
     case hkNE:
       if (Proportional) {
-        if (-b < a) b = -Nearest(a / A); else a = -Nearest(b * A);
+        if (-b < a) b = -Nearest(a / A);
+        else a = -Nearest(b * A);
       }
-      if (Center) { L -= a; W += 2 * a; T += b; H -= 2 * b; }
-      else { W += a; T += b; H -= b; }
+      if (Center) {
+        L -= a;
+        W += 2 * a;
+        T += b;
+        H -= 2 * b;
+      } else {
+        W += a;
+        T += b;
+        H -= b;
+      }
       break;
     case hkE:
-      if (Center) { L -= a; W += 2 * a; }
-      else { W += a; }
+      if (Center) {
+        L -= a;
+        W += 2 * a;
+      } else {
+        W += a;
+      }
       break;
     case hkSE:
       if (Proportional) {
-        if (a > b) b = Nearest(a / A); else a = Nearest(b * A);
+        if (a > b) b = Nearest(a / A);
+        else a = Nearest(b * A);
       }
-      if (Center) { L -= a; W += 2 * a; T -= b; H += 2 * b; }
-      else { W += a; H += b; }
+      if (Center) {
+        L -= a;
+        W += 2 * a;
+        T -= b;
+        H += 2 * b;
+      } else {
+        W += a;
+        H += b;
+      }
       break;
     case hkS:
-      if (Center) { T -= b; H += 2 * b; }
-      else { H += b; }
+      if (Center) {
+        T -= b;
+        H += 2 * b;
+      } else {
+        H += b;
+      }
       break;
     case hkSW:
       if (Proportional) {
-        if (-a > b) b = -Nearest(a / A); else a = -Nearest(b * A);
+        if (-a > b) b = -Nearest(a / A);
+        else a = -Nearest(b * A);
       }
-      if (Center) { L += a; W -= 2 * a; T -= b; H += 2 * b; }
-      else { L += a; W -= a; H += b; }
+      if (Center) {
+        L += a;
+        W -= 2 * a;
+        T -= b;
+        H += 2 * b;
+      } else {
+        L += a;
+        W -= a;
+        H += b;
+      }
       break;
     case hkW:
-      if (Center) { L += a; W -= 2 * a; }
-      else { L += a; W -= a; }
+      if (Center) {
+        L += a;
+        W -= 2 * a;
+      } else {
+        L += a;
+        W -= a;
+      }
       break;
   }
   return Rect(L, T, L + W, T + H);

@@ -53,14 +53,38 @@ void TGrabHandle::SetPosition() {
   const int L = Control->Left(), T = Control->Top(), W = Control->Width(), H = Control->Height();
   int X = L - 2, Y = T - 2;
   switch (Kind) {
-    case hkNW: X = L - 2; Y = T - 2; break;
-    case hkN: X = L + (W - 5) / 2; Y = T - 2; break;
-    case hkNE: X = L + W - 3; Y = T - 2; break;
-    case hkE: X = L + W - 3; Y = T + (H - 5) / 2; break;
-    case hkSE: X = L + W - 3; Y = T + H - 3; break;
-    case hkS: X = L + (W - 5) / 2; Y = T + H - 3; break;
-    case hkSW: X = L - 2; Y = T + H - 3; break;
-    case hkW: X = L - 2; Y = T + (H - 5) / 2; break;
+    case hkNW:
+      X = L - 2;
+      Y = T - 2;
+      break;
+    case hkN:
+      X = L + (W - 5) / 2;
+      Y = T - 2;
+      break;
+    case hkNE:
+      X = L + W - 3;
+      Y = T - 2;
+      break;
+    case hkE:
+      X = L + W - 3;
+      Y = T + (H - 5) / 2;
+      break;
+    case hkSE:
+      X = L + W - 3;
+      Y = T + H - 3;
+      break;
+    case hkS:
+      X = L + (W - 5) / 2;
+      Y = T + H - 3;
+      break;
+    case hkSW:
+      X = L - 2;
+      Y = T + H - 3;
+      break;
+    case hkW:
+      X = L - 2;
+      Y = T + (H - 5) / 2;
+      break;
   }
   SetLeft(X);
   SetTop(Y);
@@ -84,7 +108,8 @@ void TGrabHandle::Paint() {
 void TPlanora::CreateHandles() {
   // Survivors of a set of which some were freed elsewhere go first.
   DestroyHandles();
-  for (int K = hkNW; K <= hkW; ++K) FGrabHandles[size_t(K)] = new TGrabHandle(this, FBaseControl, nullptr, THandleKind(K));
+  for (int K = hkNW; K <= hkW; ++K)
+    FGrabHandles[size_t(K)] = new TGrabHandle(this, FBaseControl, nullptr, THandleKind(K));
   FHandlesCreated = true;
 }
 

@@ -39,8 +39,8 @@ TControl* TPlanora::AddControl(TControlClass AClass, TWinControl* AParent, int A
   TWinControl* Owner = AssumedOwner();
   if (!Owner) throw EInvalidOperation(String("Cannot add a control: the base control has no owner"));
   if (!AClass || !InheritsFrom(AClass, ClassOf<TControl>()))
-    throw EInvalidOperation(String("Cannot add %1: it is not a control class")
-                                .arg(AClass ? ClassNameOf(AClass) : String("nil")));
+    throw EInvalidOperation(
+        String("Cannot add %1: it is not a control class").arg(AClass ? ClassNameOf(AClass) : String("nil")));
   auto* Control = dynamic_cast<TControl*>(CreateComponent(AClass, Owner));
   try {
     Control->SetName(AName.isEmpty() ? GenerateControlName(AClass) : AName);
@@ -60,8 +60,9 @@ TWinControl* TPlanora::DropTarget(TWinControl* Container) const {
   for (bool Deeper = true; Deeper;) {
     Deeper = false;
     for (TControl* C : Container->ControlList())
-      if (auto* Part = dynamic_cast<TWinControl*>(C);
-          Part && Part->Owner() == Container && Container != AssumedOwner() && Part->Visible() && Part->ControlStyle().Contains(csAcceptsControls)) {
+      if (auto* Part = dynamic_cast<TWinControl*>(C); Part && Part->Owner() == Container &&
+                                                      Container != AssumedOwner() && Part->Visible() &&
+                                                      Part->ControlStyle().Contains(csAcceptsControls)) {
         Container = Part;
         Deeper = true;
         break;

@@ -101,7 +101,8 @@ std::vector<String> ReferenceChoices(TPlanora* D, TPersistentClass Class) {
   if (TWinControl* Owner = D->AssumedOwner())
     for (TComponent* C : Owner->ComponentList())
       if (!C->Name().isEmpty() && InheritsFrom(C->metaObject(), Class)) Names.push_back(C->Name());
-  std::sort(Names.begin() + 1, Names.end(), [](const String& A, const String& B) { return A.compare(B, Qt::CaseInsensitive) < 0; });
+  std::sort(Names.begin() + 1, Names.end(),
+            [](const String& A, const String& B) { return A.compare(B, Qt::CaseInsensitive) < 0; });
   return Names;
 }
 
@@ -181,8 +182,7 @@ TPropertyRow RowOf(TPlanora* D, const std::vector<TGroup>& Groups, const TPropIn
       if (Depth < kMaxDepth && Nested.size() == CountOf(Groups)) R.Rows = RowsOf(D, Nested, Depth + 1);
       break;
     }
-    case tkUnknown:
-      break;
+    case tkUnknown: break;
   }
   return R;
 }
@@ -344,8 +344,9 @@ void TPlanoraInspector::SetValue(const String& Path, const String& Value) {
     TControl* Control = FDesigner->Selection.front();
     const String Old = Control->Name();
     if (Value == Old) return;
-    Apply(Path, [&](const TPropInfo&, std::uint32_t) { Control->ValidateRename(Value); },
-          [&](TObject*, const TPropInfo&, std::uint32_t) { Control->SetName(Value); });
+    Apply(
+        Path, [&](const TPropInfo&, std::uint32_t) { Control->ValidateRename(Value); },
+        [&](TObject*, const TPropInfo&, std::uint32_t) { Control->SetName(Value); });
     if (Control->Name() != Value) return;
     // The step just taken, and those before it, know the control by its old name.
     FDesigner->RenameInHistory(Old, Value);
@@ -385,9 +386,10 @@ void TPlanoraInspector::EditDialog(const String& Path) {
     TFontDialog Dialog(nullptr);
     if (auto* F = qobject_cast<TFont*>(GetObjectProp(First.Object, *First.Prop))) Dialog.Font()->Assign(F);
     if (!Dialog.Execute()) return;
-    Apply(Path, [](const TPropInfo&, std::uint32_t) {},
-          [&](TObject* O, const TPropInfo& P, std::uint32_t) {
-            if (auto* F = qobject_cast<TFont*>(GetObjectProp(O, P))) F->Assign(Dialog.Font());
-          });
+    Apply(
+        Path, [](const TPropInfo&, std::uint32_t) {},
+        [&](TObject* O, const TPropInfo& P, std::uint32_t) {
+          if (auto* F = qobject_cast<TFont*>(GetObjectProp(O, P))) F->Assign(Dialog.Font());
+        });
   }
 }

@@ -66,7 +66,8 @@ void TPlanora::HandleKeyDown(TMsg& Message, bool& Handled) {
   };
   const bool Ctrl = Shift.Contains(ssCtrl);
   const bool ShiftHeld = Shift.Contains(ssShift);
-  if (Key == VK_ESCAPE || ((Ctrl || ShiftHeld) && (Key == VK_LEFT || Key == VK_UP || Key == VK_RIGHT || Key == VK_DOWN)))
+  if (Key == VK_ESCAPE ||
+      ((Ctrl || ShiftHeld) && (Key == VK_LEFT || Key == VK_UP || Key == VK_RIGHT || Key == VK_DOWN)))
     EndDrag();
 
   switch (Key) {
@@ -151,8 +152,7 @@ void TPlanora::HandleKeyDown(TMsg& Message, bool& Handled) {
         Undo();
       }
       break;
-    default:
-      break;
+    default: break;
   }
 
   Message.wParam = Key;
@@ -234,9 +234,8 @@ void SizeAll(TPlanora* Designer, int DW, int DH) {
 // A selection of locked controls only: a nudge or size has nothing to act
 // on, and reports nothing (an empty selection still reports, as always).
 bool AllLocked(const std::vector<TControl*>& Selection, const TPlanora* Designer) {
-  return !Selection.empty() && std::all_of(Selection.begin(), Selection.end(), [Designer](TControl* C) {
-    return Designer->Locked(C);
-  });
+  return !Selection.empty() &&
+         std::all_of(Selection.begin(), Selection.end(), [Designer](TControl* C) { return Designer->Locked(C); });
 }
 
 // A nudge is a whole drag: it reports where the first member that moved is now.

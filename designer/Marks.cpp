@@ -39,14 +39,38 @@ TRect HandleSquareRect(const TRect& B, THandleKind Kind) {
   const int HH = (B.Bottom - B.Top) / 2;
   int X = B.Left, Y = B.Top;
   switch (Kind) {
-    case hkNW: X = B.Left; Y = B.Top; break;
-    case hkN: X = B.Left + HW - 2; Y = B.Top; break;
-    case hkNE: X = B.Right - 5; Y = B.Top; break;
-    case hkE: X = B.Right - 5; Y = B.Top + HH - 1; break;
-    case hkSE: X = B.Right - 5; Y = B.Bottom - 5; break;
-    case hkS: X = B.Left + HW - 2; Y = B.Bottom - 5; break;
-    case hkSW: X = B.Left; Y = B.Bottom - 5; break;
-    case hkW: X = B.Left; Y = B.Top + HH - 1; break;
+    case hkNW:
+      X = B.Left;
+      Y = B.Top;
+      break;
+    case hkN:
+      X = B.Left + HW - 2;
+      Y = B.Top;
+      break;
+    case hkNE:
+      X = B.Right - 5;
+      Y = B.Top;
+      break;
+    case hkE:
+      X = B.Right - 5;
+      Y = B.Top + HH - 1;
+      break;
+    case hkSE:
+      X = B.Right - 5;
+      Y = B.Bottom - 5;
+      break;
+    case hkS:
+      X = B.Left + HW - 2;
+      Y = B.Bottom - 5;
+      break;
+    case hkSW:
+      X = B.Left;
+      Y = B.Bottom - 5;
+      break;
+    case hkW:
+      X = B.Left;
+      Y = B.Top + HH - 1;
+      break;
   }
   return Bounds(X, Y, 5, 5);
 }
@@ -200,10 +224,8 @@ void TMarks::Repaint(TControl* Control, bool Full) {
     FBatch->Add(W);
   };
   if (auto* W = dynamic_cast<TWinControl*>(Control)) {
-    if (FBatch)
-      RepaintWindow(W);
-    else
-      W->Repaint();
+    if (FBatch) RepaintWindow(W);
+    else W->Repaint();
     if (Full && W->Parent()) {
       HWND ParentWnd = W->Parent()->Handle();
       const TRect B = W->BoundsRect();
@@ -269,10 +291,8 @@ void TRepaintBatch::WipeMarks(TWinControl* Member, unsigned Corners) {
 void TRepaintBatch::Resize(std::vector<TControl*> Members, int DW, int DH) {
   const unsigned Moved = (DW ? 1u << hkNE : 0) | 1u << hkSE | (DH ? 1u << hkSW : 0);
   for (TControl* C : Members) {
-    if (auto* W = dynamic_cast<TWinControl*>(C))
-      WipeMarks(W, Moved);
-    else if (C->Parent())
-      AddPending(C->Parent());  // its new size repaints its old and new bounds
+    if (auto* W = dynamic_cast<TWinControl*>(C)) WipeMarks(W, Moved);
+    else if (C->Parent()) AddPending(C->Parent());  // its new size repaints its old and new bounds
   }
   TResizeRepaintsChanges Partly;
   for (TControl* C : Members) {

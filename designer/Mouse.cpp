@@ -109,8 +109,7 @@ void TPlanora::HandleLeftButtonDown(TDesignMessage& M) {
     FSizingHandle = Handle->Kind;
     FMouseStatus = msSizing;
     StartSnapping(Selection.front());
-    if (GetControlCount() == 1)
-      ShowSelection(false);
+    if (GetControlCount() == 1) ShowSelection(false);
     else
       for (TControl* Control : Selection) RepaintControl(Control, false);
     DrawSizingFrame();
@@ -138,10 +137,8 @@ void TPlanora::HandleLeftButtonDown(TDesignMessage& M) {
       ShowSelection(false);
       FMouseStatus = msMoving;
       if (M.S.Contains(ssShift)) {
-        if (!Selected(Under))
-          AddToSelection(Under);
-        else if (GetControlCount() >= 2)
-          RemoveFromSelection(Under);
+        if (!Selected(Under)) AddToSelection(Under);
+        else if (GetControlCount() >= 2) RemoveFromSelection(Under);
         FMouseStatus = msNone;
       } else {
         RemoveUnnecceceryControlsFromSelection();
@@ -164,10 +161,8 @@ void TPlanora::HandleLeftButtonDown(TDesignMessage& M) {
     }
   }
 
-  if ((FMouseStatus == msMoving || FMouseStatus == msSizing) && !Selection.empty())
-    LimitCursorTo(Selection.front());
-  else if (FMouseStatus == msFraming)
-    LimitCursorTo(BaseControl());
+  if ((FMouseStatus == msMoving || FMouseStatus == msSizing) && !Selection.empty()) LimitCursorTo(Selection.front());
+  else if (FMouseStatus == msFraming) LimitCursorTo(BaseControl());
   if (BaseControl()) ::SetFocus(BaseControl()->Handle());
 }
 

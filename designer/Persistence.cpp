@@ -32,7 +32,6 @@ bool ClearedWith(TComponent* Component, TWinControl* Base) {
 
 String Key(const String& Name) { return Name.toUpper(); }
 
-
 // A form's record without the records of the components that the form
 // keeps through a load (Keep answers for a stored class and name).
 template <class F>
@@ -96,7 +95,9 @@ void ReadScratch(TPlanora* Designer, TStream* Stream, TWinControl* Base, bool Fo
   Scratch.Reader = std::make_unique<TReader>(Stream, 4096);
   TReader& Reader = *Scratch.Reader;
   if (Designer->OnReadError)
-    Reader.OnError = [Designer](TReader*, const String& M, bool& Ignore) { Designer->OnReadError(Designer, M, Ignore); };
+    Reader.OnError = [Designer](TReader*, const String& M, bool& Ignore) {
+      Designer->OnReadError(Designer, M, Ignore);
+    };
   if (!Form)
     Reader.OnCreateComponent = [Designer](TReader* R, TPersistentClass C, const String& N, String& Refusal) {
       Refusal = Designer->DesignRecordRefusal(R, C, N);
@@ -198,7 +199,8 @@ void TPlanora::LoadBCFromStream(TStream* Stream) {
     if (!Name.isEmpty() && (Staying.count(Key(Name)) || (!Form && SameText(Name, Scratch.RootName))))
       throw EComponentError(String("A component named %1 already exists").arg(Name));
   if (TComponent* BaseOwner = Base->Owner())
-    if (TComponent* Other = BaseOwner->FindComponent(Scratch.RootName); Other && Other != Base && !ClearedWith(Other, Base))
+    if (TComponent* Other = BaseOwner->FindComponent(Scratch.RootName);
+        Other && Other != Base && !ClearedWith(Other, Base))
       throw EComponentError(String("A component named %1 already exists").arg(Scratch.RootName));
 
   ClearBaseControl();

@@ -72,66 +72,66 @@ Q_ENUM_NS(TUndoKind)
 // The enumerations live in a namespace for their run-time type information;
 // their types and enumerators are named at global scope one by one, as the
 // class library names them, without opening the namespace to a host.
-using PlanoraTypes::TMouseStatus;
-using PlanoraTypes::msNone;
-using PlanoraTypes::msMoving;
-using PlanoraTypes::msSizing;
-using PlanoraTypes::msFraming;
-using PlanoraTypes::TPlanoraOption;
-using PlanoraTypes::planoraProportionalSizing;
-using PlanoraTypes::planoraCenterSizing;
-using PlanoraTypes::planoraPropertiesMenuItem;
-using PlanoraTypes::planoraSnapToGrid;
-using PlanoraTypes::planoraSnapToGridPoints;
-using PlanoraTypes::planoraSnaplines;
-using PlanoraTypes::planoraKeyboardNavigation;
-using PlanoraTypes::planoraUndoNudgesAndZOrder;
-using PlanoraTypes::planoraAlignMenus;
-using PlanoraTypes::planoraPrimaryMark;
-using PlanoraTypes::TDesignerStates;
-using PlanoraTypes::dsCreating;
-using PlanoraTypes::dsLoading;
-using PlanoraTypes::dsDestroying;
-using PlanoraTypes::TGrabHandleKind;
-using PlanoraTypes::gkHighContrast;
-using PlanoraTypes::gkDelphi;
-using PlanoraTypes::gk3D;
-using PlanoraTypes::THandleKind;
-using PlanoraTypes::hkNW;
-using PlanoraTypes::hkN;
-using PlanoraTypes::hkNE;
-using PlanoraTypes::hkE;
-using PlanoraTypes::hkSE;
-using PlanoraTypes::hkS;
-using PlanoraTypes::hkSW;
-using PlanoraTypes::hkW;
-using PlanoraTypes::TAlignCommand;
-using PlanoraTypes::acLefts;
-using PlanoraTypes::acCenters;
-using PlanoraTypes::acRights;
-using PlanoraTypes::acTops;
-using PlanoraTypes::acMiddles;
 using PlanoraTypes::acBottoms;
-using PlanoraTypes::acSameWidth;
+using PlanoraTypes::acCenterHorizontally;
+using PlanoraTypes::acCenters;
+using PlanoraTypes::acCenterVertically;
+using PlanoraTypes::acLefts;
+using PlanoraTypes::acMiddles;
+using PlanoraTypes::acRights;
 using PlanoraTypes::acSameHeight;
 using PlanoraTypes::acSameSize;
+using PlanoraTypes::acSameWidth;
 using PlanoraTypes::acSpaceAcross;
 using PlanoraTypes::acSpaceDown;
-using PlanoraTypes::acCenterHorizontally;
-using PlanoraTypes::acCenterVertically;
-using PlanoraTypes::TKeySupportOptions;
-using PlanoraTypes::ksoNotActive;
+using PlanoraTypes::acTops;
+using PlanoraTypes::dsCreating;
+using PlanoraTypes::dsDestroying;
+using PlanoraTypes::dsLoading;
+using PlanoraTypes::gk3D;
+using PlanoraTypes::gkDelphi;
+using PlanoraTypes::gkHighContrast;
+using PlanoraTypes::hkE;
+using PlanoraTypes::hkN;
+using PlanoraTypes::hkNE;
+using PlanoraTypes::hkNW;
+using PlanoraTypes::hkS;
+using PlanoraTypes::hkSE;
+using PlanoraTypes::hkSW;
+using PlanoraTypes::hkW;
 using PlanoraTypes::ksoActive;
-using PlanoraTypes::ksoCtrl;
 using PlanoraTypes::ksoAlt;
+using PlanoraTypes::ksoCtrl;
 using PlanoraTypes::ksoCtrlAlt;
+using PlanoraTypes::ksoNotActive;
+using PlanoraTypes::msFraming;
+using PlanoraTypes::msMoving;
+using PlanoraTypes::msNone;
+using PlanoraTypes::msSizing;
+using PlanoraTypes::planoraAlignMenus;
+using PlanoraTypes::planoraCenterSizing;
+using PlanoraTypes::planoraKeyboardNavigation;
+using PlanoraTypes::planoraPrimaryMark;
+using PlanoraTypes::planoraPropertiesMenuItem;
+using PlanoraTypes::planoraProportionalSizing;
+using PlanoraTypes::planoraSnaplines;
+using PlanoraTypes::planoraSnapToGrid;
+using PlanoraTypes::planoraSnapToGridPoints;
+using PlanoraTypes::planoraUndoNudgesAndZOrder;
+using PlanoraTypes::TAlignCommand;
+using PlanoraTypes::TDesignerStates;
+using PlanoraTypes::TGrabHandleKind;
+using PlanoraTypes::THandleKind;
+using PlanoraTypes::TKeySupportOptions;
+using PlanoraTypes::TMouseStatus;
+using PlanoraTypes::TPlanoraOption;
 using PlanoraTypes::TUndoKind;
-using PlanoraTypes::ukNone;
-using PlanoraTypes::ukMove;
-using PlanoraTypes::ukSize;
-using PlanoraTypes::ukPropertiesChanged;
 using PlanoraTypes::ukDelete;
 using PlanoraTypes::ukInsert;
+using PlanoraTypes::ukMove;
+using PlanoraTypes::ukNone;
+using PlanoraTypes::ukPropertiesChanged;
+using PlanoraTypes::ukSize;
 using PlanoraTypes::ukZOrder;
 
 using TPlanoraOptions = TSet<TPlanoraOption>;
@@ -407,7 +407,8 @@ class TPlanora : public TComponent {
   // ---- events
   /// After ClearBaseControl (and a load, which clears first) has freed every control on the base control.
   TNotifyEvent AfterBaseControlClear;
-  /// A double click (either button) on a designable control; Control is that control. Not for the base control or a grab handle.
+  /// A double click (either button) on a designable control; Control is that control. Not for the base control or a
+  /// grab handle.
   TPlanoraDblClick OnDblClick;
   /// A left press on the base control itself that inserted nothing, in base-control client coordinates.
   /// The first bool (ClearSelection, enters true): whether the selection is cleared. The second
@@ -719,7 +720,8 @@ class TPlanora : public TComponent {
   /// Creates a control of AClass owned by AssumedOwner() on AParent at (ALeft, ATop) (-1 keeps the
   /// class's default), named AName (GenerateControlName when empty); it is not selected and no undo
   /// entry is made.
-  TControl* AddControl(TControlClass AClass, TWinControl* AParent, int ALeft, int ATop, const String& AName, bool AVisible);
+  TControl* AddControl(TControlClass AClass, TWinControl* AParent, int ALeft, int ATop, const String& AName,
+                       bool AVisible);
   /// Asks OnInsertQuery for a class to insert into Control (its parent when it takes no controls) at
   /// (X, Y) of its client area; creates, selects and records it, then fires AfterInsert. Whether it did.
   bool DoInsertEvent(TControl* Control, int X, int Y);
@@ -819,7 +821,7 @@ class TPlanora : public TComponent {
   // new control may take.
   std::optional<std::vector<TControl*>> FSelectionBefore;
   bool FSelectedFreed = false;
-  bool FBatchAdded = false;    // a batch added a control to a multiple selection
+  bool FBatchAdded = false;  // a batch added a control to a multiple selection
   // The marks of a multiple selection and the repaints that wipe them.
   std::unique_ptr<TMarks> FMarks;
   // What ApplicationMessages takes a message for when Control is under the

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 bool IsDestroying(const TComponent* C) { return C->ComponentState().Contains(csDestroying); }
 bool IsDesigning(const TComponent* C) { return C->ComponentState().Contains(csDesigning); }
 

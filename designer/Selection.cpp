@@ -68,17 +68,13 @@ void TPlanora::AddToSelection(TControl* Control) {
   if (BeforeSelectControl) BeforeSelectControl(this, Control, DoSelect);
   if (!DoSelect) return;
 
-  if (Selection.empty())
-    SelectNewControl(Control);
-  else if (Selection.size() == 1)
-    ShowSelection(false);
+  if (Selection.empty()) SelectNewControl(Control);
+  else if (Selection.size() == 1) ShowSelection(false);
   FSelection.push_back(Control);
   FSelectedSet.insert(Control);
   if (Selection.size() >= 2) {
-    if (FSelectBatch > 0)
-      FBatchAdded = true;
-    else
-      PaintSelection();
+    if (FSelectBatch > 0) FBatchAdded = true;
+    else PaintSelection();
   }
 }
 

@@ -26,14 +26,22 @@ int SnapToPoint(int Edge, int Delta, int Grid) { return NearestMultiple(Edge + D
 int HandleEdge(THandleKind Handle, bool XAxis) {
   if (XAxis) {
     switch (Handle) {
-      case hkNW: case hkW: case hkSW: return skLow;
-      case hkNE: case hkE: case hkSE: return skHigh;
+      case hkNW:
+      case hkW:
+      case hkSW: return skLow;
+      case hkNE:
+      case hkE:
+      case hkSE: return skHigh;
       default: return -1;
     }
   }
   switch (Handle) {
-    case hkNW: case hkN: case hkNE: return skLow;
-    case hkSW: case hkS: case hkSE: return skHigh;
+    case hkNW:
+    case hkN:
+    case hkNE: return skLow;
+    case hkSW:
+    case hkS:
+    case hkSE: return skHigh;
     default: return -1;
   }
 }
@@ -142,7 +150,8 @@ void TPlanora::SnapDragDelta(TShiftState Shift) {
   FSnap->Segments.clear();
   if (FMouseStatus != msMoving && FMouseStatus != msSizing) {
     // No drag (a press the host refused, say): the offset only, as always.
-    if (Options.Contains(planoraSnapToGrid)) FDragDelta = Point(SnapOffset(FDragDelta.X, GridX), SnapOffset(FDragDelta.Y, GridY));
+    if (Options.Contains(planoraSnapToGrid))
+      FDragDelta = Point(SnapOffset(FDragDelta.X, GridX), SnapOffset(FDragDelta.Y, GridY));
     return;
   }
   const bool Points = Options.Contains(planoraSnapToGridPoints);
@@ -240,9 +249,9 @@ void TPlanora::SetShowGrid(bool Value) {
   FShowGrid = Value;
   // Painted by every container's paint while on; nothing to ask otherwise.
   if (Value)
-    AddUnderControlsPainter(this, [this](TWinControl* C, TCanvas* Canvas, const TRect& Area) { PaintGrid(C, Canvas, Area); });
-  else
-    RemoveUnderControlsPainter(this);
+    AddUnderControlsPainter(this,
+                            [this](TWinControl* C, TCanvas* Canvas, const TRect& Area) { PaintGrid(C, Canvas, Area); });
+  else RemoveUnderControlsPainter(this);
   if (!FBaseControl) return;
   FBaseControl->Invalidate();
   std::vector<TWinControl*> Containers{FBaseControl};

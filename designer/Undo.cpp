@@ -430,14 +430,10 @@ void TPlanora::ApplyStep(std::vector<std::unique_ptr<TUndoObject>>& From, std::v
     } else {
       // A move or a size changed the bounds alone: they are what a redo
       // puts back (the whole records would cost the undo as much again).
-      if (Undoing && (Kind == ukMove || Kind == ukSize))
-        Back = TakeBounds(Kind, NamedControls(this, Step));
-      else
-        Back = TakeStep(Kind, NamedControls(this, Step), false);
-      if (Step.BoundsOnly)
-        RestoreBounds(Step);
-      else
-        RestoreStep(Step, Kind == ukZOrder);
+      if (Undoing && (Kind == ukMove || Kind == ukSize)) Back = TakeBounds(Kind, NamedControls(this, Step));
+      else Back = TakeStep(Kind, NamedControls(this, Step), false);
+      if (Step.BoundsOnly) RestoreBounds(Step);
+      else RestoreStep(Step, Kind == ukZOrder);
     }
   }
   ShiftRenamedComponents();

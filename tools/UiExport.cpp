@@ -24,15 +24,24 @@ const char* QtClassOf(const TControl* C) {
   };
   // Most derived first where classes derive from one another.
   static const Map kMap[] = {
-      {ClassOf<TButton>(), "QPushButton"},     {ClassOf<TCheckBox>(), "QCheckBox"},
-      {ClassOf<TRadioButton>(), "QRadioButton"}, {ClassOf<TEdit>(), "QLineEdit"},
-      {ClassOf<TMemo>(), "QPlainTextEdit"},    {ClassOf<TListBox>(), "QListWidget"},
-      {ClassOf<TFileListBox>(), "QListWidget"}, {ClassOf<TDirectoryListBox>(), "QListWidget"},
-      {ClassOf<TComboBox>(), "QComboBox"},     {ClassOf<TDriveComboBox>(), "QComboBox"},
-      {ClassOf<TFilterComboBox>(), "QComboBox"}, {ClassOf<TScrollBar>(), "QScrollBar"},
-      {ClassOf<TGroupBox>(), "QGroupBox"},     {ClassOf<TRadioGroup>(), "QGroupBox"},
-      {ClassOf<TLabel>(), "QLabel"},           {ClassOf<TSpeedButton>(), "QToolButton"},
-      {ClassOf<TDrawGrid>(), "QTableWidget"},  {ClassOf<TOutline>(), "QTreeWidget"},
+      {ClassOf<TButton>(), "QPushButton"},
+      {ClassOf<TCheckBox>(), "QCheckBox"},
+      {ClassOf<TRadioButton>(), "QRadioButton"},
+      {ClassOf<TEdit>(), "QLineEdit"},
+      {ClassOf<TMemo>(), "QPlainTextEdit"},
+      {ClassOf<TListBox>(), "QListWidget"},
+      {ClassOf<TFileListBox>(), "QListWidget"},
+      {ClassOf<TDirectoryListBox>(), "QListWidget"},
+      {ClassOf<TComboBox>(), "QComboBox"},
+      {ClassOf<TDriveComboBox>(), "QComboBox"},
+      {ClassOf<TFilterComboBox>(), "QComboBox"},
+      {ClassOf<TScrollBar>(), "QScrollBar"},
+      {ClassOf<TGroupBox>(), "QGroupBox"},
+      {ClassOf<TRadioGroup>(), "QGroupBox"},
+      {ClassOf<TLabel>(), "QLabel"},
+      {ClassOf<TSpeedButton>(), "QToolButton"},
+      {ClassOf<TDrawGrid>(), "QTableWidget"},
+      {ClassOf<TOutline>(), "QTreeWidget"},
   };
   for (const Map& m : kMap)
     if (C->metaObject()->inherits(m.Class)) return m.Qt;
@@ -76,7 +85,9 @@ class TUiWriter {
     Rect(C);
     if (!Fitting) Dynamic("planoraClass", String::fromLatin1(C->metaObject()->className()));
     if (const char* P = TextPropertyOf(QtClass)) {
-      const String Text = QtClass == "QPlainTextEdit" ? static_cast<TMemo*>(C)->Lines()->ToStringList().join(QLatin1Char('\n')) : C->Text();
+      const String Text = QtClass == "QPlainTextEdit"
+                              ? static_cast<TMemo*>(C)->Lines()->ToStringList().join(QLatin1Char('\n'))
+                              : C->Text();
       if (!Text.isEmpty()) StringProperty(P, Text);
     } else if (!C->Caption().isEmpty()) {
       // A panel's or a notebook page's caption, which no QFrame shows.

@@ -147,12 +147,9 @@ int main(int argc, char** argv) {
     const bool binary = data.startsWith("TPF0");
     QByteArray result;
     try {
-      if (ui)
-        result = PanelFileToUi(binary ? data : TextToBinary(input, false));
-      else if (binary)
-        result = component ? ComponentToText(input) : PanelToText(input);
-      else
-        result = TextToBinary(input, component);
+      if (ui) result = PanelFileToUi(binary ? data : TextToBinary(input, false));
+      else if (binary) result = component ? ComponentToText(input) : PanelToText(input);
+      else result = TextToBinary(input, component);
     } catch (const Exception& e) {
       throw Failure{exitBadInput, in.toLocal8Bit() + ": " + e.what()};
     }

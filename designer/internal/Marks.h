@@ -110,7 +110,7 @@ class TRepaintBatch {
   TPlanora* FDesigner;
   TMarks& FMarks;
   bool FLater;
-  bool FMarksWanted = false;  // the marks come after the paint
+  bool FMarksWanted = false;         // the marks come after the paint
   std::vector<TWinControl*> FQueue;  // to repaint whole
   TSet FQueued;
   std::vector<TWinControl*> FPartly;  // to paint what waits on them, not whole

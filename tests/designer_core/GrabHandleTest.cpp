@@ -34,9 +34,9 @@ class GrabHandleTest : public DesignFixture {
     const unsigned Fill = Px.PixelAt(At(Control, X + 2, Y + 2));
     const unsigned Second = Px.PixelAt(At(Control, X + 4, Y + 4));
     if (First == L.First && Fill == L.Fill && Second == L.Second) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << std::hex << "square at (" << std::dec << X << ", " << Y << ")"
-                                         << std::hex << " shows " << First << "/" << Fill << "/" << Second
-                                         << ", expected " << L.First << "/" << L.Fill << "/" << L.Second;
+    return ::testing::AssertionFailure() << std::hex << "square at (" << std::dec << X << ", " << Y << ")" << std::hex
+                                         << " shows " << First << "/" << Fill << "/" << Second << ", expected "
+                                         << L.First << "/" << L.Fill << "/" << L.Second;
   }
 };
 
@@ -79,9 +79,7 @@ TEST_F(GrabHandleTest, HandlesStandAroundTheControl) {
 TEST_F(GrabHandleTest, NarrowControlsPutTheEdgeHandlesLeft) {
   TLabel* L = AddLabel(Base, 50, 60, 4, 30);
   Planora->AddToSelection(L);
-  const struct {
-    int Width, NLeft;
-  } Cases[] = {{4, 50}, {1, 48}, {5, 50}, {7, 51}};
+  const struct { int Width, NLeft; } Cases[] = {{4, 50}, {1, 48}, {5, 50}, {7, 51}};
   for (const auto& C : Cases) {
     SCOPED_TRACE(::testing::Message() << "width " << C.Width);
     L->SetWidth(C.Width);
@@ -191,8 +189,9 @@ TEST_F(GrabHandleTest, HandlesLieAboveTheirControl) {
   } Cases[] = {
       {"pasted",
        [this] {
-         Clipboard()->SetTextBuf(QStringLiteral("object Panel1: TPanel\r\n  Left = 40\r\n  Top = 40\r\n"
-                                                "  Width = 120\r\n  Height = 80\r\nend\r\n"));
+         Clipboard()->SetTextBuf(
+             QStringLiteral("object Panel1: TPanel\r\n  Left = 40\r\n  Top = 40\r\n"
+                            "  Width = 120\r\n  Height = 80\r\nend\r\n"));
          MouseMove(At(Base, 300, 250));
          KeyPress('V', {ssCtrl});
          return Planora->GetControl(0);

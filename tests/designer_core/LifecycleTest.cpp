@@ -58,12 +58,27 @@ TEST(PlanoraDefaults, FreshDesigner) {
 // published; other programs that read such forms expect that order.
 TEST(PlanoraDefaults, EventsAreStoredInTheirPublishedOrder) {
   EnsureApplication();
-  const char* const Events[] = {
-      "AfterBaseControlClear", "OnAfterDeleteControl", "AfterInsert", "AfterMove", "AfterSized",
-      "OnApplySize", "OnDeleteQuery", "BeforeSelectControl", "OnBaseControlClick", "OnDblClick",
-      "OnEditModeChange", "OnGetPopupMenu", "OnInsertQuery", "OnKeyDown", "OnKeyUp",
-      "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnPopulateDesignerMenu", "OnRemoveControl",
-      "OnUndoChange"};
+  const char* const Events[] = {"AfterBaseControlClear",
+                                "OnAfterDeleteControl",
+                                "AfterInsert",
+                                "AfterMove",
+                                "AfterSized",
+                                "OnApplySize",
+                                "OnDeleteQuery",
+                                "BeforeSelectControl",
+                                "OnBaseControlClick",
+                                "OnDblClick",
+                                "OnEditModeChange",
+                                "OnGetPopupMenu",
+                                "OnInsertQuery",
+                                "OnKeyDown",
+                                "OnKeyUp",
+                                "OnMouseDown",
+                                "OnMouseMove",
+                                "OnMouseUp",
+                                "OnPopulateDesignerMenu",
+                                "OnRemoveControl",
+                                "OnUndoChange"};
   TComponent Owner(nullptr);
   auto* D = new TPlanora(&Owner);
   D->SetName("Planora1");

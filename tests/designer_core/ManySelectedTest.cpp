@@ -50,8 +50,7 @@ TEST_F(ManySelectedTest, SelectAllAndAFrameMarkEveryMember) {
   Planora->SelectAll();
   EXPECT_EQ(Planora->Selection, (std::vector<TControl*>{A, B, P, Inner}));
   const TWindowPixels All = Pixels();
-  for (TControl* K : {(TControl*)A, (TControl*)B})
-    EXPECT_NE(All.PixelAt(At(K, 0, 0)), Before.PixelAt(At(K, 0, 0)));
+  for (TControl* K : {(TControl*)A, (TControl*)B}) EXPECT_NE(All.PixelAt(At(K, 0, 0)), Before.PixelAt(At(K, 0, 0)));
   EXPECT_NE(All.PixelAt(At(P, 0, 0)), Before.PixelAt(At(P, 0, 0)));
   EXPECT_NE(All.PixelAt(At(Inner, 0, 0)), Before.PixelAt(At(Inner, 0, 0)));
   Planora->SelectNone();

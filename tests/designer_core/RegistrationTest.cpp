@@ -12,14 +12,27 @@ using namespace testsupport;
 namespace {
 
 TEST(Registration, EveryClassOfTheTableResolves) {
-  const char* const Names[] = {
-      "TPlanora",      "TLabel",        "TEdit",          "TMemo",         "TButton",          "TCheckBox",
-      "TRadioButton",  "TListBox",      "TComboBox",      "TScrollBar",    "TGroupBox",        "TRadioGroup",
-      "TPanel",        "TBitBtn",       "TSpeedButton",   "TTabSet",       "TNotebook",        "TMaskEdit",
-      "TOutline",      "TStringGrid",   "TDrawGrid",      "TImage",        "TShape",           "TBevel",
-      "THeader",       "TScrollBox",    "TOpenDialog",    "TSaveDialog",   "TFontDialog",      "TColorDialog",
-      "TPrintDialog",  "TPrinterSetupDialog", "TFindDialog", "TReplaceDialog", "TTimer",         "TPaintBox",
-      "TFileListBox",  "TDirectoryListBox", "TDriveComboBox", "TFilterComboBox", "TMediaPlayer"};
+  const char* const Names[] = {"TPlanora",       "TLabel",
+                               "TEdit",          "TMemo",
+                               "TButton",        "TCheckBox",
+                               "TRadioButton",   "TListBox",
+                               "TComboBox",      "TScrollBar",
+                               "TGroupBox",      "TRadioGroup",
+                               "TPanel",         "TBitBtn",
+                               "TSpeedButton",   "TTabSet",
+                               "TNotebook",      "TMaskEdit",
+                               "TOutline",       "TStringGrid",
+                               "TDrawGrid",      "TImage",
+                               "TShape",         "TBevel",
+                               "THeader",        "TScrollBox",
+                               "TOpenDialog",    "TSaveDialog",
+                               "TFontDialog",    "TColorDialog",
+                               "TPrintDialog",   "TPrinterSetupDialog",
+                               "TFindDialog",    "TReplaceDialog",
+                               "TTimer",         "TPaintBox",
+                               "TFileListBox",   "TDirectoryListBox",
+                               "TDriveComboBox", "TFilterComboBox",
+                               "TMediaPlayer"};
   ASSERT_EQ(std::size(Names), 41u);
   for (const char* Name : Names) {
     SCOPED_TRACE(Name);

@@ -184,8 +184,8 @@ TEST_F(SelectionTest, HostsReadTheSelectionOnly) {
   const Controls All{P, A, B};
   auto Agrees = [&] {
     for (TControl* C : All)
-      if (Planora->Selected(C) != (std::find(Planora->Selection.begin(), Planora->Selection.end(), C) !=
-                                   Planora->Selection.end()))
+      if (Planora->Selected(C) !=
+          (std::find(Planora->Selection.begin(), Planora->Selection.end(), C) != Planora->Selection.end()))
         return false;
     return true;
   };

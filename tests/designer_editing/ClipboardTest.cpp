@@ -20,9 +20,9 @@ class Clipboard : public DesignFixture {
 };
 
 TEST_F(Clipboard, CopyAndPasteOnTheSameFormRenamesAndShiftsOneGridStep) {
-  TPanel* P = AddPanel(Base, 16, 16, 120, 80);  // Panel2 (the base is Panel1)
-  TButton* B = AddButton(P, 8, 8, 60, 24);       // Button1
-  TLabel* L = Fixed(AddLabel(Base, 200, 40, 50, 16));   // Label1
+  TPanel* P = AddPanel(Base, 16, 16, 120, 80);         // Panel2 (the base is Panel1)
+  TButton* B = AddButton(P, 8, 8, 60, 24);             // Button1
+  TLabel* L = Fixed(AddLabel(Base, 200, 40, 50, 16));  // Label1
   Planora->GridX = 8;
   Planora->GridY = 6;
   for (TControl* C : {static_cast<TControl*>(P), static_cast<TControl*>(B), static_cast<TControl*>(L)})
@@ -95,7 +95,7 @@ TEST_F(Clipboard, PasteWithTheCursorAwayShowsTheMarksAtOnce) {
 }
 
 TEST_F(Clipboard, PastedNamesTakeTheLowestFreeNumbers) {
-  AddLabel(Base, 10, 10, 40, 16);                            // Label1
+  AddLabel(Base, 10, 10, 40, 16);  // Label1
   AddLabel(Base, 10, 30, 40, 16)->SetName("Label3");
   SetClipboardText(
       "object Label1: TLabel\r\nend\r\nobject Label3: TLabel\r\nend\r\nobject OkLabel: TLabel\r\nend\r\n"
@@ -410,7 +410,8 @@ TEST_F(Clipboard, ANotebooksPagesBelongToItThroughPasteLoadAndUndo) {
       "  PageIndex = 1\r\n"
       "  object TPage\r\n    Caption = 'One'\r\n  end\r\n"
       "  object TPage\r\n    Caption = 'Two'\r\n"
-      "    object Button1: TButton\r\n      Left = 8\r\n      Top = 8\r\n      Width = 60\r\n      Height = 24\r\n      Caption = 'Go'\r\n"
+      "    object Button1: TButton\r\n      Left = 8\r\n      Top = 8\r\n      Width = 60\r\n      Height = 24\r\n     "
+      " Caption = 'Go'\r\n"
       "    end\r\n  end\r\nend\r\n");
   Planora->PasteFromClipboard();
   auto Check = [this](const char* When) -> TNotebook* {

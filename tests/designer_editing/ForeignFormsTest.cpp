@@ -116,8 +116,7 @@ TEST_F(ForeignFormsTest, RefusedErrorFailsThePasteAndChangesNothing) {
 TEST_F(ForeignFormsTest, LoadAsksOncePerErrorAndKeepsTheRest) {
   const QByteArray Stream = DesignStream(
       "object BasePanel: TPanel\r\n  Width = 300\r\n  ParentBackground = False\r\nend\r\n",
-      {"object Edit9: TEdit\r\n  Left = 3\r\n  TextHint = 'x'\r\nend\r\n",
-       "object Gauge1: TGauge\r\nend\r\n"});
+      {"object Edit9: TEdit\r\n  Left = 3\r\n  TextHint = 'x'\r\nend\r\n", "object Gauge1: TGauge\r\nend\r\n"});
   QStringList Messages;
   Planora->OnReadError = [&](TObject*, const String& M, bool& Ignore) {
     Messages << M;
@@ -127,11 +126,12 @@ TEST_F(ForeignFormsTest, LoadAsksOncePerErrorAndKeepsTheRest) {
   In.WriteBuffer(Stream.constData(), Stream.size());
   In.SetPosition(0);
   Planora->LoadBCFromStream(&In);
-  EXPECT_EQ(Messages, QStringList({
-                          QStringLiteral("Error reading BasePanel.ParentBackground: Property ParentBackground does not exist"),
-                          QStringLiteral("Error reading Edit9.TextHint: Property TextHint does not exist"),
-                          QStringLiteral("Class TGauge not found"),
-                      }));
+  EXPECT_EQ(Messages,
+            QStringList({
+                QStringLiteral("Error reading BasePanel.ParentBackground: Property ParentBackground does not exist"),
+                QStringLiteral("Error reading Edit9.TextHint: Property TextHint does not exist"),
+                QStringLiteral("Class TGauge not found"),
+            }));
   EXPECT_EQ(Base->Width(), 300);
   EXPECT_EQ(ChildNames(Base), QStringList({QStringLiteral("Edit9")}));
   EXPECT_EQ(In.Position(), In.Size());

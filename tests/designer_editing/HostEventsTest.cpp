@@ -56,47 +56,72 @@ TEST_F(HostEvents, SelectionChangeFiresOncePerCommandThatChangedTheSelection) {
        [](TRowBoard& T) { Click(ScreenCenter(T.B)); }, 1},
       {"press on the one selected control", [](TRowBoard& T) { T.Select({T.A}); },
        [](TRowBoard& T) { Click(ScreenCenter(T.A)); }, 0},
-      {"press on a member of a group", [](TRowBoard& T) { T.Select({T.A, T.B}); },
+      {"press on a member of a group",
+       [](TRowBoard& T) {
+         T.Select({T.A, T.B});
+       },
        [](TRowBoard& T) { Click(ScreenCenter(T.A)); }, 0},
       {"shift press on an unselected control", [](TRowBoard& T) { T.Select({T.A}); },
        [](TRowBoard& T) { Click(ScreenCenter(T.B), mbLeft, {ssShift}); }, 1},
-      {"press on the bare base", [](TRowBoard& T) { T.Select({T.A, T.B}); },
+      {"press on the bare base",
+       [](TRowBoard& T) {
+         T.Select({T.A, T.B});
+       },
        [](TRowBoard& T) { Click(ScreenPoint(T.Base(), 120, 250)); }, 1},
       {"press on the bare base, nothing selected", [](TRowBoard&) {},
        [](TRowBoard& T) { Click(ScreenPoint(T.Base(), 120, 250)); }, 0},
       {"rubber band over two controls", [](TRowBoard&) {},
        [](TRowBoard& T) { Drag(ScreenPoint(T.Base(), 5, 5), ScreenPoint(T.Base(), 100, 100)); }, 1},
-      {"drag of the selection", [](TRowBoard& T) { T.Select({T.A, T.B}); },
+      {"drag of the selection",
+       [](TRowBoard& T) {
+         T.Select({T.A, T.B});
+       },
        [](TRowBoard& T) { Drag(ScreenCenter(T.A), ScreenPoint(T.A, 41, 26)); }, 0},
       {"right press on an unselected control", [](TRowBoard& T) { T.Select({T.A}); },
        [](TRowBoard& T) { Click(ScreenCenter(T.B), mbRight); }, 1},
       {"right press on the base", [](TRowBoard& T) { T.Select({T.A}); },
        [](TRowBoard& T) { Click(ScreenPoint(T.Base(), 120, 250), mbRight); }, 1},
-      {"right press on a selected control", [](TRowBoard& T) { T.Select({T.A, T.B}); },
+      {"right press on a selected control",
+       [](TRowBoard& T) {
+         T.Select({T.A, T.B});
+       },
        [](TRowBoard& T) { Click(ScreenCenter(T.B), mbRight); }, 0},
       {"Ctrl+A", [](TRowBoard& T) { T.Select({T.A}); }, [](TRowBoard& T) { T.Key('A', kCtrl); }, 1},
-      {"Ctrl+A, all selected", [](TRowBoard& T) { T.Planora()->SelectAll(); },
-       [](TRowBoard& T) { T.Key('A', kCtrl); }, 0},
-      {"Ctrl+N", [](TRowBoard& T) { T.Select({T.A, T.B}); }, [](TRowBoard& T) { T.Key('N', kCtrl); }, 1},
+      {"Ctrl+A, all selected", [](TRowBoard& T) { T.Planora()->SelectAll(); }, [](TRowBoard& T) { T.Key('A', kCtrl); },
+       0},
+      {"Ctrl+N",
+       [](TRowBoard& T) {
+         T.Select({T.A, T.B});
+       },
+       [](TRowBoard& T) { T.Key('N', kCtrl); }, 1},
       {"Ctrl+N, nothing selected", [](TRowBoard&) {}, [](TRowBoard& T) { T.Key('N', kCtrl); }, 0},
-      {"Escape to the container", [](TRowBoard& T) { T.Select({T.C}); },
-       [](TRowBoard& T) { T.Key(VK_ESCAPE); }, 1},
-      {"Delete", [](TRowBoard& T) { T.Select({T.A, T.P}); }, [](TRowBoard& T) { T.Key(VK_DELETE); }, 1},
-      {"Delete refused", [](TRowBoard& T) {
+      {"Escape to the container", [](TRowBoard& T) { T.Select({T.C}); }, [](TRowBoard& T) { T.Key(VK_ESCAPE); }, 1},
+      {"Delete",
+       [](TRowBoard& T) {
+         T.Select({T.A, T.P});
+       },
+       [](TRowBoard& T) { T.Key(VK_DELETE); }, 1},
+      {"Delete refused",
+       [](TRowBoard& T) {
          T.Select({T.A});
          T.Planora()->OnDeleteQuery = [](TObject*, bool& DoDelete) { DoDelete = false; };
        },
        [](TRowBoard& T) { T.Key(VK_DELETE); }, 0},
       {"Ctrl+X", [](TRowBoard& T) { T.Select({T.A}); }, [](TRowBoard& T) { T.Key('X', kCtrl); }, 1},
       {"Ctrl+C", [](TRowBoard& T) { T.Select({T.A}); }, [](TRowBoard& T) { T.Key('C', kCtrl); }, 0},
-      {"Ctrl+C of a container and what lies on it", [](TRowBoard& T) { T.Select({T.P, T.C}); },
+      {"Ctrl+C of a container and what lies on it",
+       [](TRowBoard& T) {
+         T.Select({T.P, T.C});
+       },
        [](TRowBoard& T) { T.Key('C', kCtrl); }, 1},
-      {"Ctrl+V of three controls", [](TRowBoard& T) {
+      {"Ctrl+V of three controls",
+       [](TRowBoard& T) {
          T.Select({T.A, T.B, T.P});
          T.Planora()->CopyToClipboard();
        },
        [](TRowBoard& T) { T.Key('V', kCtrl); }, 1},
-      {"Ctrl+V of foreign text", [](TRowBoard& T) {
+      {"Ctrl+V of foreign text",
+       [](TRowBoard& T) {
          T.Select({T.A});
          SetClipboardText("no design here");
        },
@@ -109,17 +134,22 @@ TEST_F(HostEvents, SelectionChangeFiresOncePerCommandThatChangedTheSelection) {
          EXPECT_EQ(Told, 1);
        },
        0},
-      {"Ctrl+Z of a deletion", [](TRowBoard& T) {
+      {"Ctrl+Z of a deletion",
+       [](TRowBoard& T) {
          T.Select({T.A, T.B});
          T.Planora()->DeleteSelection();
        },
        [](TRowBoard& T) { T.Key('Z', kCtrl); }, 1},
-      {"insertion by a press", [](TRowBoard& T) {
+      {"insertion by a press",
+       [](TRowBoard& T) {
          T.Select({T.A});
          T.Planora()->OnInsertQuery = [](TObject*, TControl*, TControlClass& Class) { Class = ClassOf<TLabel>(); };
        },
        [](TRowBoard& T) { Click(ScreenPoint(T.Base(), 120, 250)); }, 1},
-      {"load", [](TRowBoard& T) { T.Select({T.A, T.B}); },
+      {"load",
+       [](TRowBoard& T) {
+         T.Select({T.A, T.B});
+       },
        [](TRowBoard& T) {
          TMemoryStream M;
          T.Planora()->SaveBCToStream(&M);
@@ -127,13 +157,18 @@ TEST_F(HostEvents, SelectionChangeFiresOncePerCommandThatChangedTheSelection) {
          T.Planora()->LoadBCFromStream(&M);
        },
        1},
-      {"clear", [](TRowBoard& T) { T.Select({T.A, T.B}); }, [](TRowBoard& T) { T.Planora()->ClearBaseControl(); },
-       1},
+      {"clear",
+       [](TRowBoard& T) {
+         T.Select({T.A, T.B});
+       },
+       [](TRowBoard& T) { T.Planora()->ClearBaseControl(); }, 1},
       {"edit mode off", [](TRowBoard& T) { T.Select({T.A}); }, [](TRowBoard& T) { T.Planora()->SetEditMode(false); },
        1},
-      {"edit mode off, nothing selected", [](TRowBoard&) {},
-       [](TRowBoard& T) { T.Planora()->SetEditMode(false); }, 0},
-      {"host frees a selected control", [](TRowBoard& T) { T.Select({T.A, T.B}); },
+      {"edit mode off, nothing selected", [](TRowBoard&) {}, [](TRowBoard& T) { T.Planora()->SetEditMode(false); }, 0},
+      {"host frees a selected control",
+       [](TRowBoard& T) {
+         T.Select({T.A, T.B});
+       },
        [](TRowBoard& T) { delete T.B; }, 1},
       {"host adds a selected control", [](TRowBoard& T) { T.Select({T.A}); },
        [](TRowBoard& T) { T.Planora()->AddToSelection(T.A); }, 0},
@@ -218,12 +253,27 @@ TEST_F(HostEvents, DeleteControlQueryKeepsTheRefusedControls) {
   };
   const TRow Rows[] = {
       {"none refused", {"Label1", "Label2"}, {}, false, {"Label1", "Label2"}, {}, true},
-      {"one of three refused", {"Label1", "Label2", "Panel2"}, {"Label2"}, false, {"Label1", "Panel2", "Label3"},
-       {"Label2"}, true},
+      {"one of three refused",
+       {"Label1", "Label2", "Panel2"},
+       {"Label2"},
+       false,
+       {"Label1", "Panel2", "Label3"},
+       {"Label2"},
+       true},
       {"all refused", {"Label1", "Label2"}, {"Label1", "Label2"}, false, {}, {"Label1", "Label2"}, false},
-      {"a control on a selected container refused keeps the container", {"Panel2", "Label3", "Label1"}, {"Label3"},
-       false, {"Label1"}, {"Panel2", "Label3"}, true},
-      {"a container refused, a control on it goes", {"Panel2", "Label3"}, {"Panel2"}, false, {"Label3"}, {"Panel2"},
+      {"a control on a selected container refused keeps the container",
+       {"Panel2", "Label3", "Label1"},
+       {"Label3"},
+       false,
+       {"Label1"},
+       {"Panel2", "Label3"},
+       true},
+      {"a container refused, a control on it goes",
+       {"Panel2", "Label3"},
+       {"Panel2"},
+       false,
+       {"Label3"},
+       {"Panel2"},
        true},
       {"cut of one of two", {"Label1", "Label2"}, {"Label1"}, true, {"Label2"}, {"Label1"}, true},
   };
@@ -237,7 +287,8 @@ TEST_F(HostEvents, DeleteControlQueryKeepsTheRefusedControls) {
     TRowBoard T;
     TForm* Form = T.Board.Form();
     const QStringList All = {"Label1", "Label2", "Panel2", "Label3"};
-    for (const String& Name : Row.Selected) T.Planora()->AddToSelection(qobject_cast<TControl*>(Form->FindComponent(Name)));
+    for (const String& Name : Row.Selected)
+      T.Planora()->AddToSelection(qobject_cast<TControl*>(Form->FindComponent(Name)));
     const String Before = DescribeAll(T.Base(), Form);
     SetClipboardText("before");
     QStringList Asked;

@@ -234,7 +234,10 @@ TEST_F(Persistence, LocksAreSavedAndLoadedAfterTheRecords) {
   Planora->SetLocked(L, true);
   const QByteArray Locked = Save();
   ASSERT_TRUE(Locked.startsWith(Unlocked));
-  EXPECT_EQ(Locked.mid(Unlocked.size()), QByteArray("PLCK\x02\0\0\0\x06" "Label1\x07" "Button1", 23));
+  EXPECT_EQ(Locked.mid(Unlocked.size()), QByteArray("PLCK\x02\0\0\0\x06"
+                                                    "Label1\x07"
+                                                    "Button1",
+                                                    23));
   Planora->SetLocked(B, false);
   Planora->SetLocked(L, false);
   EXPECT_EQ(Save(), Unlocked);
@@ -385,7 +388,6 @@ TEST(PersistenceOfAForm, KeepsTheComponentsThatAreNotOnIt) {
   EXPECT_EQ(M.Position(), M.Size());
 }
 
-
 // Loading and pasting take controls only: any other record is refused with
 // its reason, and the design stays as it was, with nothing left on the form.
 TEST_F(Persistence, RecordsThatAreNotControlsAreRefusedByLoadAndPaste) {
@@ -398,11 +400,9 @@ TEST_F(Persistence, RecordsThatAreNotControlsAreRefusedByLoadAndPaste) {
   const Case Cases[] = {
       {"a timer", "object Timer1: TTimer\r\nend\r\n", "Timer1: TTimer is not a control; a design holds controls only"},
       {"a second designer", "object Planora2: TPlanora\r\nend\r\n", "There should only be one Planora on a form!"},
-      {"a label in a label",
-       "object Label7: TLabel\r\n  object Label8: TLabel\r\n  end\r\nend\r\n",
+      {"a label in a label", "object Label7: TLabel\r\n  object Label8: TLabel\r\n  end\r\nend\r\n",
        "Label8: TLabel cannot lie on Label7: TLabel, which holds no controls"},
-      {"a timer in a panel",
-       "object Panel7: TPanel\r\n  object Timer1: TTimer\r\n  end\r\nend\r\n",
+      {"a timer in a panel", "object Panel7: TPanel\r\n  object Timer1: TTimer\r\n  end\r\nend\r\n",
        "Timer1: TTimer is not a control; a design holds controls only"},
       {"a page on its own", "object TPage\r\nend\r\n", "TPage is a notebook's page; it lies on a notebook only"},
   };

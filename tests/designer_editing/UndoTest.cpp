@@ -298,8 +298,7 @@ TEST_F(Undo, WithoutAnOwnerNothingCrashes) {
 // undo queued for the old page (wiping the marks of a label on it) must not
 // reach it once it is gone (the sanitizer build sees the freed page).
 TEST_F(Undo, NotebookReadBackWhileItsPageWaitsForARepaint) {
-  auto* Book = qobject_cast<TNotebook*>(
-      Planora->AddControl(ClassOf<TNotebook>(), Base, 20, 20, String(), true));
+  auto* Book = qobject_cast<TNotebook*>(Planora->AddControl(ClassOf<TNotebook>(), Base, 20, 20, String(), true));
   ASSERT_TRUE(Book);
   Book->SetBounds(20, 20, 200, 150);
   TLabel* OnPage = Fixed(AddLabel(Book->Page(0), 10, 10, 40, 16));
@@ -373,13 +372,15 @@ TEST_F(Redo, PutsBackWhatEachKindOfStepChanged) {
     std::function<void()> Act;
   };
   const std::vector<Case> Cases = {
-      {"drag", ukMove, [&] {
+      {"drag", ukMove,
+       [&] {
          Select({Named("Label1"), Named("Button1")});
          const TPoint From = Center(Named("Label1"));
          MouseMove(From);
          Drag(From, Point(From.X + 16, From.Y + 24));
        }},
-      {"handle", ukSize, [&] {
+      {"handle", ukSize,
+       [&] {
          Select({});
          MouseMove(Center(Named("Button3")));
          Click(Center(Named("Button3")));
@@ -389,33 +390,40 @@ TEST_F(Redo, PutsBackWhatEachKindOfStepChanged) {
          MouseMove(From);
          Drag(From, Point(From.X + 16, From.Y + 8));
        }},
-      {"delete", ukDelete, [&] {
+      {"delete", ukDelete,
+       [&] {
          Select({Named("Label2"), Named("Panel2")});
          KeyPress(VK_DELETE);
        }},
-      {"paste", ukInsert, [&] {
+      {"paste", ukInsert,
+       [&] {
          Select({Named("Panel2")});
          KeyPress('C', {ssCtrl});
          Select({});
          KeyPress('V', {ssCtrl});
        }},
-      {"send to back", ukZOrder, [&] {
+      {"send to back", ukZOrder,
+       [&] {
          Select({Named("Button2"), Named("Button1")});
          Planora->SendToBack();
        }},
-      {"bring to front", ukZOrder, [&] {
+      {"bring to front", ukZOrder,
+       [&] {
          Select({Named("Panel2"), Named("Label1")});
          Planora->BringToFront();
        }},
-      {"nudges", ukMove, [&] {
+      {"nudges", ukMove,
+       [&] {
          Select({Named("Label2"), Named("Button1")});
          for (int I = 0; I < 3; ++I) KeyPress(VK_RIGHT, {ssCtrl});
        }},
-      {"key sizes", ukSize, [&] {
+      {"key sizes", ukSize,
+       [&] {
          Select({Named("Panel2")});
          for (int I = 0; I < 2; ++I) KeyPress(VK_DOWN, {ssShift});
        }},
-      {"align to grid", ukMove, [&] {
+      {"align to grid", ukMove,
+       [&] {
          Select({Named("Label2"), Named("Button2")});
          Planora->AlignToGrid();
        }},

@@ -201,9 +201,9 @@ TEST_F(Inspector, NameMustBeAValidIdentifierNotTakenInTheOwner) {
     const char* Typed;
     const char* Message;
   };
-  for (const Case& C : {Case{"1abc", "'1abc' is not a valid component name"},
-                        Case{"label2", "A component named label2 already exists"},
-                        Case{"", "'' is not a valid component name"}}) {
+  for (const Case& C :
+       {Case{"1abc", "'1abc' is not a valid component name"}, Case{"label2", "A component named label2 already exists"},
+        Case{"", "'' is not a valid component name"}}) {
     SCOPED_TRACE(C.Typed);
     Messages.clear();
     // Delete empties the editor (the designer leaves the keys to it).

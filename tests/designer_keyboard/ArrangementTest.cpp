@@ -78,8 +78,7 @@ TEST_F(ArrangementTest, AlignToGridRoundsTiesToEven) {
   struct {
     int Left, Top, NewLeft, NewTop;
   } const Cases[] = {
-      {4, 5, 0, 0},      {12, 15, 16, 20}, {13, 25, 16, 20},
-      {20, -5, 16, 0},   {-4, -15, 0, -20}, {-12, 35, -16, 40},
+      {4, 5, 0, 0}, {12, 15, 16, 20}, {13, 25, 16, 20}, {20, -5, 16, 0}, {-4, -15, 0, -20}, {-12, 35, -16, 40},
   };
   Planora->GridX = 8;
   Planora->GridY = 10;
@@ -192,8 +191,7 @@ TEST_F(ArrangementTest, AlignToGridRepaintsAndMarksTheNewPlaces) {
     EXPECT_EQ(Diff, 0) << "pixels differ from a full repaint with the marks";
     if (Diff) After.Save(QStringLiteral("align-after.png"));
     Planora->SelectNone();
-    for (TControl* C : {static_cast<TControl*>(A), static_cast<TControl*>(B), static_cast<TControl*>(Stays)})
-      delete C;
+    for (TControl* C : {static_cast<TControl*>(A), static_cast<TControl*>(B), static_cast<TControl*>(Stays)}) delete C;
     delete P;
   }
 }
@@ -367,7 +365,8 @@ TEST_F(ArrangementTest, PopulateHandlerExtendsEachRebuild) {
   EXPECT_EQ(Shown[2].Captions, std::vector<String>{"Host"});
   EXPECT_EQ(Populates, 3);
   // The host's items were detached, not freed.
-  for (auto& Item : HostItems) EXPECT_EQ(Item->ParentItem(), Item == HostItems.back() ? Planora->DesignPopup->Items() : nullptr);
+  for (auto& Item : HostItems)
+    EXPECT_EQ(Item->ParentItem(), Item == HostItems.back() ? Planora->DesignPopup->Items() : nullptr);
 }
 
 // A menu stored into the reference becomes the designer's menu from then on.
@@ -624,7 +623,8 @@ TEST_F(ArrangementTest, AlignMenusOfferTheCommands) {
   std::function<void(TPopupMenu*)> Act;
   SetPopupMenuHook([&](TPopupMenu* Menu, int, int) {
     Shown.push_back({Menu, 0, 0, {}, {}});
-    for (int I = 0; I < Menu->Items()->Count(); ++I) Shown.back().Captions.push_back(Menu->Items()->Items(I)->Caption());
+    for (int I = 0; I < Menu->Items()->Count(); ++I)
+      Shown.back().Captions.push_back(Menu->Items()->Items(I)->Caption());
     if (Act) Act(Menu);
   });
   Select({A});

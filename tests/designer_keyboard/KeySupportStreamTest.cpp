@@ -48,7 +48,8 @@ TEST(KeySupportStream, AllEightAreWrittenAndReadBack) {
   for (const TSwitch& S : kSwitches) {
     const char* Default = S.Default == ksoCtrl ? "ksoCtrl" : "ksoActive";
     EXPECT_TRUE(Text.contains(QByteArray("  KeySupportOptions.") + S.Property + " = " + Default + "\r\n"))
-        << S.Property << " not written in\n" << Text.constData();
+        << S.Property << " not written in\n"
+        << Text.constData();
   }
 
   for (const TSwitch& S : kSwitches) Source->KeySupportOptions->*S.Field = S.Changed;

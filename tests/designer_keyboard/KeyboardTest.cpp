@@ -83,10 +83,8 @@ struct TGateRow {
 };
 const TShiftState kGateShifts[6] = {kNone, kCtrl, kAlt, kCtrlAlt, kCtrlShift, kShift};
 const TGateRow kGates[] = {
-    {ksoNotActive, {false, false, false, false, false, false}},
-    {ksoActive, {true, true, true, true, true, true}},
-    {ksoCtrl, {false, true, false, true, true, false}},
-    {ksoAlt, {false, false, true, true, false, false}},
+    {ksoNotActive, {false, false, false, false, false, false}}, {ksoActive, {true, true, true, true, true, true}},
+    {ksoCtrl, {false, true, false, true, true, false}},         {ksoAlt, {false, false, true, true, false, false}},
     {ksoCtrlAlt, {false, false, false, true, false, false}},
 };
 
@@ -113,8 +111,7 @@ TEST_F(KeyboardTest, EveryGateOfEveryCommand) {
          Select({AddLabel(Base, 200, 80, 50, 20)});
        },
        [&] { return Deletes > 0; }},
-      {"A", 'A', &TKeySupportObject::FSelectAll, [&] { Planora->SelectNone(); },
-       [&] { return Planora->Selected(L); }},
+      {"A", 'A', &TKeySupportObject::FSelectAll, [&] { Planora->SelectNone(); }, [&] { return Planora->Selected(L); }},
       {"N", 'N', &TKeySupportObject::FSelectNone, [&] { Select({L}); },
        [&] { return Planora->GetControlCount() == 0; }},
       {"C", 'C', &TKeySupportObject::FCopy,
@@ -255,7 +252,11 @@ TEST_F(KeyboardTest, KeyDownEventSeesTheModifiers) {
     TObject* Sender = nullptr;
     Word Key = 0;
     TShiftState Shift;
-    Planora->OnKeyDown = [&](TObject* S, Word& K, TShiftState Sh) { Sender = S; Key = K; Shift = Sh; };
+    Planora->OnKeyDown = [&](TObject* S, Word& K, TShiftState Sh) {
+      Sender = S;
+      Key = K;
+      Shift = Sh;
+    };
     Press(VK_F2, Case.Held);
     EXPECT_EQ(Sender, Planora);
     EXPECT_EQ(Key, VK_F2);
@@ -636,9 +637,9 @@ TEST_F(KeyboardTest, RedoKeysFollowTheirGate) {
     bool Consumed, Redoes, Undoes;
   };
   const Case Cases[] = {
-      {ksoNotActive, 'Y', kCtrl, false, false, false}, {ksoNotActive, 'Z', kCtrlShift, true, false, true},
-      {ksoCtrl, 'Y', kCtrl, true, true, false},        {ksoCtrl, 'Z', kCtrlShift, true, true, false},
-      {ksoCtrl, 'Z', kCtrl, true, false, true},        {ksoCtrl, 'Y', kNone, false, false, false},
+      {ksoNotActive, 'Y', kCtrl, false, false, false},  {ksoNotActive, 'Z', kCtrlShift, true, false, true},
+      {ksoCtrl, 'Y', kCtrl, true, true, false},         {ksoCtrl, 'Z', kCtrlShift, true, true, false},
+      {ksoCtrl, 'Z', kCtrl, true, false, true},         {ksoCtrl, 'Y', kNone, false, false, false},
       {ksoCtrlAlt, 'Z', kCtrlShift, true, false, true}, {ksoCtrlAlt, 'Y', kCtrlAlt, true, true, false},
   };
   TLabel* L = AddLabel(Base, 40, 40, 50, 20);
@@ -686,8 +687,8 @@ TEST_F(KeyboardTest, NudgeRunsAreOneUndoStepWithTheOption) {
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.What);
-    Planora->Options = C.Option ? TPlanoraOptions{planoraSnapToGrid, planoraUndoNudgesAndZOrder}
-                                : TPlanoraOptions{planoraSnapToGrid};
+    Planora->Options =
+        C.Option ? TPlanoraOptions{planoraSnapToGrid, planoraUndoNudgesAndZOrder} : TPlanoraOptions{planoraSnapToGrid};
     Planora->ResetUndo();
     A->SetBounds(40, 40, 50, 20);
     B->SetBounds(140, 40, 50, 20);

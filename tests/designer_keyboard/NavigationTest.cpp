@@ -56,14 +56,13 @@ TEST_F(NavigationTest, TabEnterAndEscapeWalkTheDesign) {
     TControl* Selected;
   };
   const Step Steps[] = {
-      {VK_TAB, {}, B},                 // from nothing: the first on the base control
-      {VK_TAB, {}, P},                 // windowed ones by tab order
-      {VK_TAB, {}, L},                 // then the others
-      {VK_TAB, {}, B},                 // round again
-      {VK_TAB, {ssShift}, L},          // and backwards
-      {VK_TAB, {ssShift}, P},
-      {VK_RETURN, {}, Inner2},         // into the panel: its first in tab order
-      {VK_TAB, {}, Inner1},            // among the panel's own
+      {VK_TAB, {}, B},                                  // from nothing: the first on the base control
+      {VK_TAB, {}, P},                                  // windowed ones by tab order
+      {VK_TAB, {}, L},                                  // then the others
+      {VK_TAB, {}, B},                                  // round again
+      {VK_TAB, {ssShift}, L},                           // and backwards
+      {VK_TAB, {ssShift}, P}, {VK_RETURN, {}, Inner2},  // into the panel: its first in tab order
+      {VK_TAB, {}, Inner1},                             // among the panel's own
       {VK_TAB, {}, Inner2},
   };
   int I = 0;

@@ -77,10 +77,18 @@ struct SnapCase {
 
 TEST_F(DragTest, OffsetSnapsToTheGridTiesToEven) {
   const SnapCase Cases[] = {
-      {3, 8, true, 0},   {4, 8, true, 0},   {5, 8, true, 8},   {12, 8, true, 16}, {-4, 8, true, 0},
-      {-5, 8, true, -8}, {20, 8, true, 16}, {28, 8, true, 32}, {0, 8, true, 0},
+      {3, 8, true, 0},
+      {4, 8, true, 0},
+      {5, 8, true, 8},
+      {12, 8, true, 16},
+      {-4, 8, true, 0},
+      {-5, 8, true, -8},
+      {20, 8, true, 16},
+      {28, 8, true, 32},
+      {0, 8, true, 0},
       // A grid step below 1 acts as 1.
-      {5, 0, true, 5},   {-7, -3, true, -7},
+      {5, 0, true, 5},
+      {-7, -3, true, -7},
       // Without snapping the offset is taken as it is.
       {5, 8, false, 5},
   };
@@ -124,7 +132,8 @@ TEST_F(DragTest, GroupMovesTogether) {
   EXPECT_EQ(Planora->Selection, (std::vector<TControl*>{A, B, C, P}));
   MouseMove(Offset(Down, 24, -16));
   const TWindowPixels Dragging = Pixels();
-  for (TControl* L : std::vector<TControl*>{A, B, C, P}) EXPECT_TRUE(FrameShown(Before, Dragging, Base, Moved(L->BoundsRect(), 24, -16)));
+  for (TControl* L : std::vector<TControl*>{A, B, C, P})
+    EXPECT_TRUE(FrameShown(Before, Dragging, Base, Moved(L->BoundsRect(), 24, -16)));
   MouseUp(Offset(Down, 24, -16));
   EXPECT_EQ(A->BoundsRect(), Rect(44, 4, 84, 24));
   EXPECT_EQ(B->BoundsRect(), Rect(124, 44, 164, 64));
@@ -369,10 +378,10 @@ TEST_F(DragTest, MouseEventsTellOnlyOfTheDesign) {
   SetPopupMenuHook([](TPopupMenu*, int, int) {});
   struct {
     const char* What;
-    TControl* Control;   // moved over, released on
-    TControl* Pressed;   // where the left press was
-    TControl* Told;      // nullptr: no event
-    bool RightClick;     // a right click on a handle takes the handles away
+    TControl* Control;  // moved over, released on
+    TControl* Pressed;  // where the left press was
+    TControl* Told;     // nullptr: no event
+    bool RightClick;    // a right click on a handle takes the handles away
   } const Cases[] = {
       // Pressed on a handle the handles hide for the sizing: the release
       // finds one when the press was elsewhere.

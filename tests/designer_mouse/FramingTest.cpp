@@ -26,8 +26,7 @@ TEST_F(FramingTest, SelectsWhatItOverlapsInAnyDirection) {
   (void)Outside;
   const struct {
     TPoint From, To;
-  } Directions[] = {
-      {{90, 90}, {170, 150}}, {{170, 150}, {90, 90}}, {{170, 90}, {90, 150}}, {{90, 150}, {170, 90}}};
+  } Directions[] = {{{90, 90}, {170, 150}}, {{170, 150}, {90, 90}}, {{170, 90}, {90, 150}}, {{90, 150}, {170, 90}}};
   for (const auto& D : Directions) {
     SCOPED_TRACE(::testing::Message() << "from (" << D.From.X << ", " << D.From.Y << ") to (" << D.To.X << ", "
                                       << D.To.Y << ")");
@@ -42,12 +41,10 @@ TEST_F(FramingTest, TouchingAnEdgeSelectsNothing) {
     TPoint From, To;
     bool Selects;
   } Cases[] = {
-      {{60, 60}, {100, 110}, false},  // ends on the left edge
-      {{60, 60}, {101, 110}, true},
-      {{140, 60}, {180, 110}, false},  // starts on the right edge
-      {{139, 60}, {180, 110}, true},
-      {{60, 120}, {120, 180}, false},  // starts on the bottom edge
-      {{110, 60}, {120, 100}, false},  // ends on the top edge
+      {{60, 60}, {100, 110}, false},                                   // ends on the left edge
+      {{60, 60}, {101, 110}, true},   {{140, 60}, {180, 110}, false},  // starts on the right edge
+      {{139, 60}, {180, 110}, true},  {{60, 120}, {120, 180}, false},  // starts on the bottom edge
+      {{110, 60}, {120, 100}, false},                                  // ends on the top edge
       {{110, 60}, {120, 101}, true},
   };
   for (const auto& C : Cases) {

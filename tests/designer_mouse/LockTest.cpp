@@ -19,8 +19,8 @@ class LockTest : public MouseFixture {
   }
 
  public:
-  using DesignFixture::Planora;
   using DesignFixture::At;
+  using DesignFixture::Planora;
   // Keys reach the designer only while the cursor is over its base control.
   void Key(Word K, TShiftState S) {
     MouseMove(At(Base, Base->Width() - 3, Base->Height() - 3));

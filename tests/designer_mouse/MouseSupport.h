@@ -19,8 +19,8 @@ inline unsigned Xored(unsigned Rgb) { return Rgb ^ 0x808080u; }
 // of the 2-pixel frame pen, in screen coordinates.
 inline std::vector<TPoint> FramePoints(TControl* Parent, const TRect& R) {
   const int MX = R.Left + R.Width() / 2, MY = R.Top + R.Height() / 2;
-  const std::vector<TPoint> Client = {{MX, R.Top},       {MX, R.Top + 1},   {MX, R.Bottom - 1}, {MX, R.Bottom - 2},
-                                      {R.Left, MY},      {R.Left + 1, MY},  {R.Right - 1, MY},  {R.Right - 2, MY}};
+  const std::vector<TPoint> Client = {{MX, R.Top},  {MX, R.Top + 1},  {MX, R.Bottom - 1}, {MX, R.Bottom - 2},
+                                      {R.Left, MY}, {R.Left + 1, MY}, {R.Right - 1, MY},  {R.Right - 2, MY}};
   std::vector<TPoint> Screen;
   for (const TPoint& P : Client) Screen.push_back(Parent->ClientToScreen(P));
   return Screen;

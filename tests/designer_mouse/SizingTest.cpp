@@ -219,13 +219,14 @@ namespace {
 // uncovers: no widget below may take it (a combo box would open its list,
 // and the release would never come back), so every drag ends on release.
 TEST_F(SizingTest, EveryControlClassEndsTheSizingOnRelease) {
-  const char* const Names[] = {
-      "TLabel",      "TEdit",        "TMemo",        "TButton",       "TCheckBox",     "TRadioButton",
-      "TListBox",    "TComboBox",    "TScrollBar",   "TGroupBox",     "TRadioGroup",   "TPanel",
-      "TBitBtn",     "TSpeedButton", "TTabSet",      "TNotebook",     "TMaskEdit",     "TOutline",
-      "TStringGrid", "TDrawGrid",    "TImage",       "TShape",        "TBevel",        "THeader",
-      "TScrollBox",  "TPaintBox",    "TFileListBox", "TDirectoryListBox", "TDriveComboBox", "TFilterComboBox",
-      "TMediaPlayer"};
+  const char* const Names[] = {"TLabel",         "TEdit",           "TMemo",        "TButton",
+                               "TCheckBox",      "TRadioButton",    "TListBox",     "TComboBox",
+                               "TScrollBar",     "TGroupBox",       "TRadioGroup",  "TPanel",
+                               "TBitBtn",        "TSpeedButton",    "TTabSet",      "TNotebook",
+                               "TMaskEdit",      "TOutline",        "TStringGrid",  "TDrawGrid",
+                               "TImage",         "TShape",          "TBevel",       "THeader",
+                               "TScrollBox",     "TPaintBox",       "TFileListBox", "TDirectoryListBox",
+                               "TDriveComboBox", "TFilterComboBox", "TMediaPlayer"};
   for (const char* Name : Names) {
     SCOPED_TRACE(Name);
     TPersistentClass Class = GetClass(QString::fromLatin1(Name));

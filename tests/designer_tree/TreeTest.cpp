@@ -81,10 +81,18 @@ TEST_F(Tree, FollowsEveryCommand) {
       {"click", [&] { Click(Center(A)); }},
       {"shift-click", [&] { Click(At(P, 140, 90), mbLeft, {ssShift}); }},
       {"select all", [&] { KeyPress('A', {ssCtrl}); }},
-      {"copy, paste", [&] { KeyPress('C', {ssCtrl}); KeyPress('V', {ssCtrl}); }},
+      {"copy, paste",
+       [&] {
+         KeyPress('C', {ssCtrl});
+         KeyPress('V', {ssCtrl});
+       }},
       {"delete", [&] { KeyPress(VK_DELETE); }},
       {"undo", [&] { KeyPress('Z', {ssCtrl}); }},
-      {"redo, undo", [&] { Planora->Redo(); Planora->Undo(); }},
+      {"redo, undo",
+       [&] {
+         Planora->Redo();
+         Planora->Undo();
+       }},
       {"insert",
        [&] {
          Planora->OnInsertQuery = [](TObject*, TControl*, TControlClass& Class) { Class = ClassOf<TButton>(); };
@@ -98,7 +106,11 @@ TEST_F(Tree, FollowsEveryCommand) {
        }},
       {"undo the insert", [&] { Planora->Undo(); }},
       {"redo the insert", [&] { Planora->Redo(); }},
-      {"select inside a container, escape to it", [&] { Click(Center(B)); KeyPress(VK_ESCAPE); }},
+      {"select inside a container, escape to it",
+       [&] {
+         Click(Center(B));
+         KeyPress(VK_ESCAPE);
+       }},
       {"send to back", [&] { Planora->SendToBack(); }},
       {"bring to front", [&] { Planora->BringToFront(); }},
       {"save, delete, load",
@@ -109,7 +121,11 @@ TEST_F(Tree, FollowsEveryCommand) {
          Saved.SetPosition(0);
          Planora->LoadBCFromStream(&Saved);
        }},
-      {"select none", [&] { KeyPress('A', {ssCtrl}); KeyPress('N', {ssCtrl}); }},
+      {"select none",
+       [&] {
+         KeyPress('A', {ssCtrl});
+         KeyPress('N', {ssCtrl});
+       }},
       {"clear", [&] { Planora->ClearBaseControl(); }},
   };
   for (const Step& S : Steps) {
@@ -143,13 +159,9 @@ TEST_F(Tree, ShiftAndCtrlSelectSeveralInTheDesign) {
     Controls Expected;  // the designer's selection, in order
   };
   const Step Steps[] = {
-      {A, {}, {A}},
-      {C, {ssCtrl}, {A, C}},
-      {D, {ssCtrl}, {A, C, D}},
-      {A, {ssCtrl}, {C, D}},
-      {P, {}, {P}},
-      {A, {ssShift}, {P, A, C}},  // the run from P up to A, less B
-      {Base, {}, {}},          // the base control is never selected
+      {A, {}, {A}},          {C, {ssCtrl}, {A, C}}, {D, {ssCtrl}, {A, C, D}},
+      {A, {ssCtrl}, {C, D}}, {P, {}, {P}},          {A, {ssShift}, {P, A, C}},  // the run from P up to A, less B
+      {Base, {}, {}},                                                           // the base control is never selected
       {D, {}, {D}},
   };
   for (const Step& S : Steps) {

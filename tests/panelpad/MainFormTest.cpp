@@ -309,7 +309,8 @@ TEST_F(MainFormTest, FailedOpenKeepsTheDesignAndTheName) {
     } catch (const Exception& E) {
       Message = E.Message();
     }
-    EXPECT_TRUE(Message.startsWith(QStringLiteral("Cannot open ")) && Message.contains(Path(C.Name) + C.Says)) << Message.toStdString();
+    EXPECT_TRUE(Message.startsWith(QStringLiteral("Cannot open ")) && Message.contains(Path(C.Name) + C.Says))
+        << Message.toStdString();
     EXPECT_EQ(Design(), Before);
     EXPECT_EQ(Form->FileName(), Path("good.pnl"));
     EXPECT_EQ(Form->BasePanel->Name(), "BasePanel");
@@ -437,7 +438,7 @@ TEST_F(MainFormTest, UnsavedChangesAreNotLostWithoutAQuestion) {
   EXPECT_TRUE(Design().empty());
 
   Insert(Form->BShape, 100, 100);  // elsewhere: a press where the last one was is a double click
-  Answer = IDYES;  // the save dialog cancelled: New does not go on
+  Answer = IDYES;                  // the save dialog cancelled: New does not go on
   AnswerDialogs(QString());
   Form->New1->Click();
   EXPECT_EQ(Design().size(), 1u);
@@ -475,8 +476,8 @@ TEST_F(MainFormTest, OutOfEditModeTheEditKeysBelongToTheFocusedControl) {
   const auto Before = Design();
 
   Form->Editmode1->Click();
-  for (TMenuItem* Item : {Form->Undo1, Form->Cut1, Form->Copy1, Form->Paste1, Form->Aligntogrid1,
-                          Form->Sendtoback1, Form->BringtoFront1})
+  for (TMenuItem* Item :
+       {Form->Undo1, Form->Cut1, Form->Copy1, Form->Paste1, Form->Aligntogrid1, Form->Sendtoback1, Form->BringtoFront1})
     EXPECT_FALSE(Item->Enabled()) << Item->Name().toStdString();
   for (TSpeedButton* Button : {Form->CutTB, Form->CopyTB, Form->PasteTB}) EXPECT_FALSE(Button->Enabled());
   Click(ScreenCenter(Entry));
@@ -502,8 +503,8 @@ TEST_F(MainFormTest, OutOfEditModeTheEditKeysBelongToTheFocusedControl) {
   Form->Editmode1->Click();
   // The commands on a selection want one.
   Form->Planora1->AddToSelection(Form->Planora1->FindControlByName(QStringLiteral("Label1")));
-  for (TMenuItem* Item : {Form->Undo1, Form->Cut1, Form->Copy1, Form->Paste1, Form->Aligntogrid1,
-                          Form->Sendtoback1, Form->BringtoFront1})
+  for (TMenuItem* Item :
+       {Form->Undo1, Form->Cut1, Form->Copy1, Form->Paste1, Form->Aligntogrid1, Form->Sendtoback1, Form->BringtoFront1})
     EXPECT_TRUE(Item->Enabled()) << Item->Name().toStdString();
   for (TSpeedButton* Button : {Form->CutTB, Form->CopyTB, Form->PasteTB}) EXPECT_TRUE(Button->Enabled());
   EXPECT_EQ(Form->Undo1->Caption(), "Undo Insert");
@@ -914,7 +915,7 @@ TEST_F(MainFormTest, ExportPictureWritesThePanelWithoutMarks) {
   EXPECT_EQ(Marked.size(), QSize(Form->BasePanel->Width(), Form->BasePanel->Height()));
   EXPECT_EQ(Marked, Plain);
   EXPECT_TRUE(FileBytes(Path("plain.png")).startsWith("\x89PNG"));
-  EXPECT_EQ(Plain.pixel(40, 60) & 0xFFFFFF, 0u);  // the shape's outline
+  EXPECT_EQ(Plain.pixel(40, 60) & 0xFFFFFF, 0u);         // the shape's outline
   EXPECT_EQ(Plain.pixel(20, 20) & 0xFFFFFF, 0xFFFFFFu);  // the white panel
 
   AnswerDialogs(Path("no/such/folder/x.png"));
@@ -1024,7 +1025,8 @@ TEST_F(MainFormTest, ViewOptionsAreRememberedInTheSettings) {
     TMenuItem* TMainForm::*Item;
     TPlanoraOption Option;
   };
-  for (const Case K : {Case{&TMainForm::Snaptogridpoints1, planoraSnapToGridPoints}, Case{&TMainForm::Snaplines1, planoraSnaplines}}) {
+  for (const Case K :
+       {Case{&TMainForm::Snaptogridpoints1, planoraSnapToGridPoints}, Case{&TMainForm::Snaplines1, planoraSnaplines}}) {
     TMenuItem* Item = Form->*K.Item;
     SCOPED_TRACE(Item->Name().toStdString());
     EXPECT_FALSE(Item->Checked());
@@ -1109,7 +1111,9 @@ TEST_F(MainFormTest, DoubleClickEditsTheCaptionInPlace) {
     bool Edits;
   };
   SetMessageBoxHook([](const String&) { return IDNO; });
-  auto Tool = [this](const char* Name) { return qobject_cast<TSpeedButton*>(Form->FindComponent(QLatin1String(Name))); };
+  auto Tool = [this](const char* Name) {
+    return qobject_cast<TSpeedButton*>(Form->FindComponent(QLatin1String(Name)));
+  };
   for (const Case C : {Case{Tool("BLabel"), true}, Case{Tool("BButton"), true}, Case{Tool("BCheckBox"), true},
                        Case{Tool("BRadioButton"), true}, Case{Tool("BGroupBox"), true}, Case{Tool("BPanel"), true},
                        Case{Tool("BEdit"), false}, Case{Tool("BShape"), false}}) {
@@ -1211,7 +1215,8 @@ TEST_F(MainFormTest, GripSizesThePanelAsPartOfTheDesign) {
   ProcessEvents();
   EXPECT_EQ(Form->BasePanel->Width(), 380);
   EXPECT_EQ(Form->BasePanel->Height(), 282);
-  EXPECT_EQ(Form->BoardGrip->BoundsRect().TopLeft(), Point(Form->BasePanel->Left() + 380, Form->BasePanel->Top() + 282));
+  EXPECT_EQ(Form->BoardGrip->BoundsRect().TopLeft(),
+            Point(Form->BasePanel->Left() + 380, Form->BasePanel->Top() + 282));
   EXPECT_TRUE(Form->Modified());
   AnswerDialogs(Path("big.pnl"));
   Form->Save1->Click();

@@ -41,14 +41,27 @@ namespace {
 
 // Every class the designer registers for streams; the ones that are not
 // controls are refused by insertion.
-const char* const InsertClasses[] = {
-    "TLabel",       "TEdit",         "TMemo",          "TButton",           "TCheckBox",       "TRadioButton",
-    "TListBox",     "TComboBox",     "TScrollBar",     "TGroupBox",         "TRadioGroup",     "TPanel",
-    "TBitBtn",      "TSpeedButton",  "TTabSet",        "TNotebook",         "TMaskEdit",       "TOutline",
-    "TStringGrid",  "TDrawGrid",     "TImage",         "TShape",            "TBevel",          "THeader",
-    "TScrollBox",   "TPaintBox",     "TFileListBox",   "TDirectoryListBox", "TDriveComboBox",  "TFilterComboBox",
-    "TMediaPlayer", "TTimer",        "TOpenDialog",    "TSaveDialog",       "TFontDialog",     "TColorDialog",
-    "TPrintDialog", "TPrinterSetupDialog", "TFindDialog", "TReplaceDialog", "TPlanora"};
+const char* const InsertClasses[] = {"TLabel",         "TEdit",
+                                     "TMemo",          "TButton",
+                                     "TCheckBox",      "TRadioButton",
+                                     "TListBox",       "TComboBox",
+                                     "TScrollBar",     "TGroupBox",
+                                     "TRadioGroup",    "TPanel",
+                                     "TBitBtn",        "TSpeedButton",
+                                     "TTabSet",        "TNotebook",
+                                     "TMaskEdit",      "TOutline",
+                                     "TStringGrid",    "TDrawGrid",
+                                     "TImage",         "TShape",
+                                     "TBevel",         "THeader",
+                                     "TScrollBox",     "TPaintBox",
+                                     "TFileListBox",   "TDirectoryListBox",
+                                     "TDriveComboBox", "TFilterComboBox",
+                                     "TMediaPlayer",   "TTimer",
+                                     "TOpenDialog",    "TSaveDialog",
+                                     "TFontDialog",    "TColorDialog",
+                                     "TPrintDialog",   "TPrinterSetupDialog",
+                                     "TFindDialog",    "TReplaceDialog",
+                                     "TPlanora"};
 
 // The actions and whether the committed configuration runs them. Those off
 // hit faults not mended yet; switch each on as its mend lands.
@@ -58,18 +71,42 @@ struct TActionInfo {
   bool On;
 };
 std::vector<TActionInfo> Actions = {
-    {"insert", 8, true},    {"click", 8, true},     {"shiftclick", 5, true}, {"band", 4, true},
-    {"drag", 6, true},      {"handle", 6, true},    {"nudge", 6, true},      {"cut", 2, true},
-    {"copy", 3, true},      {"paste", 4, true},     {"delete", 2, true},     {"undo", 4, true},
-    {"align", 2, true},     {"front", 2, true},     {"back", 2, true},       {"save", 2, true},
-    {"load", 2, true},      {"clear", 1, true},      {"editmode", 2, true},   {"grid", 2, true},
-    {"selectall", 2, true}, {"escape", 2, true},    {"deleteundo", 3, true}, {"middrag", 4, true},
-    {"badload", 1, true},   {"badpaste", 1, true},  {"redo", 3, true},       {"arrange", 3, true},
+    {"insert", 8, true},
+    {"click", 8, true},
+    {"shiftclick", 5, true},
+    {"band", 4, true},
+    {"drag", 6, true},
+    {"handle", 6, true},
+    {"nudge", 6, true},
+    {"cut", 2, true},
+    {"copy", 3, true},
+    {"paste", 4, true},
+    {"delete", 2, true},
+    {"undo", 4, true},
+    {"align", 2, true},
+    {"front", 2, true},
+    {"back", 2, true},
+    {"save", 2, true},
+    {"load", 2, true},
+    {"clear", 1, true},
+    {"editmode", 2, true},
+    {"grid", 2, true},
+    {"selectall", 2, true},
+    {"escape", 2, true},
+    {"deleteundo", 3, true},
+    {"middrag", 4, true},
+    {"badload", 1, true},
+    {"badpaste", 1, true},
+    {"redo", 3, true},
+    {"arrange", 3, true},
     {"undoredo", 2, true},
     // Not actions of their own but parts of others: inserting a notebook;
     // inserting the two drop-down lists of files; labels placed sizing
     // themselves to their text; edit mode switched off in a drag.
-    {"notebook", 0, true}, {"dropdowns", 0, true}, {"autosizelabels", 0, true}, {"editmodemiddrag", 0, true},
+    {"notebook", 0, true},
+    {"dropdowns", 0, true},
+    {"autosizelabels", 0, true},
+    {"editmodemiddrag", 0, true},
 };
 
 // Checks that can be switched off like actions. stacking: delete and undo
@@ -160,7 +197,9 @@ class TRun {
   int Int(int Low, int High) { return std::uniform_int_distribution<int>(Low, High)(FRandom); }
   bool Chance(int Percent) { return Int(1, 100) <= Percent; }
   template <class T>
-  const T& OneOf(const std::vector<T>& V) { return V[size_t(Int(0, int(V.size()) - 1))]; }
+  const T& OneOf(const std::vector<T>& V) {
+    return V[size_t(Int(0, int(V.size()) - 1))];
+  }
 
   std::string Pick() {
     int Total = 0;
@@ -286,13 +325,19 @@ class TRun {
       for (int I = 0; I < Times; ++I) Key(K, S);
     } else if (A == "cut") {
       if (Chance(50)) Key('X', Ctrl());
-      else Call("cut", [&] { Planora()->CopyToClipboard(); Planora()->DeleteSelection(); });
+      else
+        Call("cut", [&] {
+          Planora()->CopyToClipboard();
+          Planora()->DeleteSelection();
+        });
     } else if (A == "copy") {
       if (Chance(50)) Key('C', Ctrl());
       else Call("copy", [&] { Planora()->CopyToClipboard(); });
     } else if (A == "paste") {
       if (Chance(50)) Key('V', Ctrl());
-      else Call("paste", [&] { Planora()->PasteFromClipboard(); }, true);
+      else
+        Call(
+            "paste", [&] { Planora()->PasteFromClipboard(); }, true);
     } else if (A == "delete") {
       if (Chance(50)) Key(VK_DELETE, Ctrl());
       else Call("delete", [&] { Planora()->DeleteSelection(); });
@@ -323,20 +368,23 @@ class TRun {
     } else if (A == "load") {
       if (FSaved.empty()) FSaved.push_back(Save(Planora()));
       const QByteArray Bytes = OneOf(FSaved);
-      Call("load", [&] { Load(Planora(), Bytes); }, true);
+      Call(
+          "load", [&] { Load(Planora(), Bytes); }, true);
     } else if (A == "badload") {
       // A design cut short, or with a byte changed: refused, nothing lost.
       QByteArray Bytes = Save(Planora());
       if (Chance(50)) Bytes.truncate(Int(0, int(Bytes.size()) - 1));
       else Bytes[Int(0, int(Bytes.size()) - 1)] = char(Int(0, 255));
-      Call("damaged load", [&] { Load(Planora(), Bytes); }, true);
+      Call(
+          "damaged load", [&] { Load(Planora(), Bytes); }, true);
     } else if (A == "badpaste") {
       String Text = Clipboard()->AsText();
       if (Text.isEmpty()) Text = QStringLiteral("object Button9: TButton\r\nend\r\n");
       if (Chance(50)) Text.truncate(Int(0, int(Text.size())));
       else Text[Int(0, int(Text.size()) - 1)] = QChar(Int(32, 126));
       Clipboard()->SetAsText(Text);
-      Call("damaged paste", [&] { Planora()->PasteFromClipboard(); }, true);
+      Call(
+          "damaged paste", [&] { Planora()->PasteFromClipboard(); }, true);
     } else if (A == "clear") {
       Call("clear", [&] { Planora()->ClearBaseControl(); });
     } else if (A == "editmode") {
@@ -378,8 +426,16 @@ class TRun {
       case 7: Call("align", [&] { Planora()->AlignToGrid(); }); break;
       case 8: Call("undo", [&] { Planora()->Undo(); }); break;
       case 9: Call("front", [&] { Planora()->BringToFront(); }); break;
-      case 10: Call("clear", [&] { if (ActionOn("clear")) Planora()->ClearBaseControl(); }); break;
-      case 11: Call("load", [&] { if (ActionOn("load") && !FSaved.empty()) Load(Planora(), OneOf(FSaved)); }); break;
+      case 10:
+        Call("clear", [&] {
+          if (ActionOn("clear")) Planora()->ClearBaseControl();
+        });
+        break;
+      case 11:
+        Call("load", [&] {
+          if (ActionOn("load") && !FSaved.empty()) Load(Planora(), OneOf(FSaved));
+        });
+        break;
       case 12:
         if (ActionOn(InDrag ? "editmodemiddrag" : "editmode"))
           Call("edit mode", [&] { Planora()->SetEditMode(!Planora()->EditMode()); });
@@ -425,7 +481,8 @@ class TRun {
     Call("redo", [&] { Planora()->Redo(); });
     ProcessEvents();
     const std::string After = Describe(Stacking);
-    if (After != Before) throw TFailure{"undo and redo changed the controls:\n--- before\n" + Before + "--- after\n" + After};
+    if (After != Before)
+      throw TFailure{"undo and redo changed the controls:\n--- before\n" + Before + "--- after\n" + After};
   }
 
   void DeleteUndo() {
@@ -437,7 +494,8 @@ class TRun {
     Planora()->Undo();
     ProcessEvents();
     const std::string After = Describe(Stacking);
-    if (After != Before) throw TFailure{"delete and undo changed the controls:\n--- before\n" + Before + "--- after\n" + After};
+    if (After != Before)
+      throw TFailure{"delete and undo changed the controls:\n--- before\n" + Before + "--- after\n" + After};
   }
 
   // The first lines in which two designs differ, as object text.
@@ -560,16 +618,19 @@ int main(int argc, char** argv) {
     else if (A == "--steps" && HasValue) Steps = std::atoi(argv[++I]);
     else if (A == "--explore" && HasValue) Explore = std::atoi(argv[++I]);
     else if (A == "--cases" && HasValue) CasesFile = QString::fromLocal8Bit(argv[++I]);
-    else if (A == "--disable" && HasValue) { if (!SetActions(argv[++I], false)) return 2; }
-    else if (A == "--enable" && HasValue) { if (!SetActions(argv[++I], true)) return 2; }
-    else if (A == "--trace") Trace = true;
+    else if (A == "--disable" && HasValue) {
+      if (!SetActions(argv[++I], false)) return 2;
+    } else if (A == "--enable" && HasValue) {
+      if (!SetActions(argv[++I], true)) return 2;
+    } else if (A == "--trace") Trace = true;
     else if (A == "--list") {
       for (const auto& Act : Actions) std::printf("%-12s %s\n", Act.Name, Act.On ? "on" : "off");
       for (const auto& C : Checks) std::printf("%-12s %s (check)\n", C.Name, C.On ? "on" : "off");
       return 0;
     } else {
-      std::fprintf(stderr, "usage: random_actions [--seed S] [--steps N] [--explore SECONDS] [--trace]\n"
-                           "       [--cases FILE] [--disable a,b] [--enable a,b] [--list]\n");
+      std::fprintf(stderr,
+                   "usage: random_actions [--seed S] [--steps N] [--explore SECONDS] [--trace]\n"
+                   "       [--cases FILE] [--disable a,b] [--enable a,b] [--list]\n");
       return 2;
     }
   }

@@ -121,7 +121,8 @@ TEST(BadInput, TenMebibytesOfGarbageTextIsAParserError) {
 TEST(BadInput, RegressionCorpusOfTheFuzzers) {
   RegisterTestClasses();
   const QByteArray src = qgetenv("PLANORA_SOURCE_DIR");
-  const QDir corpus(QString::fromLocal8Bit(src.isEmpty() ? QByteArray(".") : src) + QStringLiteral("/tests/fuzz/corpus"));
+  const QDir corpus(QString::fromLocal8Bit(src.isEmpty() ? QByteArray(".") : src) +
+                    QStringLiteral("/tests/fuzz/corpus"));
   int n = 0;
   for (const QString& kind : {QStringLiteral("binary"), QStringLiteral("text")}) {
     const QDir d(corpus.filePath(kind));

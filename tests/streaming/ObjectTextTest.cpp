@@ -18,7 +18,8 @@ QByteArray crlf(const char* text) { return QByteArray(text).replace("\n", "\r\n"
 
 QString sharedDir() {
   const QByteArray src = qgetenv("PLANORA_SOURCE_DIR");
-  return QDir(QString::fromLocal8Bit(src.isEmpty() ? QByteArray(".") : src)).absoluteFilePath(QStringLiteral("../shared"));
+  return QDir(QString::fromLocal8Bit(src.isEmpty() ? QByteArray(".") : src))
+      .absoluteFilePath(QStringLiteral("../shared"));
 }
 
 // The reference converter's path, or empty (then the reason is printed once).
@@ -127,7 +128,8 @@ TEST(ObjectText, TextOfEveryValueKindComesBackUnchanged) {
 }
 
 TEST(ObjectText, LongStringsBreakAfter64CharactersOfTheValue) {
-  QByteArray wide = "object A: TB\r\n  S = \r\n    " + QByteArray("#1041").repeated(64) + " +\r\n    #1041'x'\r\nend\r\n";
+  QByteArray wide =
+      "object A: TB\r\n  S = \r\n    " + QByteArray("#1041").repeated(64) + " +\r\n    #1041'x'\r\nend\r\n";
   EXPECT_EQ(ObjectBinaryToText(toBinary(wide)), wide);
   // A line of raw UTF-8 never ends inside a character.
   const QByteArray cyr = QByteArray("\xd0\x96").repeated(40);
@@ -151,7 +153,8 @@ TEST(ObjectText, BinaryEqualsTheReferenceConverters) {
   }
   // Texts the reference reads in ways worth pinning down.
   const char* const odd[] = {
-      "object A: TB\n  A = $FF\n  B = $FFFFFFFFFFFFFFFF\n  C = 18446744073709551615\n  D = 1.5s\n  E = 2c\n  F = 1e3d\nend\n",
+      "object A: TB\n  A = $FF\n  B = $FFFFFFFFFFFFFFFF\n  C = 18446744073709551615\n  D = 1.5s\n  E = 2c\n  F = "
+      "1e3d\nend\n",
       "object A: TB\n  S = '\xd0\x92' + #1057\n  T = 'a'#\n  U = #65535#65536\n  V = 'a' +\n    'b'\nend\n",
       "object A: TB\n  X = 1.5E400\n  Y = 1.5E-5000\n  Z = -0.0\n  W = 0.1E+00\n  Q = 1.\nend\n",
       "\xef\xbb\xbfobject A:TB\n\tx=1\r\nend trailing",

@@ -106,8 +106,6 @@ TWindowPixels DesignFixture::RepaintedWithTheMarks() {
   return Pixels();
 }
 
-TWindowPixels DesignFixture::Pixels() const {
-  return TWindowPixels(Form);
-}
+TWindowPixels DesignFixture::Pixels() const { return TWindowPixels(Form); }
 
 }  // namespace testsupport

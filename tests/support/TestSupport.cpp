@@ -106,7 +106,9 @@ void ProcessEvents() {
   }
 }
 
-void MouseMove(const TPoint& Screen, TShiftState Shift) { SendMouse(Screen, Qt::NoButton, QEvent::MouseMove, Shift, NextTime()); }
+void MouseMove(const TPoint& Screen, TShiftState Shift) {
+  SendMouse(Screen, Qt::NoButton, QEvent::MouseMove, Shift, NextTime());
+}
 
 void MouseDown(const TPoint& Screen, TMouseButton Button, TShiftState Shift) {
   SendMouse(Screen, QtButton(Button), QEvent::MouseButtonPress, Shift, NextTime());
@@ -134,7 +136,8 @@ void Drag(const TPoint& From, const TPoint& To, TShiftState Shift, int Steps) {
   MouseDown(From, mbLeft, Shift);
   Steps = std::max(1, Steps);
   for (int i = 1; i <= Steps; ++i)
-    MouseMove({From.X + (To.X - From.X) * i / Steps, From.Y + (To.Y - From.Y) * i / Steps}, Shift + TShiftState{ssLeft});
+    MouseMove({From.X + (To.X - From.X) * i / Steps, From.Y + (To.Y - From.Y) * i / Steps},
+              Shift + TShiftState{ssLeft});
   MouseUp(To, mbLeft, Shift);
 }
 
@@ -162,8 +165,7 @@ TWindowPixels::TWindowPixels(TWinControl* AnyControlOfTheWindow) : FData(std::ma
   QPaintDevice* pd = bs ? bs->paintDevice() : nullptr;
   if (pd && pd->devType() == QInternal::Image)
     FData->Image = static_cast<QImage*>(pd)->convertToFormat(QImage::Format_RGB32);
-  else
-    FData->Image = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  else FData->Image = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 unsigned TWindowPixels::PixelAt(const TPoint& Screen) const {

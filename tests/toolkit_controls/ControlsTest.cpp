@@ -41,12 +41,12 @@ TEST_F(Controls, FindDragTargetFindsNonWindowedChildren) {
     bool allowDisabled;
     TControl* expected;
   };
-  for (const Case c : {Case{ScreenPoint(shown, 5, 5), false, shown}, Case{ScreenPoint(hidden, 5, 5), true, Panel},
-                       Case{ScreenPoint(disabled, 5, 5), false, Panel}, Case{ScreenPoint(disabled, 5, 5), true, disabled},
-                       Case{ScreenPoint(inner, 30, 30), false, inner}, Case{ScreenPoint(deep, 2, 2), false, deep},
-                       Case{ScreenPoint(offWin, 5, 5), false, Panel}, Case{ScreenPoint(offWin, 5, 5), true, offWin},
-                       Case{ScreenPoint(Form->Form(), 300, 250), false, Form->Form()},
-                       Case{{-500, -500}, true, nullptr}}) {
+  for (const Case c :
+       {Case{ScreenPoint(shown, 5, 5), false, shown}, Case{ScreenPoint(hidden, 5, 5), true, Panel},
+        Case{ScreenPoint(disabled, 5, 5), false, Panel}, Case{ScreenPoint(disabled, 5, 5), true, disabled},
+        Case{ScreenPoint(inner, 30, 30), false, inner}, Case{ScreenPoint(deep, 2, 2), false, deep},
+        Case{ScreenPoint(offWin, 5, 5), false, Panel}, Case{ScreenPoint(offWin, 5, 5), true, offWin},
+        Case{ScreenPoint(Form->Form(), 300, 250), false, Form->Form()}, Case{{-500, -500}, true, nullptr}}) {
     EXPECT_EQ(FindDragTarget(c.at, c.allowDisabled), c.expected)
         << c.at.X << "," << c.at.Y << " allow " << c.allowDisabled;
   }
@@ -224,7 +224,7 @@ TEST_F(Controls, DestroyingAContainerDestroysItsChildren) {
   };
   const unsigned Bare = Shown(390, 290);
   ASSERT_EQ(Shown(170, 92), 0xFFFFFFu);  // the side edit's white
-  delete side;  // alone: the panel shows at once where it was
+  delete side;                           // alone: the panel shows at once where it was
   EXPECT_EQ(Shown(170, 92), 0xFFFF00u);
   ProcessEvents();
   EXPECT_TRUE(NoTraceLeft(Form->Form()));

@@ -99,7 +99,8 @@ TEST_F(DeviceContext, InsideFrameLiesWithinTheRectangle) {
   auto changed = [&](int x, int y) { return after.PixelAt(At(Target, x, y)) != before.PixelAt(At(Target, x, y)); };
   for (int y : {10, 11, 23, 24}) EXPECT_TRUE(changed(15, y)) << y;
   for (int x : {10, 11, 28, 29}) EXPECT_TRUE(changed(x, 17)) << x;
-  for (auto [x, y] : {std::pair{9, 17}, {30, 17}, {15, 9}, {15, 25}, {12, 12}, {27, 22}}) EXPECT_FALSE(changed(x, y)) << x << "," << y;
+  for (auto [x, y] : {std::pair{9, 17}, {30, 17}, {15, 9}, {15, 25}, {12, 12}, {27, 22}})
+    EXPECT_FALSE(changed(x, y)) << x << "," << y;
   // Gray over white gives the same colour at every pixel of the outline.
   EXPECT_EQ(after.PixelAt(At(Target, 10, 10)), 0x7F7F7Fu);
 }

@@ -27,20 +27,21 @@ TEST(FormResource, FormIsReadFromItsDescriptionWithHandlersAndFields) {
   RegisterClasses({ClassOf<TResBox>()});
   QTemporaryFile text;
   ASSERT_TRUE(text.open());
-  text.write("object ResForm: TResForm\r\n"
-             "  Left = 30\r\n"
-             "  Top = 40\r\n"
-             "  Width = 300\r\n"
-             "  Height = 200\r\n"
-             "  Caption = 'Stored form'\r\n"
-             "  OnCreate = FormCreate\r\n"
-             "  object Box1: TResBox\r\n"
-             "    Left = 5\r\n"
-             "    Top = 6\r\n"
-             "    Width = 50\r\n"
-             "    Height = 40\r\n"
-             "  end\r\n"
-             "end\r\n");
+  text.write(
+      "object ResForm: TResForm\r\n"
+      "  Left = 30\r\n"
+      "  Top = 40\r\n"
+      "  Width = 300\r\n"
+      "  Height = 200\r\n"
+      "  Caption = 'Stored form'\r\n"
+      "  OnCreate = FormCreate\r\n"
+      "  object Box1: TResBox\r\n"
+      "    Left = 5\r\n"
+      "    Top = 6\r\n"
+      "    Width = 50\r\n"
+      "    Height = 40\r\n"
+      "  end\r\n"
+      "end\r\n");
   text.close();
   RegisterFormResource(QStringLiteral("TResForm"), text.fileName());
   auto* form = new TResForm(Application);

@@ -93,8 +93,8 @@ TEST_F(MessageHook, MovesReachTheHookWithTheCursorPosition) {
 }
 
 TEST_F(MessageHook, DoubleClicksBecomeDoubleClickMessages) {
-  for (auto [button, down, dbl] : {std::tuple{mbLeft, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK},
-                                   std::tuple{mbRight, WM_RBUTTONDOWN, WM_RBUTTONDBLCLK}}) {
+  for (auto [button, down, dbl] :
+       {std::tuple{mbLeft, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}, std::tuple{mbRight, WM_RBUTTONDOWN, WM_RBUTTONDBLCLK}}) {
     THookRecorder hook;
     DoubleClick(ScreenPoint(A, 10, 10), button);
     EXPECT_EQ(hook.Of(down).size(), 1u);
@@ -127,8 +127,9 @@ TEST_F(MessageHook, ClipCursorClampsWhatTheLoopReports) {
 TEST_F(MessageHook, KeyOrderHookThenMenuThenFocusedControl) {
   auto* menu = new TMainMenu(Form->Form());
   int menuRuns = 0;
-  menu->Items()->Add(NewItem(QStringLiteral("Undo"), ShortCut('Z', {ssCtrl}), false, true,
-                             [&](TObject*) { ++menuRuns; }, 0, QStringLiteral("Undo1")));
+  menu->Items()->Add(NewItem(
+      QStringLiteral("Undo"), ShortCut('Z', {ssCtrl}), false, true, [&](TObject*) { ++menuRuns; }, 0,
+      QStringLiteral("Undo1")));
   Form->Form()->SetMenu(menu);
   A->SetFocus();
   ProcessEvents();
@@ -163,8 +164,9 @@ TEST_F(MessageHook, KeyOrderHookThenMenuThenFocusedControl) {
 TEST_F(MessageHook, AKeyChangedByTheHookGoesOnInItsPlace) {
   auto* menu = new TMainMenu(Form->Form());
   int menuRuns = 0;
-  menu->Items()->Add(NewItem(QStringLiteral("Undo"), ShortCut('Z', {ssCtrl}), false, true,
-                             [&](TObject*) { ++menuRuns; }, 0, QStringLiteral("Undo1")));
+  menu->Items()->Add(NewItem(
+      QStringLiteral("Undo"), ShortCut('Z', {ssCtrl}), false, true, [&](TObject*) { ++menuRuns; }, 0,
+      QStringLiteral("Undo1")));
   Form->Form()->SetMenu(menu);
   auto* edit = new TEdit(Form->Form());
   edit->SetParent(Form->Form());
@@ -179,10 +181,10 @@ TEST_F(MessageHook, AKeyChangedByTheHookGoesOnInItsPlace) {
     std::vector<Word> controlKeys;
     const char* text;
   };
-  for (const Case& c : {Case{A, VK_F2, {ssCtrl}, 'Z', 1, {}, ""}, Case{A, 'Q', {}, 'W', 0, {'W'}, ""},
-                       Case{A, 'Z', {ssCtrl}, 0, 0, {}, ""}, Case{A, 'Q', {}, 0, 0, {}, ""},
-                       Case{edit, 'A', {}, 'B', 0, {}, "b"}, Case{edit, 'A', {ssShift}, 'C', 0, {}, "C"},
-                       Case{edit, 'A', {}, 0, 0, {}, ""}}) {
+  for (const Case& c :
+       {Case{A, VK_F2, {ssCtrl}, 'Z', 1, {}, ""}, Case{A, 'Q', {}, 'W', 0, {'W'}, ""},
+        Case{A, 'Z', {ssCtrl}, 0, 0, {}, ""}, Case{A, 'Q', {}, 0, 0, {}, ""}, Case{edit, 'A', {}, 'B', 0, {}, "b"},
+        Case{edit, 'A', {ssShift}, 'C', 0, {}, "C"}, Case{edit, 'A', {}, 0, 0, {}, ""}}) {
     SCOPED_TRACE(testing::Message() << c.key << " into " << c.into);
     c.focus->SetFocus();
     ProcessEvents();

@@ -48,12 +48,8 @@ TEST_F(TreeView, UserClicksSelectAndTellTheProgramSelectionDoesNot) {
     Nodes Expected;  // in the order of the tree
   };
   const Step Steps[] = {
-      {A1, {}, {A1}},
-      {B, {ssCtrl}, {A1, B}},
-      {A, {ssCtrl}, {A, A1, B}},
-      {A1, {ssCtrl}, {A, B}},
-      {A2, {}, {A2}},
-      {C, {ssShift}, {A2, B, C}},
+      {A1, {}, {A1}},         {B, {ssCtrl}, {A1, B}}, {A, {ssCtrl}, {A, A1, B}},
+      {A1, {ssCtrl}, {A, B}}, {A2, {}, {A2}},         {C, {ssShift}, {A2, B, C}},
       {A, {}, {A}},
   };
   int Expected = 0;
@@ -91,7 +87,8 @@ TEST_F(TreeView, NodesMadeAnewInOneUpdateKeepTheirFoldedStateAndShow) {
   ProcessEvents();
   EXPECT_EQ(Items->TotalCount(), 5);
   EXPECT_EQ(Tree->SelectionCount(), 0);
-  for (TTreeNode* Shown : {Top, Folded, Open, Inner}) EXPECT_FALSE(IsRectEmpty(Shown->DisplayRect())) << Shown->Text().toStdString();
+  for (TTreeNode* Shown : {Top, Folded, Open, Inner})
+    EXPECT_FALSE(IsRectEmpty(Shown->DisplayRect())) << Shown->Text().toStdString();
   EXPECT_TRUE(IsRectEmpty(Hidden->DisplayRect()));
   // Unfolded by the user, it says so.
   ClickNode(Folded);

@@ -220,9 +220,9 @@ TEST_F(StdBehaviour, AShapeDrawsWithItsPenAndBrush) {
     TPoint Inside, OnPen, Outside;
   };
   // 40 x 40 at (10, 10) with a 3 pixel pen.
-  for (const TShapeCase& C : {TShapeCase{stRectangle, {20, 20}, {1, 20}, {-2, 20}},
-                              TShapeCase{stCircle, {20, 20}, {20, 1}, {2, 2}},
-                              TShapeCase{stRoundRect, {20, 20}, {1, 20}, {0, 0}}}) {
+  for (const TShapeCase& C :
+       {TShapeCase{stRectangle, {20, 20}, {1, 20}, {-2, 20}}, TShapeCase{stCircle, {20, 20}, {20, 1}, {2, 2}},
+        TShapeCase{stRoundRect, {20, 20}, {1, 20}, {0, 0}}}) {
     auto* S = Add<TShape>(10, 10, 40, 40);
     S->SetShape(C.Shape);
     S->Brush()->SetColor(clRed);
@@ -321,8 +321,8 @@ TEST_F(StdBehaviour, FiguresKeepTheirWholeOutlineInsideTheBounds) {
         for (int X = -3; X < W + 3; ++X)
           if (X < Left || X > Right || Y < 0 || Y >= H) Outside += Px.PixelAt(ScreenPoint(S, X, Y)) != 0xFFFFFFu;
       EXPECT_EQ(Outside, 0);
-      for (const TPoint P : {Point(Left, H / 2), Point(Right, H / 2), Point((Left + Right) / 2, 0),
-                             Point((Left + Right) / 2, H - 1)})
+      for (const TPoint P :
+           {Point(Left, H / 2), Point(Right, H / 2), Point((Left + Right) / 2, 0), Point((Left + Right) / 2, H - 1)})
         EXPECT_EQ(Px.PixelAt(ScreenPoint(S, P.X, P.Y)), 0x0000FFu) << P.X << ", " << P.Y;
       EXPECT_EQ(Px.PixelAt(ScreenPoint(S, (Left + Right) / 2, H / 2)), 0xFF0000u);
       // Round corners: the corner pixels stay clear.
@@ -363,8 +363,8 @@ TEST_F(StdBehaviour, FontsShowTheStyleOfTheirFamily) {
   const struct {
     const char* Family;
     TStyleKind Kind;
-  } Cases[] = {{"Times New Roman", Serif}, {"Georgia", Serif},        {"MS Serif", Serif}, {"Arial", Sans},
-               {"MS Sans Serif", Sans},    {"Tahoma", Sans},          {"Verdana", Sans},   {"Courier New", Mono},
+  } Cases[] = {{"Times New Roman", Serif}, {"Georgia", Serif},   {"MS Serif", Serif}, {"Arial", Sans},
+               {"MS Sans Serif", Sans},    {"Tahoma", Sans},     {"Verdana", Sans},   {"Courier New", Mono},
                {"Consolas", Mono},         {"courier new", Mono}};
   const auto MakeLabel = [this](const char* Family, const char* Caption) {
     auto* L = Add<TLabel>(10, 10, 10, 10);
@@ -394,10 +394,8 @@ TEST_F(StdBehaviour, FontsShowTheStyleOfTheirFamily) {
     }
     ASSERT_GT(Runs.size(), size_t(20));
     const int Stem = Runs[Runs.size() / 2], Foot = Runs.back();
-    if (C.Kind == Serif)
-      EXPECT_GE(Foot, 2 * Stem) << "stem " << Stem;
-    else
-      EXPECT_LE(Foot, Stem + 1) << "foot " << Foot;
+    if (C.Kind == Serif) EXPECT_GE(Foot, 2 * Stem) << "stem " << Stem;
+    else EXPECT_LE(Foot, Stem + 1) << "foot " << Foot;
     delete L;
   }
   // The face decides an auto-sized label's size.
@@ -428,18 +426,14 @@ TEST_F(StdBehaviour, ContainersAcceptControlsAndTheOthersDoNot) {
     bool Accepts;
     bool Windowed;
   };
-  for (const TStyleCase& C : {TStyleCase{Form->Form(), true, true}, TStyleCase{Base, true, true},
-                              TStyleCase{Add<TGroupBox>(0, 0, 9, 9), true, true},
-                              TStyleCase{Add<TScrollBox>(0, 0, 9, 9), true, true},
-                              TStyleCase{Add<TNotebook>(0, 0, 9, 9), true, true},
-                              TStyleCase{Add<TButton>(0, 0, 9, 9), false, true},
-                              TStyleCase{Add<TRadioGroup>(0, 0, 9, 9), false, true},
-                              TStyleCase{Add<TLabel>(0, 0, 9, 9), false, false},
-                              TStyleCase{Add<TShape>(0, 0, 9, 9), false, false},
-                              TStyleCase{Add<TSpeedButton>(0, 0, 9, 9), false, false},
-                              TStyleCase{Add<TImage>(0, 0, 9, 9), false, false},
-                              TStyleCase{Add<TBevel>(0, 0, 9, 9), false, false},
-                              TStyleCase{Add<TPaintBox>(0, 0, 9, 9), false, false}}) {
+  for (const TStyleCase& C :
+       {TStyleCase{Form->Form(), true, true}, TStyleCase{Base, true, true},
+        TStyleCase{Add<TGroupBox>(0, 0, 9, 9), true, true}, TStyleCase{Add<TScrollBox>(0, 0, 9, 9), true, true},
+        TStyleCase{Add<TNotebook>(0, 0, 9, 9), true, true}, TStyleCase{Add<TButton>(0, 0, 9, 9), false, true},
+        TStyleCase{Add<TRadioGroup>(0, 0, 9, 9), false, true}, TStyleCase{Add<TLabel>(0, 0, 9, 9), false, false},
+        TStyleCase{Add<TShape>(0, 0, 9, 9), false, false}, TStyleCase{Add<TSpeedButton>(0, 0, 9, 9), false, false},
+        TStyleCase{Add<TImage>(0, 0, 9, 9), false, false}, TStyleCase{Add<TBevel>(0, 0, 9, 9), false, false},
+        TStyleCase{Add<TPaintBox>(0, 0, 9, 9), false, false}}) {
     EXPECT_EQ(C.Control->ControlStyle().Contains(csAcceptsControls), C.Accepts) << C.Control->ClassName().toStdString();
     EXPECT_EQ(qobject_cast<TWinControl*>(C.Control) != nullptr, C.Windowed) << C.Control->ClassName().toStdString();
   }
@@ -595,7 +589,8 @@ TEST_F(StdBehaviour, ListLikeControlsTakeAColourSetAtRunTime) {
   ProcessEvents();
   const TWindowPixels Px(Base);
   for (TWinControl* C : Lists)
-    EXPECT_EQ(Px.PixelAt(ScreenPoint(C, C->Width() - 8, C->Height() / 2 + 12)), 0xFF0000u) << C->ClassName().toStdString();
+    EXPECT_EQ(Px.PixelAt(ScreenPoint(C, C->Width() - 8, C->Height() / 2 + 12)), 0xFF0000u)
+        << C->ClassName().toStdString();
   for (TWinControl* C : Combos)
     EXPECT_EQ(C->Widget()->palette().color(QPalette::Base), QColor(Qt::red)) << C->ClassName().toStdString();
 }

@@ -34,15 +34,17 @@ TEST(StdMenus, ShortCutsAndTheirTexts) {
   EXPECT_EQ(TextToShortCut(QStringLiteral("Ctrl+Z")), 16474);
   EXPECT_EQ(ShortCut('X', {ssCtrl}), scCtrl | 'X');
   EXPECT_EQ(TextToShortCut(QStringLiteral("ctrl+shift+a")), scCtrl | scShift | 'A');
-  for (const char* Bad : {"", "Ctrl+", "Ctrl+Foo", "Hyper+A", "+"}) EXPECT_EQ(TextToShortCut(QString::fromLatin1(Bad)), 0) << Bad;
+  for (const char* Bad : {"", "Ctrl+", "Ctrl+Foo", "Hyper+A", "+"})
+    EXPECT_EQ(TextToShortCut(QString::fromLatin1(Bad)), 0) << Bad;
   EXPECT_EQ(ShortCutToText(0), String());
 }
 
 TEST(StdMenus, NewItemAndTheItemList) {
   int Clicks = 0;
-  std::unique_ptr<TMenuItem> Root(NewItem(QStringLiteral("&File"), 0, false, true, nullptr, 0, QStringLiteral("File1")));
-  TMenuItem* Open = NewItem(QStringLiteral("&Open..."), scCtrl | 'O', true, false, [&](TObject*) { ++Clicks; }, 12,
-                            QStringLiteral("Open1"));
+  std::unique_ptr<TMenuItem> Root(
+      NewItem(QStringLiteral("&File"), 0, false, true, nullptr, 0, QStringLiteral("File1")));
+  TMenuItem* Open = NewItem(
+      QStringLiteral("&Open..."), scCtrl | 'O', true, false, [&](TObject*) { ++Clicks; }, 12, QStringLiteral("Open1"));
   EXPECT_EQ(Open->Caption(), QStringLiteral("&Open..."));
   EXPECT_EQ(Open->ShortCut(), scCtrl | 'O');
   EXPECT_TRUE(Open->Checked());
@@ -77,8 +79,10 @@ TEST(StdMenus, PopupReturnsAfterTheChosenItemRan) {
   TPopupMenu Menu(nullptr);
   std::vector<String> Log;
   Menu.OnPopup = [&](TObject*) { Log.push_back(QStringLiteral("popup")); };
-  Menu.Items()->Add(NewItem(QStringLiteral("A"), 0, false, true, [&](TObject*) { Log.push_back(QStringLiteral("A")); }, 0, String()));
-  Menu.Items()->Add(NewItem(QStringLiteral("B"), 0, false, true, [&](TObject*) { Log.push_back(QStringLiteral("B")); }, 0, String()));
+  Menu.Items()->Add(NewItem(
+      QStringLiteral("A"), 0, false, true, [&](TObject*) { Log.push_back(QStringLiteral("A")); }, 0, String()));
+  Menu.Items()->Add(NewItem(
+      QStringLiteral("B"), 0, false, true, [&](TObject*) { Log.push_back(QStringLiteral("B")); }, 0, String()));
   TPoint At;
   SetPopupMenuHook([&](TPopupMenu* M, int X, int Y) {
     At = {X, Y};
@@ -96,8 +100,12 @@ TEST(StdMenus, TheFormsMenuRunsShortCutsOfEnabledItems) {
   auto* Menu = new TMainMenu(Form.Form());
   auto* Edit = NewItem(QStringLiteral("&Edit"), 0, false, true, nullptr, 0, String());
   int Cuts = 0, Undos = 0;
-  auto* Cut = NewItem(QStringLiteral("Cu&t"), TextToShortCut(QStringLiteral("Ctrl+X")), false, true, [&](TObject*) { ++Cuts; }, 0, String());
-  auto* Undo = NewItem(QStringLiteral("&Undo"), TextToShortCut(QStringLiteral("Ctrl+Z")), false, false, [&](TObject*) { ++Undos; }, 0, String());
+  auto* Cut = NewItem(
+      QStringLiteral("Cu&t"), TextToShortCut(QStringLiteral("Ctrl+X")), false, true, [&](TObject*) { ++Cuts; }, 0,
+      String());
+  auto* Undo = NewItem(
+      QStringLiteral("&Undo"), TextToShortCut(QStringLiteral("Ctrl+Z")), false, false, [&](TObject*) { ++Undos; }, 0,
+      String());
   Edit->Add(Cut);
   Edit->Add(Undo);
   Menu->Items()->Add(Edit);
@@ -128,9 +136,13 @@ TEST(StdMenus, TheModalPopupRunsTheClickedItemBeforeItReturns) {
   std::vector<String> Log;
   auto* Sub = NewItem(QStringLiteral("&More"), 0, false, true, nullptr, 0, String());
   Sub->Add(NewItem(QStringLiteral("Deep"), 0, false, true, nullptr, 0, String()));
-  Menu.Items()->Add(NewItem(QStringLiteral("&First"), 0, false, true, [&](TObject*) { Log.push_back(QStringLiteral("First")); }, 0, String()));
+  Menu.Items()->Add(NewItem(
+      QStringLiteral("&First"), 0, false, true, [&](TObject*) { Log.push_back(QStringLiteral("First")); }, 0,
+      String()));
   Menu.Items()->Add(NewLine());
-  Menu.Items()->Add(NewItem(QStringLiteral("&Second"), scCtrl | 'S', true, true, [&](TObject*) { Log.push_back(QStringLiteral("Second")); }, 0, String()));
+  Menu.Items()->Add(NewItem(
+      QStringLiteral("&Second"), scCtrl | 'S', true, true, [&](TObject*) { Log.push_back(QStringLiteral("Second")); },
+      0, String()));
   Menu.Items()->Add(Sub);
   QStringList Texts;
   bool Separator = false, Checked = false, HasSubMenu = false;

@@ -118,7 +118,8 @@ TEST(StdServices, FiltersAndDefaultExtensions) {
   EXPECT_EQ(FilterToNameFilters(QStringLiteral("Text|*.txt;*.log|All files (*.*)|*.*")),
             (QStringList{QStringLiteral("Text (*.txt *.log)"), QStringLiteral("All files (*.*)")}));
   // The mask decides, not the description.
-  EXPECT_EQ(FilterToNameFilters(QStringLiteral("Panels (*.pnl)|*.pan")), QStringList{QStringLiteral("Panels (*.pnl) (*.pan)")});
+  EXPECT_EQ(FilterToNameFilters(QStringLiteral("Panels (*.pnl)|*.pan")),
+            QStringList{QStringLiteral("Panels (*.pnl) (*.pan)")});
   EXPECT_EQ(AddDefaultExt(QStringLiteral("/tmp/a"), QStringLiteral("pnl")), QStringLiteral("/tmp/a.pnl"));
   EXPECT_EQ(AddDefaultExt(QStringLiteral("/tmp/a.txt"), QStringLiteral("pnl")), QStringLiteral("/tmp/a.txt"));
   EXPECT_EQ(AddDefaultExt(QStringLiteral("/tmp/a"), String()), QStringLiteral("/tmp/a"));
@@ -138,8 +139,8 @@ TEST(StdServices, MessageBoxesAnsweredLikeThePlatformsOwn) {
   ShowMessage(QStringLiteral("Done"));
   EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Hi"), QStringLiteral("Caption"), MB_OK), IDOK);
   AnswerMessageBoxes(nullptr);
-  EXPECT_EQ(Shown, (std::vector<String>{QStringLiteral("Save changes?"), QStringLiteral("Really?"), QStringLiteral("Done"),
-                                        QStringLiteral("Hi")}));
+  EXPECT_EQ(Shown, (std::vector<String>{QStringLiteral("Save changes?"), QStringLiteral("Really?"),
+                                        QStringLiteral("Done"), QStringLiteral("Hi")}));
 }
 
 }  // namespace

@@ -36,34 +36,54 @@ struct TCase {
 };
 
 const TCase Cases[] = {
-    {ClassOf<TLabel>(), true, "Alignment = taCenter\nAutoSize = False\nCaption = 'Hello'\nLayout = tlCenter\nTransparent = True\nWordWrap = True\n"},
+    {ClassOf<TLabel>(), true,
+     "Alignment = taCenter\nAutoSize = False\nCaption = 'Hello'\nLayout = tlCenter\nTransparent = True\nWordWrap = "
+     "True\n"},
     {ClassOf<TEdit>(), true, "CharCase = ecUpperCase\nMaxLength = 10\nReadOnly = True\nText = 'ABC'\n"},
-    {ClassOf<TMemo>(), true, "Lines.Strings = ('one' 'two')\nReadOnly = True\nScrollBars = ssVertical\nWordWrap = False\n"},
+    {ClassOf<TMemo>(), true,
+     "Lines.Strings = ('one' 'two')\nReadOnly = True\nScrollBars = ssVertical\nWordWrap = False\n"},
     {ClassOf<TButton>(), true, "Cancel = True\nCaption = 'OK'\nDefault = True\nModalResult = 1\nOnClick = Clicked\n"},
-    {ClassOf<TCheckBox>(), true, "Alignment = taLeftJustify\nAllowGrayed = True\nCaption = 'Check'\nState = cbGrayed\n"},
+    {ClassOf<TCheckBox>(), true,
+     "Alignment = taLeftJustify\nAllowGrayed = True\nCaption = 'Check'\nState = cbGrayed\n"},
     {ClassOf<TRadioButton>(), true, "Caption = 'Radio'\nChecked = True\n"},
-    {ClassOf<TListBox>(), true, "Columns = 2\nItems.Strings = ('a' 'b' 'c')\nMultiSelect = True\nSorted = True\nStyle = lbOwnerDrawFixed\n"},
+    {ClassOf<TListBox>(), true,
+     "Columns = 2\nItems.Strings = ('a' 'b' 'c')\nMultiSelect = True\nSorted = True\nStyle = lbOwnerDrawFixed\n"},
     {ClassOf<TComboBox>(), true, "Items.Strings = ('x' 'y')\nItemIndex = 1\nStyle = csDropDownList\n"},
     {ClassOf<TScrollBar>(), true, "Kind = sbVertical\nLargeChange = 5\nMax = 50\nMin = 10\nPosition = 20\n"},
-    {ClassOf<TGroupBox>(), true, "Caption = 'Group'\nobject Inner1: TLabel\nLeft = 4\nTop = 4\nWidth = 30\nHeight = 13\nAutoSize = False\nCaption = 'In'\nend\n"},
+    {ClassOf<TGroupBox>(), true,
+     "Caption = 'Group'\nobject Inner1: TLabel\nLeft = 4\nTop = 4\nWidth = 30\nHeight = 13\nAutoSize = False\nCaption "
+     "= 'In'\nend\n"},
     {ClassOf<TRadioGroup>(), true, "Caption = 'Choice'\nColumns = 2\nItems.Strings = ('p' 'q' 'r')\nItemIndex = 1\n"},
-    {ClassOf<TPanel>(), true, "Alignment = taLeftJustify\nBevelInner = bvLowered\nBevelOuter = bvNone\nBevelWidth = 2\nBorderStyle = bsSingle\nCaption = 'Panel'\nColor = clWhite\nobject Inner2: TShape\nLeft = 1\nTop = 2\nWidth = 3\nHeight = 4\nShape = stEllipse\nend\n"},
+    {ClassOf<TPanel>(), true,
+     "Alignment = taLeftJustify\nBevelInner = bvLowered\nBevelOuter = bvNone\nBevelWidth = 2\nBorderStyle = "
+     "bsSingle\nCaption = 'Panel'\nColor = clWhite\nobject Inner2: TShape\nLeft = 1\nTop = 2\nWidth = 3\nHeight = "
+     "4\nShape = stEllipse\nend\n"},
     {ClassOf<TBitBtn>(), true, "Kind = bkOK\nLayout = blGlyphTop\nNumGlyphs = 2\nSpacing = 2\n"},
-    {ClassOf<TSpeedButton>(), true, "AllowAllUp = True\nGroupIndex = 3\nDown = True\nCaption = 'Go'\nFlat = True\nLayout = blGlyphRight\nOnClick = Clicked\n"},
+    {ClassOf<TSpeedButton>(), true,
+     "AllowAllUp = True\nGroupIndex = 3\nDown = True\nCaption = 'Go'\nFlat = True\nLayout = blGlyphRight\nOnClick = "
+     "Clicked\n"},
     {ClassOf<TTabSet>(), true, "TabIndex = 1\nTabs.Strings = ('One' 'Two')\n"},
-    {ClassOf<TNotebook>(), true, "PageIndex = 1\nobject TPage\nCaption = 'A'\nend\nobject TPage\nCaption = 'B'\nobject Inner3: TButton\nLeft = 5\nTop = 6\nWidth = 7\nHeight = 8\nCaption = 'B'\nend\nend\n"},
+    {ClassOf<TNotebook>(), true,
+     "PageIndex = 1\nobject TPage\nCaption = 'A'\nend\nobject TPage\nCaption = 'B'\nobject Inner3: TButton\nLeft = "
+     "5\nTop = 6\nWidth = 7\nHeight = 8\nCaption = 'B'\nend\nend\n"},
     {ClassOf<TMaskEdit>(), true, "EditMask = '000;1;_'\nText = '123'\n"},
     {ClassOf<TOutline>(), true, "Lines.Strings = ('Top' #9'Child')\n"},
-    {ClassOf<TStringGrid>(), true, "ColCount = 3\nFixedCols = 0\nOptions = [goFixedVertLine, goEditing]\nRowCount = 4\nCells = (1 1 'x' 2 3 'y')\n"},
-    {ClassOf<TDrawGrid>(), true, "DefaultColWidth = 40\nDefaultRowHeight = 18\nFixedColor = clYellow\nScrollBars = ssNone\n"},
+    {ClassOf<TStringGrid>(), true,
+     "ColCount = 3\nFixedCols = 0\nOptions = [goFixedVertLine, goEditing]\nRowCount = 4\nCells = (1 1 'x' 2 3 'y')\n"},
+    {ClassOf<TDrawGrid>(), true,
+     "DefaultColWidth = 40\nDefaultRowHeight = 18\nFixedColor = clYellow\nScrollBars = ssNone\n"},
     {ClassOf<TImage>(), true, "Center = True\nProportional = True\nStretch = True\nTransparent = True\n"},
-    {ClassOf<TShape>(), true, "Brush.Color = clRed\nBrush.Style = bsDiagCross\nPen.Color = clBlue\nPen.Width = 3\nShape = stCircle\n"},
+    {ClassOf<TShape>(), true,
+     "Brush.Color = clRed\nBrush.Style = bsDiagCross\nPen.Color = clBlue\nPen.Width = 3\nShape = stCircle\n"},
     {ClassOf<TBevel>(), true, "Shape = bsTopLine\nStyle = bsRaised\n"},
     {ClassOf<THeader>(), true, "AllowResize = False\nBorderStyle = bsNone\nSections.Strings = ('Name' 'Size')\n"},
     {ClassOf<TScrollBox>(), true, "AutoScroll = False\nBorderStyle = bsNone\n"},
-    {ClassOf<TOpenDialog>(), false, "DefaultExt = 'pnl'\nFileName = 'a.pnl'\nFilter = 'Panels (*.pnl)|*.pnl'\nOptions = [ofOverwritePrompt, ofFileMustExist]\nTitle = 'Open'\n"},
+    {ClassOf<TOpenDialog>(), false,
+     "DefaultExt = 'pnl'\nFileName = 'a.pnl'\nFilter = 'Panels (*.pnl)|*.pnl'\nOptions = [ofOverwritePrompt, "
+     "ofFileMustExist]\nTitle = 'Open'\n"},
     {ClassOf<TSaveDialog>(), false, "DefaultExt = 'pnl'\nFilter = 'Panels (*.pnl)|*.pnl'\nFilterIndex = 2\n"},
-    {ClassOf<TFontDialog>(), false, "Font.Height = -13\nFont.Name = 'Arial'\nMinFontSize = 6\nOptions = [fdFixedPitchOnly]\n"},
+    {ClassOf<TFontDialog>(), false,
+     "Font.Height = -13\nFont.Name = 'Arial'\nMinFontSize = 6\nOptions = [fdFixedPitchOnly]\n"},
     {ClassOf<TColorDialog>(), false, "Color = clRed\nOptions = [cdFullOpen]\n"},
     {ClassOf<TPrintDialog>(), false, "Copies = 2\nMaxPage = 9\nOptions = [poPageNums]\nPrintRange = prPageNums\n"},
     {ClassOf<TPrinterSetupDialog>(), false, "HelpContext = 7\n"},
@@ -75,7 +95,8 @@ const TCase Cases[] = {
     {ClassOf<TDirectoryListBox>(), true, "ItemHeight = 20\n"},
     {ClassOf<TDriveComboBox>(), true, "Hint = 'Drives'\nShowHint = True\n"},
     {ClassOf<TFilterComboBox>(), true, "Filter = 'Text (*.txt)|*.txt|All (*.*)|*.*'\n"},
-    {ClassOf<TMediaPlayer>(), true, "AutoRewind = False\nDeviceType = dtWaveAudio\nFileName = 'song.wav'\nVisibleButtons = [btPlay, btStop]\n"},
+    {ClassOf<TMediaPlayer>(), true,
+     "AutoRewind = False\nDeviceType = dtWaveAudio\nFileName = 'song.wav'\nVisibleButtons = [btPlay, btStop]\n"},
 };
 
 QByteArray Crlf(QByteArray Text) { return Text.replace("\n", "\r\n"); }
@@ -195,7 +216,8 @@ void ChangeEveryProperty(QObject* O) {
     if (!P.isWritable() || !P.isStored()) continue;
     const QByteArray Name = P.name();
     // The bounds are set by the case; a hidden or aligned control is still a control.
-    if (Name == "Name" || Name == "Left" || Name == "Top" || Name == "Width" || Name == "Height" || Name == "Align") continue;
+    if (Name == "Name" || Name == "Left" || Name == "Top" || Name == "Width" || Name == "Height" || Name == "Align")
+      continue;
     const QVariant V = P.read(O);
     try {
       if (P.isEnumType()) {
@@ -261,9 +283,9 @@ TEST_F(StdStreaming, GlyphsAndPicturesKeepTheirPixels) {
     EXPECT_TRUE(Text.contains(".Data = {")) << Text.constData();
     TComponent* Back = ReadText(Text);
     ASSERT_TRUE(Back);
-    const TBitmap* Bitmap = qobject_cast<TSpeedButton*>(Back)  ? qobject_cast<TSpeedButton*>(Back)->Glyph()
-                            : qobject_cast<TBitBtn*>(Back) ? qobject_cast<TBitBtn*>(Back)->Glyph()
-                                                           : qobject_cast<TImage*>(Back)->Picture()->Bitmap();
+    const TBitmap* Bitmap = qobject_cast<TSpeedButton*>(Back) ? qobject_cast<TSpeedButton*>(Back)->Glyph()
+                            : qobject_cast<TBitBtn*>(Back)    ? qobject_cast<TBitBtn*>(Back)->Glyph()
+                                                              : qobject_cast<TImage*>(Back)->Picture()->Bitmap();
     EXPECT_EQ(Bitmap->Image().convertToFormat(QImage::Format_RGB32), Pixels) << Back->ClassName().toStdString();
     delete Back;
   }
@@ -280,9 +302,9 @@ TEST_F(StdStreaming, ASpeedButtonStoredDownBeforeItsGroupStaysDown) {
 // pages take the places of the old ones with what lies on them.
 TEST_F(StdStreaming, ANotebookOwnsItsPagesAndKeepsWhatLiesOnThemWhenReadAgain) {
   RegisterClasses({ClassOf<TNotebook>(), ClassOf<TButton>()});
-  auto* Book = qobject_cast<TNotebook*>(ReadText(
-      Crlf("object N1: TNotebook\nobject TPage\nCaption = 'A'\nend\nobject TPage\nCaption = 'B'\n"
-           "object Inner1: TButton\nend\nend\nend\n")));
+  auto* Book = qobject_cast<TNotebook*>(
+      ReadText(Crlf("object N1: TNotebook\nobject TPage\nCaption = 'A'\nend\nobject TPage\nCaption = 'B'\n"
+                    "object Inner1: TButton\nend\nend\nend\n")));
   ASSERT_TRUE(Book);
   ASSERT_EQ(Book->PageCount(), 2);
   auto* Inner = qobject_cast<TButton*>(Host->FindComponent("Inner1"));

@@ -41,12 +41,8 @@ TEST_F(ConvertTest, HelpAndCommandLineErrors) {
     bool UsageOnStdout;
   };
   const Case cases[] = {
-      {{"--help"}, 0, true},
-      {{"-h"}, 0, true},
-      {{}, 2, false},
-      {{"only-one"}, 2, false},
-      {{"a", "b", "c"}, 2, false},
-      {{"--bogus", "a", "b"}, 2, false},
+      {{"--help"}, 0, true},    {{"-h"}, 0, true},           {{}, 2, false},
+      {{"only-one"}, 2, false}, {{"a", "b", "c"}, 2, false}, {{"--bogus", "a", "b"}, 2, false},
   };
   for (const Case& c : cases) {
     const ConvertRun run = RunConvert(c.Args);

@@ -164,17 +164,14 @@ TEST(UiExportTest, QUiLoaderBuildsTheSameWidgets) {
     const char* QtClass;
     const char* PlanoraClass;
   } Kinds[] = {
-      {"BasePanel", "QFrame", "TPanel"},       {"Label1", "QLabel", nullptr},
-      {"Edit1", "QLineEdit", nullptr},         {"Panel1", "QFrame", "TPanel"},
-      {"Button1", "QPushButton", nullptr},     {"GroupBox1", "QGroupBox", nullptr},
-      {"CheckBox1", "QCheckBox", nullptr},     {"Memo1", "QPlainTextEdit", nullptr},
-      {"Shape1", "QFrame", "TShape"},          {"ListBox1", "QListWidget", nullptr},
-      {"ScrollBar1", "QScrollBar", nullptr},   {"Bevel1", "QFrame", "TBevel"},
+      {"BasePanel", "QFrame", "TPanel"},    {"Label1", "QLabel", nullptr},         {"Edit1", "QLineEdit", nullptr},
+      {"Panel1", "QFrame", "TPanel"},       {"Button1", "QPushButton", nullptr},   {"GroupBox1", "QGroupBox", nullptr},
+      {"CheckBox1", "QCheckBox", nullptr},  {"Memo1", "QPlainTextEdit", nullptr},  {"Shape1", "QFrame", "TShape"},
+      {"ListBox1", "QListWidget", nullptr}, {"ScrollBar1", "QScrollBar", nullptr}, {"Bevel1", "QFrame", "TBevel"},
   };
   for (const auto& K : Kinds) {
-    QWidget* W = Loaded->objectName() == QLatin1String(K.Name)
-                     ? Loaded.get()
-                     : Loaded->findChild<QWidget*>(QLatin1String(K.Name));
+    QWidget* W = Loaded->objectName() == QLatin1String(K.Name) ? Loaded.get()
+                                                               : Loaded->findChild<QWidget*>(QLatin1String(K.Name));
     ASSERT_NE(W, nullptr) << K.Name;
     EXPECT_STREQ(W->metaObject()->className(), K.QtClass) << K.Name;
     EXPECT_EQ(W->property("planoraClass").toString(), QString::fromLatin1(K.PlanoraClass ? K.PlanoraClass : ""))

@@ -38,9 +38,8 @@ struct TKindInfo {
 };
 
 const TKindInfo kKindInfo[] = {
-    {"", mrNone},          {"OK", mrOk},         {"Cancel", mrCancel}, {"&Help", mrNone},
-    {"&Yes", mrYes},       {"&No", mrNo},        {"&Close", mrNone},   {"Abort", mrAbort},
-    {"&Retry", mrRetry},   {"&Ignore", mrIgnore}, {"&All", mrAll},
+    {"", mrNone},       {"OK", mrOk},       {"Cancel", mrCancel}, {"&Help", mrNone},     {"&Yes", mrYes}, {"&No", mrNo},
+    {"&Close", mrNone}, {"Abort", mrAbort}, {"&Retry", mrRetry},  {"&Ignore", mrIgnore}, {"&All", mrAll},
 };
 
 }  // namespace
@@ -107,7 +106,8 @@ void TSpeedButton::SetAllowAllUp(bool Value) {
   // The whole group shares the setting.
   if (FGroupIndex != 0 && FParent)
     for (TControl* C : FParent->ControlList())
-      if (auto* B = qobject_cast<TSpeedButton*>(C); B && B != this && B->FGroupIndex == FGroupIndex) B->FAllowAllUp = Value;
+      if (auto* B = qobject_cast<TSpeedButton*>(C); B && B != this && B->FGroupIndex == FGroupIndex)
+        B->FAllowAllUp = Value;
 }
 
 void TSpeedButton::SetDown(bool Value) {

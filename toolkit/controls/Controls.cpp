@@ -179,10 +179,8 @@ void TWinControlWidget::mouseMoveEvent(QMouseEvent* e) {
   if (!t) return;
   if (!FCapture) {
     const TCursor c = t != FControl && t->Cursor() != crDefault ? t->Cursor() : FControl->Cursor();
-    if (c == crDefault)
-      unsetCursor();
-    else
-      setCursor(ToQtCursor(c));
+    if (c == crDefault) unsetCursor();
+    else setCursor(ToQtCursor(c));
   }
   const QPoint l = LocalTo(t, FControl, pos);
   SafeCall([&] { t->OnMouseMove(t, FromQt(e->modifiers(), e->buttons()), l.x(), l.y()); });
@@ -279,7 +277,8 @@ void TControl::SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   for (const int V : {ALeft, ATop, AWidth, AHeight})
     if (V > MaxCoordinate || V < -MaxCoordinate)
-      throw EInvalidOperation(QStringLiteral("Bounds out of range: %1, %2, %3 x %4").arg(ALeft).arg(ATop).arg(AWidth).arg(AHeight));
+      throw EInvalidOperation(
+          QStringLiteral("Bounds out of range: %1, %2, %3 x %4").arg(ALeft).arg(ATop).arg(AWidth).arg(AHeight));
   AWidth = std::max(0, AWidth);
   AHeight = std::max(0, AHeight);
   if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
@@ -526,9 +525,8 @@ QWidget* TWinControl::Widget() {
     const auto& l = FParent->FControls;
     auto it = std::find(l.rbegin(), l.rend(), this);
     if (it != l.rend()) {
-      auto next = std::find_if(it.base(), l.end(), [](TControl* c) {
-        return c->FWindowed && static_cast<TWinControl*>(c)->FWidget;
-      });
+      auto next = std::find_if(it.base(), l.end(),
+                               [](TControl* c) { return c->FWindowed && static_cast<TWinControl*>(c)->FWidget; });
       if (next != l.end()) w->stackUnder(static_cast<TWinControl*>(*next)->FWidget);
     }
   }
@@ -639,8 +637,7 @@ void TWinControl::Realign() {
           c->SetBounds(r.Right - c->FWidth, r.Top, c->FWidth, r.Height());
           r.Right -= c->FWidth;
           break;
-        default:
-          c->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+        default: c->SetBounds(r.Left, r.Top, r.Width(), r.Height());
       }
     }
   }
@@ -760,10 +757,8 @@ void TWinControl::EnabledChanged() {
 
 void TWinControl::CursorChanged() {
   if (!FWidget) return;
-  if (FCursor == crDefault)
-    FWidget->unsetCursor();
-  else
-    FWidget->setCursor(ToQtCursor(FCursor));
+  if (FCursor == crDefault) FWidget->unsetCursor();
+  else FWidget->setCursor(ToQtCursor(FCursor));
 }
 
 QWidget* TWinControl::SurfaceWidget() const { return FWidget; }

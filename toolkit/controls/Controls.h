@@ -19,10 +19,28 @@ Q_NAMESPACE
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 Q_ENUM_NS(TAlign)
 enum TCursor {
-  crSizeWE = -9, crSizeNWSE = -8, crSizeNS = -7, crSizeNESW = -6, crSizeAll = -22, crUpArrow = -10,
-  crIBeam = -4, crCross = -3, crArrow = -2, crNone = -1, crDefault = 0,
-  crDrag = -12, crNoDrop = -13, crHSplit = -14, crVSplit = -15, crMultiDrag = -16, crSQLWait = -17,
-  crNo = -18, crAppStart = -19, crHelp = -20, crHandPoint = -21, crHourGlass = -11
+  crSizeWE = -9,
+  crSizeNWSE = -8,
+  crSizeNS = -7,
+  crSizeNESW = -6,
+  crSizeAll = -22,
+  crUpArrow = -10,
+  crIBeam = -4,
+  crCross = -3,
+  crArrow = -2,
+  crNone = -1,
+  crDefault = 0,
+  crDrag = -12,
+  crNoDrop = -13,
+  crHSplit = -14,
+  crVSplit = -15,
+  crMultiDrag = -16,
+  crSQLWait = -17,
+  crNo = -18,
+  crAppStart = -19,
+  crHelp = -20,
+  crHandPoint = -21,
+  crHourGlass = -11
 };
 Q_ENUM_NS(TCursor)
 enum TBorderStyle { bsNone, bsSingle };
@@ -36,7 +54,25 @@ using namespace TkControls;
 using TAnchors = TSet<TAnchorKind>;
 TK_DECLARE_SET(TAnchors)
 
-enum TControlStyleItem { csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed, csSetCaption, csOpaque, csDoubleClicks, csFixedWidth, csFixedHeight, csNoDesignVisible, csReplicatable, csNoStdEvents, csDisplayDragImage, csReflector, csActionClient, csMenuEvents };
+enum TControlStyleItem {
+  csAcceptsControls,
+  csCaptureMouse,
+  csDesignInteractive,
+  csClickEvents,
+  csFramed,
+  csSetCaption,
+  csOpaque,
+  csDoubleClicks,
+  csFixedWidth,
+  csFixedHeight,
+  csNoDesignVisible,
+  csReplicatable,
+  csNoStdEvents,
+  csDisplayDragImage,
+  csReflector,
+  csActionClient,
+  csMenuEvents
+};
 using TControlStyle = TSet<TControlStyleItem>;
 
 using TControlClass = TComponentClass;

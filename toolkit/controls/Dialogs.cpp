@@ -60,7 +60,9 @@ QStringList FilterToNameFilters(const String& Filter) {
     // Qt takes the patterns from the parentheses that end the text.
     const QRegularExpressionMatch M = Trailing.match(Desc);
     QString Shown = Desc.trimmed();
-    if (!M.hasMatch() || M.captured(1).split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts).join(QLatin1Char(' ')) != Joined)
+    if (!M.hasMatch() ||
+        M.captured(1).split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts).join(QLatin1Char(' ')) !=
+            Joined)
       Shown += QStringLiteral(" (") + Joined + QLatin1Char(')');
     Result << Shown;
   }
@@ -86,14 +88,10 @@ bool TOpenDialog::DoExecute() {
   D.setOption(QFileDialog::DontUseNativeDialog, true);
   const bool Save = IsSaveDialog();
   D.setAcceptMode(Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  if (Save)
-    D.setFileMode(QFileDialog::AnyFile);
-  else if (FOptions.Contains(ofAllowMultiSelect))
-    D.setFileMode(QFileDialog::ExistingFiles);
-  else if (FOptions.Contains(ofFileMustExist))
-    D.setFileMode(QFileDialog::ExistingFile);
-  else
-    D.setFileMode(QFileDialog::AnyFile);
+  if (Save) D.setFileMode(QFileDialog::AnyFile);
+  else if (FOptions.Contains(ofAllowMultiSelect)) D.setFileMode(QFileDialog::ExistingFiles);
+  else if (FOptions.Contains(ofFileMustExist)) D.setFileMode(QFileDialog::ExistingFile);
+  else D.setFileMode(QFileDialog::AnyFile);
   D.setOption(QFileDialog::DontConfirmOverwrite, !FOptions.Contains(ofOverwritePrompt));
   D.setOption(QFileDialog::ReadOnly, false);
   if (FOptions.Contains(ofForceShowHidden)) D.setFilter(D.filter() | QDir::Hidden);
@@ -233,8 +231,10 @@ bool TFindDialog::DoExecute() {
   if (auto* E = FDialog->findChild<QLineEdit*>(QStringLiteral("FindText"))) E->setText(FFindText);
   if (auto* E = FDialog->findChild<QLineEdit*>(QStringLiteral("ReplaceText")))
     if (auto* R = qobject_cast<TReplaceDialog*>(this)) E->setText(R->ReplaceText());
-  if (auto* C = FDialog->findChild<QCheckBox*>(QStringLiteral("MatchCase"))) C->setChecked(FOptions.Contains(frMatchCase));
-  if (auto* C = FDialog->findChild<QCheckBox*>(QStringLiteral("WholeWord"))) C->setChecked(FOptions.Contains(frWholeWord));
+  if (auto* C = FDialog->findChild<QCheckBox*>(QStringLiteral("MatchCase")))
+    C->setChecked(FOptions.Contains(frMatchCase));
+  if (auto* C = FDialog->findChild<QCheckBox*>(QStringLiteral("WholeWord")))
+    C->setChecked(FOptions.Contains(frWholeWord));
   if (auto* C = FDialog->findChild<QCheckBox*>(QStringLiteral("Up"))) C->setChecked(!FOptions.Contains(frDown));
   FDialog->show();
   FDialog->raise();
@@ -324,10 +324,8 @@ int MessageDlg(const String& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, i
   // The nearest set of buttons the message box offers.
   if (Buttons.Contains(mbYes) || Buttons.Contains(mbNo))
     Flags |= Buttons.Contains(mbCancel) ? MB_YESNOCANCEL : MB_YESNO;
-  else if (Buttons.Contains(mbCancel))
-    Flags |= MB_OKCANCEL;
-  else
-    Flags |= MB_OK;
+  else if (Buttons.Contains(mbCancel)) Flags |= MB_OKCANCEL;
+  else Flags |= MB_OK;
   const String Caption = DlgType == mtCustom ? Application->Title() : QString::fromLatin1(Captions[DlgType]);
   // The answers IDOK, IDCANCEL, IDYES and IDNO are the modal results.
   return Application->MessageBox(Msg, Caption, Flags);

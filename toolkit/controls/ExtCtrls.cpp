@@ -106,7 +106,9 @@ int TPanel::FrameWidth() const {
 }
 
 int TPanel::CaptionFlags() const {
-  const int H = FAlignment == taLeftJustify ? Qt::AlignLeft : FAlignment == taRightJustify ? Qt::AlignRight : Qt::AlignHCenter;
+  const int H = FAlignment == taLeftJustify    ? Qt::AlignLeft
+                : FAlignment == taRightJustify ? Qt::AlignRight
+                                               : Qt::AlignHCenter;
   return H | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
 }
 
@@ -362,20 +364,14 @@ void TShape::Paint() {
     case stSquare: {
       // The canvas puts the whole pen inside the rectangle it is given.
       const int Side = std::min(FWidth, FHeight);
-      if (Even)
-        C->Rectangle(Bounds((FWidth - Side) / 2, (FHeight - Side) / 2, Side, Side));
-      else
-        C->Rectangle(0, 0, FWidth, FHeight);
+      if (Even) C->Rectangle(Bounds((FWidth - Side) / 2, (FHeight - Side) / 2, Side, Side));
+      else C->Rectangle(0, 0, FWidth, FHeight);
       break;
     }
     case stRoundRect:
-    case stRoundSquare:
-      C->RoundRect(X, Y, X + W, Y + H, S / 4, S / 4);
-      break;
+    case stRoundSquare: C->RoundRect(X, Y, X + W, Y + H, S / 4, S / 4); break;
     case stEllipse:
-    case stCircle:
-      C->Ellipse(X, Y, X + W, Y + H);
-      break;
+    case stCircle: C->Ellipse(X, Y, X + W, Y + H); break;
   }
 }
 
@@ -438,8 +434,7 @@ void TBevel::Paint() {
       Line(C1, W - 2, 0, W - 2, H);
       Line(C2, W - 1, 0, W - 1, H);
       break;
-    case bsSpacer:
-      break;
+    case bsSpacer: break;
   }
 }
 
@@ -721,7 +716,8 @@ void THeader::Paint() {
       P->save();
       P->setFont(ToQFont(Font()));
       P->setPen(ToQColor(Font()->Color()));
-      P->drawText(ToQRect(R).adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, FSections->Get(I));
+      P->drawText(ToQRect(R).adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                  FSections->Get(I));
       P->restore();
     }
     X += W;

@@ -188,7 +188,8 @@ void TDirectoryListBox::ColorChanged() {
 }
 
 String TDirectoryListBox::GetItemPath(int Index) const {
-  if (Index < 0 || Index >= int(FPaths.size())) throw EInvalidOperation(QStringLiteral("List index out of bounds (%1)").arg(Index));
+  if (Index < 0 || Index >= int(FPaths.size()))
+    throw EInvalidOperation(QStringLiteral("List index out of bounds (%1)").arg(Index));
   return FPaths[size_t(Index)];
 }
 
@@ -278,9 +279,8 @@ QWidget* TFilterComboBox::CreateWidget(QWidget* ParentWidget) {
   C->addItems(FItems->ToStringList());
   C->setCurrentIndex(FItemIndex);
   SetWidgetColor(C, FColor, QPalette::Base);
-  QObject::connect(C, QOverload<int>::of(&QComboBox::activated), &FSignals, [this](int I) {
-    SafeCall([this, I] { SetItemIndex(I); });
-  });
+  QObject::connect(C, QOverload<int>::of(&QComboBox::activated), &FSignals,
+                   [this](int I) { SafeCall([this, I] { SetItemIndex(I); }); });
   return C;
 }
 

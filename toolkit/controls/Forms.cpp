@@ -292,11 +292,10 @@ void TCustomForm::Close() {
       break;
     case caFree:
       Hide();
-      QMetaObject::invokeMethod(QCoreApplication::instance(), [p = QPointer<TCustomForm>(this)] { delete p.data(); },
-                                Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(), [p = QPointer<TCustomForm>(this)] { delete p.data(); }, Qt::QueuedConnection);
       break;
-    default:
-      Hide();
+    default: Hide();
   }
 }
 
@@ -471,24 +470,18 @@ void TApplication::HandleException(TObject* Sender) {
   try {
     std::rethrow_exception(ep);
   } catch (const Exception& e) {
-    if (OnException)
-      OnException(Sender, e);
-    else
-      ShowException(e);
+    if (OnException) OnException(Sender, e);
+    else ShowException(e);
   } catch (const std::exception& e) {
     const Exception x(String::fromUtf8(e.what()));
-    if (OnException)
-      OnException(Sender, x);
-    else
-      ShowException(x);
+    if (OnException) OnException(Sender, x);
+    else ShowException(x);
   } catch (...) {
     ShowException(Exception(QStringLiteral("Unknown error")));
   }
 }
 
-void TApplication::ShowException(const Exception& E) {
-  MessageBox(E.Message(), FTitle, MB_OK | MB_ICONERROR);
-}
+void TApplication::ShowException(const Exception& E) { MessageBox(E.Message(), FTitle, MB_OK | MB_ICONERROR); }
 
 int TApplication::MessageBox(const String& Text, const String& Caption, int Flags) {
   if (BoxHook()) return BoxHook()(Text);

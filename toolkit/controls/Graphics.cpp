@@ -36,22 +36,40 @@ void TFont::Assign(TPersistent* Source) {
 }
 
 void TFont::SetCharset(int v) {
-  if (v != FCharset) { FCharset = v; Changed(); }
+  if (v != FCharset) {
+    FCharset = v;
+    Changed();
+  }
 }
 void TFont::SetColor(TColor v) {
-  if (v != FColor) { FColor = v; Changed(); }
+  if (v != FColor) {
+    FColor = v;
+    Changed();
+  }
 }
 void TFont::SetHeight(int v) {
-  if (v != FHeight) { FHeight = v; Changed(); }
+  if (v != FHeight) {
+    FHeight = v;
+    Changed();
+  }
 }
 void TFont::SetName(const String& v) {
-  if (v != FName) { FName = v; Changed(); }
+  if (v != FName) {
+    FName = v;
+    Changed();
+  }
 }
 void TFont::SetPitch(TFontPitch v) {
-  if (v != FPitch) { FPitch = v; Changed(); }
+  if (v != FPitch) {
+    FPitch = v;
+    Changed();
+  }
 }
 void TFont::SetStyle(TFontStyles v) {
-  if (!(v == FStyle)) { FStyle = v; Changed(); }
+  if (!(v == FStyle)) {
+    FStyle = v;
+    Changed();
+  }
 }
 // Points at 96 pixels per inch, rounded as the class library rounds.
 int TFont::Size() const { return -int(std::lround(FHeight * 72.0 / 96.0)); }
@@ -70,17 +88,29 @@ void TPen::Assign(TPersistent* Source) {
   Changed();
 }
 void TPen::SetColor(TColor v) {
-  if (v != FColor) { FColor = v; Changed(); }
+  if (v != FColor) {
+    FColor = v;
+    Changed();
+  }
 }
 void TPen::SetMode(TPenMode v) {
-  if (v != FMode) { FMode = v; Changed(); }
+  if (v != FMode) {
+    FMode = v;
+    Changed();
+  }
 }
 void TPen::SetStyle(TPenStyle v) {
-  if (v != FStyle) { FStyle = v; Changed(); }
+  if (v != FStyle) {
+    FStyle = v;
+    Changed();
+  }
 }
 void TPen::SetWidth(int v) {
   if (v < 0) v = 0;
-  if (v != FWidth) { FWidth = v; Changed(); }
+  if (v != FWidth) {
+    FWidth = v;
+    Changed();
+  }
 }
 
 void TBrush::Assign(TPersistent* Source) {
@@ -94,10 +124,16 @@ void TBrush::Assign(TPersistent* Source) {
   Changed();
 }
 void TBrush::SetColor(TColor v) {
-  if (v != FColor) { FColor = v; Changed(); }
+  if (v != FColor) {
+    FColor = v;
+    Changed();
+  }
 }
 void TBrush::SetStyle(TBrushStyle v) {
-  if (v != FStyle) { FStyle = v; Changed(); }
+  if (v != FStyle) {
+    FStyle = v;
+    Changed();
+  }
 }
 
 // ---------------------------------------------------------------- conversions
@@ -148,10 +184,8 @@ QFont ToQFont(const TFont* f) {
   if (!f) return q;
   const FaceChoice face = ChooseFace(f->Name());
   q.setFamilies(face.Families);
-  if (f->Height() < 0)
-    q.setPixelSize(-f->Height());
-  else if (f->Height() > 0)
-    q.setPixelSize(std::max(1, f->Height() * 4 / 5));
+  if (f->Height() < 0) q.setPixelSize(-f->Height());
+  else if (f->Height() > 0) q.setPixelSize(std::max(1, f->Height() * 4 / 5));
   q.setBold(f->Style().Contains(fsBold));
   q.setItalic(f->Style().Contains(fsItalic));
   q.setUnderline(f->Style().Contains(fsUnderline));
@@ -207,7 +241,8 @@ bool PatternOn(const std::vector<int>& pat, int pos) {
 
 // ---------------------------------------------------------------- canvas
 
-TCanvas::TCanvas() : FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBrush>()), FFont(std::make_unique<TFont>()) {}
+TCanvas::TCanvas()
+    : FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBrush>()), FFont(std::make_unique<TFont>()) {}
 
 TCanvas::~TCanvas() = default;
 
@@ -239,8 +274,14 @@ struct LinePixels {
     while (x != b.x() || y != b.y()) {
       (PatternOn(pat, pos++) ? on : off).append(QPoint(x, y));
       const int e2 = 2 * err;
-      if (e2 >= dy) { err += dy; x += sx; }
-      if (e2 <= dx) { err += dx; y += sy; }
+      if (e2 >= dy) {
+        err += dy;
+        x += sx;
+      }
+      if (e2 <= dx) {
+        err += dx;
+        y += sy;
+      }
     }
   }
 };
@@ -296,7 +337,8 @@ void TCanvas::Polyline(const std::vector<TPoint>& Points) {
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   QPainter* p = Painter();
   if (!p) return;
-  const QRect outer = QRect(QPoint(std::min(X1, X2), std::min(Y1, Y2)), QPoint(std::max(X1, X2) - 1, std::max(Y1, Y2) - 1));
+  const QRect outer =
+      QRect(QPoint(std::min(X1, X2), std::min(Y1, Y2)), QPoint(std::max(X1, X2) - 1, std::max(Y1, Y2) - 1));
   if (outer.isEmpty()) return;
   p->save();
   p->setRenderHint(QPainter::Antialiasing, false);
@@ -369,7 +411,8 @@ QRegion RoundedRegion(const QRect& R, int Ex, int Ey) {
 void TCanvas::Figure(int X1, int Y1, int X2, int Y2, int Ex, int Ey, bool Elliptic) {
   QPainter* p = Painter();
   if (!p) return;
-  const QRect path = QRect(QPoint(std::min(X1, X2), std::min(Y1, Y2)), QPoint(std::max(X1, X2) - 1, std::max(Y1, Y2) - 1));
+  const QRect path =
+      QRect(QPoint(std::min(X1, X2), std::min(Y1, Y2)), QPoint(std::max(X1, X2) - 1, std::max(Y1, Y2) - 1));
   if (path.isEmpty()) return;
   const auto shape = [&](const QRect& r, int ex, int ey) {
     return Elliptic ? EllipseRegion(r) : RoundedRegion(r, ex, ey);

@@ -47,19 +47,20 @@ QWidget* TDrawGrid::CreateWidget(QWidget* ParentWidget) {
   T->horizontalHeader()->hide();
   T->verticalHeader()->hide();
   T->setItemDelegate(new TGridDelegate(this, T));
-  QObject::connect(T, &QTableWidget::currentCellChanged, &FSignals, [this, T](int Row, int Col, int OldRow, int OldCol) {
-    if (FSyncing || Row < 0 || Col < 0) return;
-    bool Allow = Row >= FFixedRows && Col >= FFixedCols;
-    if (Allow) SafeCall([&] { OnSelectCell(this, Col, Row, Allow); });
-    if (!Allow) {
-      FSyncing = true;
-      T->setCurrentCell(OldRow, OldCol);
-      FSyncing = false;
-      return;
-    }
-    FCol = Col;
-    FRow = Row;
-  });
+  QObject::connect(T, &QTableWidget::currentCellChanged, &FSignals,
+                   [this, T](int Row, int Col, int OldRow, int OldCol) {
+                     if (FSyncing || Row < 0 || Col < 0) return;
+                     bool Allow = Row >= FFixedRows && Col >= FFixedCols;
+                     if (Allow) SafeCall([&] { OnSelectCell(this, Col, Row, Allow); });
+                     if (!Allow) {
+                       FSyncing = true;
+                       T->setCurrentCell(OldRow, OldCol);
+                       FSyncing = false;
+                       return;
+                     }
+                     FCol = Col;
+                     FRow = Row;
+                   });
   QObject::connect(T, &QTableWidget::cellChanged, &FSignals, [this, T](int Row, int Col) {
     if (FSyncing) return;
     if (QTableWidgetItem* I = T->item(Row, Col)) SetCellText(Col, Row, I->text());
@@ -85,9 +86,12 @@ void TDrawGrid::SyncWidget() {
   T->horizontalHeader()->setDefaultSectionSize(FDefaultColWidth);
   T->verticalHeader()->setDefaultSectionSize(FDefaultRowHeight);
   T->setShowGrid(FOptions.Contains(goVertLine) || FOptions.Contains(goHorzLine));
-  T->setEditTriggers(FOptions.Contains(goEditing) ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
-  T->setSelectionBehavior(FOptions.Contains(goRowSelect) ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-  T->setSelectionMode(FOptions.Contains(goRangeSelect) ? QAbstractItemView::ContiguousSelection : QAbstractItemView::SingleSelection);
+  T->setEditTriggers(FOptions.Contains(goEditing) ? QAbstractItemView::AllEditTriggers
+                                                  : QAbstractItemView::NoEditTriggers);
+  T->setSelectionBehavior(FOptions.Contains(goRowSelect) ? QAbstractItemView::SelectRows
+                                                         : QAbstractItemView::SelectItems);
+  T->setSelectionMode(FOptions.Contains(goRangeSelect) ? QAbstractItemView::ContiguousSelection
+                                                       : QAbstractItemView::SingleSelection);
   const bool H = FScrollBars == ssHorizontal || FScrollBars == ssBoth;
   const bool V = FScrollBars == ssVertical || FScrollBars == ssBoth;
   T->setHorizontalScrollBarPolicy(H ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -107,7 +111,9 @@ void TDrawGrid::SyncWidget() {
 
 void TDrawGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
   TRect R = ARect;
-  FCanvas->Brush()->SetColor(AState.Contains(gdFixed) ? FFixedColor : AState.Contains(gdSelected) ? clHighlight : FColor);
+  FCanvas->Brush()->SetColor(AState.Contains(gdFixed)      ? FFixedColor
+                             : AState.Contains(gdSelected) ? clHighlight
+                                                           : FColor);
   FCanvas->FillRect(R);
   if (AState.Contains(gdFixed)) {
     TRect F = R;
@@ -149,14 +155,16 @@ void TDrawGrid::SetFixedColor(TColor Value) {
 }
 
 void TDrawGrid::SetFixedCols(int Value) {
-  if (Value < 0 || (Value >= FColCount && !IsReading(this))) throw EInvalidOperation(QStringLiteral("Fixed column count must be less than column count"));
+  if (Value < 0 || (Value >= FColCount && !IsReading(this)))
+    throw EInvalidOperation(QStringLiteral("Fixed column count must be less than column count"));
   FFixedCols = Value;
   FCol = std::max(FCol, Value);
   SyncWidget();
 }
 
 void TDrawGrid::SetFixedRows(int Value) {
-  if (Value < 0 || (Value >= FRowCount && !IsReading(this))) throw EInvalidOperation(QStringLiteral("Fixed row count must be less than row count"));
+  if (Value < 0 || (Value >= FRowCount && !IsReading(this)))
+    throw EInvalidOperation(QStringLiteral("Fixed row count must be less than row count"));
   FFixedRows = Value;
   FRow = std::max(FRow, Value);
   SyncWidget();
@@ -229,8 +237,11 @@ void TStringGrid::ClearCells() {
 
 void TStringGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
   TRect R = ARect;
-  FCanvas->Brush()->SetColor(AState.Contains(gdFixed) ? FFixedColor : AState.Contains(gdSelected) ? clHighlight : FColor);
-  FCanvas->Font()->SetColor(AState.Contains(gdSelected) && !AState.Contains(gdFixed) ? clHighlightText : Font()->Color());
+  FCanvas->Brush()->SetColor(AState.Contains(gdFixed)      ? FFixedColor
+                             : AState.Contains(gdSelected) ? clHighlight
+                                                           : FColor);
+  FCanvas->Font()->SetColor(AState.Contains(gdSelected) && !AState.Contains(gdFixed) ? clHighlightText
+                                                                                     : Font()->Color());
   FCanvas->TextRect(R, R.Left + 2, R.Top + 2, Cells(ACol, ARow));
   if (AState.Contains(gdFixed)) Frame3D(FCanvas.get(), R, clBtnHighlight, clBtnShadow, 1);
   OnDrawCell(this, ACol, ARow, ARect, AState);

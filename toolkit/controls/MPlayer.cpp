@@ -60,7 +60,8 @@ void TMediaPlayer::SetMode(TMPModes Value) {
 }
 
 void TMediaPlayer::Open() {
-  if (FFileName.isEmpty() && FDeviceType == dtAutoSelect) throw EInvalidOperation(QStringLiteral("No media file name given"));
+  if (FFileName.isEmpty() && FDeviceType == dtAutoSelect)
+    throw EInvalidOperation(QStringLiteral("No media file name given"));
   SetMode(mpStopped);
 }
 
@@ -126,7 +127,8 @@ void TMediaPlayer::Paint() {
     TRect R = Bounds(int(I) * W, 0, W, FHeight);
     const bool Active = (Shown[I] == btPlay && FMode == mpPlaying) || (Shown[I] == btPause && FMode == mpPaused);
     Frame3D(C, R, Active ? clBtnShadow : clBtnHighlight, Active ? clBtnHighlight : clBtnShadow, 1);
-    const bool On = FEnabled && FEnabledButtons.Contains(Shown[I]) && (!FAutoEnable || FMode != mpNotReady || Shown[I] == btEject);
+    const bool On =
+        FEnabled && FEnabledButtons.Contains(Shown[I]) && (!FAutoEnable || FMode != mpNotReady || Shown[I] == btEject);
     P->save();
     P->setRenderHint(QPainter::Antialiasing, true);
     P->setPen(Qt::NoPen);
@@ -143,16 +145,19 @@ void TMediaPlayer::Paint() {
       case btNext:
       case btStep:
         Path.addPolygon(QPolygonF({G.topLeft(), QPointF(G.center().x(), G.center().y()), G.bottomLeft()}));
-        Path.addPolygon(QPolygonF({QPointF(G.center().x(), G.top()), QPointF(G.right(), G.center().y()), QPointF(G.center().x(), G.bottom())}));
+        Path.addPolygon(QPolygonF({QPointF(G.center().x(), G.top()), QPointF(G.right(), G.center().y()),
+                                   QPointF(G.center().x(), G.bottom())}));
         break;
       case btPrev:
       case btBack:
         Path.addPolygon(QPolygonF({G.topRight(), QPointF(G.center().x(), G.center().y()), G.bottomRight()}));
-        Path.addPolygon(QPolygonF({QPointF(G.center().x(), G.top()), QPointF(G.left(), G.center().y()), QPointF(G.center().x(), G.bottom())}));
+        Path.addPolygon(QPolygonF({QPointF(G.center().x(), G.top()), QPointF(G.left(), G.center().y()),
+                                   QPointF(G.center().x(), G.bottom())}));
         break;
       case btRecord: Path.addEllipse(G); break;
       case btEject:
-        Path.addPolygon(QPolygonF({QPointF(G.left(), G.center().y()), QPointF(G.center().x(), G.top()), QPointF(G.right(), G.center().y())}));
+        Path.addPolygon(QPolygonF(
+            {QPointF(G.left(), G.center().y()), QPointF(G.center().x(), G.top()), QPointF(G.right(), G.center().y())}));
         Path.addRect(QRectF(G.left(), G.bottom() - G.height() * 0.25, G.width(), G.height() * 0.25));
         break;
     }

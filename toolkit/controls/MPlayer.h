@@ -10,8 +10,21 @@ enum TMPBtnType { btPlay, btPause, btStop, btNext, btPrev, btStep, btBack, btRec
 Q_ENUM_NS(TMPBtnType)
 enum TMPModes { mpNotReady, mpStopped, mpPlaying, mpRecording, mpSeeking, mpPaused, mpOpen };
 Q_ENUM_NS(TMPModes)
-enum TMPDeviceTypes { dtAutoSelect, dtAVIVideo, dtCDAudio, dtDAT, dtDigitalVideo, dtMMMovie, dtOther, dtOverlay,
-                      dtScanner, dtSequencer, dtVCR, dtVideodisc, dtWaveAudio };
+enum TMPDeviceTypes {
+  dtAutoSelect,
+  dtAVIVideo,
+  dtCDAudio,
+  dtDAT,
+  dtDigitalVideo,
+  dtMMMovie,
+  dtOther,
+  dtOverlay,
+  dtScanner,
+  dtSequencer,
+  dtVCR,
+  dtVideodisc,
+  dtWaveAudio
+};
 Q_ENUM_NS(TMPDeviceTypes)
 }  // namespace TkMPlayer
 using namespace TkMPlayer;

@@ -156,6 +156,6 @@ class TPopupMenu : public TMenu {
 // hook may Click an item.
 void SetPopupMenuHook(std::function<void(TPopupMenu* Menu, int X, int Y)> Hook);
 
-TMenuItem* NewItem(const String& ACaption, TShortCut AShortCut, bool AChecked, bool AEnabled, TNotifyEvent AOnClick, Word hCtx,
-                   const String& AName);
+TMenuItem* NewItem(const String& ACaption, TShortCut AShortCut, bool AChecked, bool AEnabled, TNotifyEvent AOnClick,
+                   Word hCtx, const String& AName);
 TMenuItem* NewLine();

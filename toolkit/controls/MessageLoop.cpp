@@ -128,12 +128,11 @@ bool TMessageFilter::eventFilter(QObject* obj, QEvent* e) {
     case QEvent::Leave:
     case QEvent::HoverEnter:
     case QEvent::HoverLeave:
-    case QEvent::HoverMove:
-      return FSwallowedDrag && obj->isWidgetType();
+    case QEvent::HoverMove: return FSwallowedDrag && obj->isWidgetType();
     case QEvent::ShortcutOverride: {
       QWidget* top = obj->isWidgetType() ? static_cast<QWidget*>(obj)->window() : nullptr;
-      TCustomForm* form = top ? KeyForm(top->windowHandle())
-                              : (obj->isWindowType() ? KeyForm(static_cast<QWindow*>(obj)) : nullptr);
+      TCustomForm* form =
+          top ? KeyForm(top->windowHandle()) : (obj->isWindowType() ? KeyForm(static_cast<QWindow*>(obj)) : nullptr);
       if (!IsOurs(form)) return false;
       auto* ke = static_cast<QKeyEvent*>(e);
       if (FDelivering) {
@@ -188,8 +187,7 @@ bool TMessageFilter::eventFilter(QObject* obj, QEvent* e) {
       EndPaintHook();
       return handled;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -223,15 +221,18 @@ bool TMessageFilter::MouseEvent(QWindow* win, QMouseEvent* e) {
     Cardinal msg = WM_MOUSEMOVE;
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) {
       const Qt::MouseButton b = e->button();
-      const Cardinal base = b == Qt::RightButton ? WM_RBUTTONDOWN : b == Qt::MiddleButton ? WM_MBUTTONDOWN : WM_LBUTTONDOWN;
+      const Cardinal base = b == Qt::RightButton    ? WM_RBUTTONDOWN
+                            : b == Qt::MiddleButton ? WM_MBUTTONDOWN
+                                                    : WM_LBUTTONDOWN;
       if (type == QEvent::MouseButtonRelease) {
         msg = base + 1;
       } else {
         const QPoint d = pos - FLastPress.Pos;
         const int dist = QGuiApplication::styleHints()->mouseDoubleClickDistance();
-        const bool dbl = FLastPress.Button == b &&
-                         e->timestamp() - FLastPress.Time < ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
-                         qAbs(d.x()) <= dist && qAbs(d.y()) <= dist;
+        const bool dbl =
+            FLastPress.Button == b &&
+            e->timestamp() - FLastPress.Time < ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
+            qAbs(d.x()) <= dist && qAbs(d.y()) <= dist;
         msg = dbl ? base + 2 : base;
         FLastPress.Button = dbl ? Qt::NoButton : b;
         FLastPress.Time = e->timestamp();
@@ -304,7 +305,8 @@ bool TMessageFilter::WheelEvent(QWindow* win, QEvent* ev) {
   TMsg m;
   m.hwnd = ToHWND(target->Widget());
   m.message = WM_MOUSEWHEEL;
-  m.wParam = (WPARAM(std::uint16_t(std::int16_t(e->angleDelta().y()))) << 16) | MouseKeyFlags(e->buttons(), e->modifiers());
+  m.wParam =
+      (WPARAM(std::uint16_t(std::int16_t(e->angleDelta().y()))) << 16) | MouseKeyFlags(e->buttons(), e->modifiers());
   m.lParam = PackPoint(in.Cursor.x(), in.Cursor.y());
   m.time = Cardinal(e->timestamp());
   m.pt = FromQPoint(in.Cursor);
@@ -358,13 +360,16 @@ void TMessageFilter::DeliverChangedKey(TCustomForm* form, const QKeyEvent* e, Wo
   const Qt::KeyboardModifiers mods = e->modifiers();
   const bool repeat = e->isAutoRepeat();
   QPointer<QWidget> to(target);
-  QMetaObject::invokeMethod(this, [this, to, type, key, mods, text, repeat] {
-    if (!to) return;
-    QKeyEvent changed(type, VKToQtKey(key), mods, text, repeat);
-    FDelivering = true;
-    QCoreApplication::sendEvent(to, &changed);
-    FDelivering = false;
-  }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this,
+      [this, to, type, key, mods, text, repeat] {
+        if (!to) return;
+        QKeyEvent changed(type, VKToQtKey(key), mods, text, repeat);
+        FDelivering = true;
+        QCoreApplication::sendEvent(to, &changed);
+        FDelivering = false;
+      },
+      Qt::QueuedConnection);
 }
 
 bool TMessageFilter::KeyUp(QWindow* win, QKeyEvent* e) {

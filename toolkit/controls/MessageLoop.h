@@ -60,7 +60,7 @@ class TMessageFilter : public QObject {
   bool FSwallowedDrag = false;
   QPointer<TWinControl> FPressTarget;
   QPointer<TCustomForm> FPressForm;  // the form the buttons went down on
-  bool FDelivering = false;  // a key the hook changed is on its way
+  bool FDelivering = false;          // a key the hook changed is on its way
   // The key press that the shortcut-override event already ran.
   struct {
     bool Valid = false;

@@ -166,7 +166,8 @@ void TPicture::Assign(TPersistent* Source) {
 void TPicture::LoadFromFile(const String& FileName) {
   QImage I;
   if (!I.load(FileName))
-    throw EInvalidGraphic(QStringLiteral("Unknown picture file extension (.%1)").arg(FileName.section(QLatin1Char('.'), -1)));
+    throw EInvalidGraphic(
+        QStringLiteral("Unknown picture file extension (.%1)").arg(FileName.section(QLatin1Char('.'), -1)));
   FBitmap->SetImage(I);
 }
 

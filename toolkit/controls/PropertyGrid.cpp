@@ -22,7 +22,7 @@ enum : int {
   StyleRole,                    // on the value item
   PickListRole,
   DialogRole,
-  FullTextRole,                 // several lines, as they are edited
+  FullTextRole,  // several lines, as they are edited
 };
 
 // The drop-down's last item when the row has a dialog too.
@@ -79,10 +79,8 @@ class TValueDelegate : public QStyledItemDelegate {
         Edit->setTabChangesFocus(true);
         return Edit;
       }
-      case esReadOnly:
-        return nullptr;
-      case esText:
-        break;
+      case esReadOnly: return nullptr;
+      case esText: break;
     }
     return QStyledItemDelegate::createEditor(Parent, Option, Index);
   }
@@ -119,7 +117,8 @@ class TValueDelegate : public QStyledItemDelegate {
     }
   }
 
-  void updateEditorGeometry(QWidget* Editor, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+  void updateEditorGeometry(QWidget* Editor, const QStyleOptionViewItem& Option,
+                            const QModelIndex& Index) const override {
     QRect R = Option.rect;
     // Several lines need room for several lines.
     if (qobject_cast<QPlainTextEdit*>(Editor)) R.setHeight(qMax(R.height() * 6, 96));
@@ -177,7 +176,8 @@ class TPropertyView : public QTreeView {
     // The same letter again goes on to the next row that begins with it.
     const bool Again = FSearch.size() == 1 && Search.compare(FSearch, Qt::CaseInsensitive) == 0;
     if (!Again) FSearch += Search;
-    QModelIndex Start = currentIndex().isValid() ? currentIndex().sibling(currentIndex().row(), 0) : model()->index(0, 0);
+    QModelIndex Start =
+        currentIndex().isValid() ? currentIndex().sibling(currentIndex().row(), 0) : model()->index(0, 0);
     QModelIndex I = Again || !Start.isValid() ? indexBelow(Start) : Start;
     for (int Steps = 0; Steps < 2; ++Steps) {
       for (; I.isValid(); I = indexBelow(I))
@@ -264,7 +264,8 @@ void AddRows(QStandardItem* Parent, const std::vector<TPropertyRow>& Rows, const
 
 QModelIndex FindIndex(QStandardItemModel* Model, const String& Path) {
   if (Path.isEmpty()) return {};
-  const QModelIndexList Found = Model->match(Model->index(0, 0), PathRole, Path, 1, Qt::MatchExactly | Qt::MatchRecursive);
+  const QModelIndexList Found =
+      Model->match(Model->index(0, 0), PathRole, Path, 1, Qt::MatchExactly | Qt::MatchRecursive);
   return Found.isEmpty() ? QModelIndex() : Found.first();
 }
 
@@ -312,7 +313,8 @@ void TPropertyGrid::Refill(QStandardItem* Parent, const std::vector<TPropertyRow
     const TPropertyRow& R = Rows[size_t(I)];
     QStandardItem* Value = Parent->child(I, 1);
     // Unchanged values stay untouched: an editor open on one keeps its text.
-    if (Value->data(Qt::DisplayRole).toString() != ShownValue(R) || Value->data(StyleRole).toInt() != int(R.EditStyle) ||
+    if (Value->data(Qt::DisplayRole).toString() != ShownValue(R) ||
+        Value->data(StyleRole).toInt() != int(R.EditStyle) ||
         Value->data(PickListRole).toStringList() != PickListOf(R) || Value->data(DialogRole).toBool() != R.HasDialog)
       FillValueItem(Value, R);
     Refill(Parent->child(I, 0), R.Rows);
@@ -326,8 +328,8 @@ void TPropertyGrid::Rebuild() {
   if (View) {
     QStringList All;
     // The paths of the model as it is, before it goes.
-    const QModelIndexList Items = FModel->match(FModel->index(0, 0), PathRole, QStringLiteral("*"), -1,
-                                                Qt::MatchWildcard | Qt::MatchRecursive);
+    const QModelIndexList Items =
+        FModel->match(FModel->index(0, 0), PathRole, QStringLiteral("*"), -1, Qt::MatchWildcard | Qt::MatchRecursive);
     for (const QModelIndex& I : Items)
       if (I.column() == 0 && View->isExpanded(I)) Unfolded.insert(I.data(PathRole).toString());
   }

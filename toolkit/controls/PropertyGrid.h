@@ -22,11 +22,11 @@ Q_NAMESPACE
 enum TPropertyEditStyle { esText, esPickList, esMultiLine, esReadOnly };
 Q_ENUM_NS(TPropertyEditStyle)
 }  // namespace TkPropertyGrid
-using TkPropertyGrid::TPropertyEditStyle;
-using TkPropertyGrid::esText;
-using TkPropertyGrid::esPickList;
 using TkPropertyGrid::esMultiLine;
+using TkPropertyGrid::esPickList;
 using TkPropertyGrid::esReadOnly;
+using TkPropertyGrid::esText;
+using TkPropertyGrid::TPropertyEditStyle;
 
 struct TPropertyRow {
   String Name;

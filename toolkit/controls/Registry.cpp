@@ -5,7 +5,8 @@
 namespace {
 // "Software\Org\App\Deeper" -> ("Org", "App", "Deeper").
 void SplitKey(const String& Key, String& Org, String& App, String& Group) {
-  QStringList Parts = QString(Key).replace(QLatin1Char('/'), QLatin1Char('\\')).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+  QStringList Parts =
+      QString(Key).replace(QLatin1Char('/'), QLatin1Char('\\')).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
   if (!Parts.isEmpty() && SameText(Parts.first(), QStringLiteral("Software"))) Parts.removeFirst();
   Org = Parts.value(0);
   App = Parts.value(1);
@@ -88,8 +89,7 @@ void TRegIniFile::WriteBool(const String& Section, const String& Ident, bool Val
 
 bool TRegIniFile::SectionExists(const String& Section) const {
   return FSettings->childGroups().contains(Section, Qt::CaseInsensitive) ||
-         !FSettings->value(Path(Section, String())).isNull() ||
-         [&] {
+         !FSettings->value(Path(Section, String())).isNull() || [&] {
            QSettings& S = *FSettings;
            S.beginGroup(Path(Section, String()));
            const bool Any = !S.childKeys().isEmpty() || !S.childGroups().isEmpty();

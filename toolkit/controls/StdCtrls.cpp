@@ -140,9 +140,7 @@ void TLabel::Paint() {
 
 // ---------------------------------------------------------------- edit
 
-TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
-  SetEditDefaults(121, 21);
-}
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) { SetEditDefaults(121, 21); }
 
 TEdit::~TEdit() = default;
 
@@ -529,7 +527,7 @@ void TListBox::SyncWidget() {
     L->clear();
     L->addItems(Texts);
   }
-  L->setSelectionMode(!FMultiSelect ? QAbstractItemView::SingleSelection
+  L->setSelectionMode(!FMultiSelect     ? QAbstractItemView::SingleSelection
                       : FExtendedSelect ? QAbstractItemView::ExtendedSelection
                                         : QAbstractItemView::MultiSelection);
   L->setFlow(QListView::TopToBottom);
@@ -538,8 +536,7 @@ void TListBox::SyncWidget() {
   L->setCurrentRow(FItemIndex);
   if (FMultiSelect)
     for (int I = 0; I < L->count(); ++I) L->item(I)->setSelected(I < int(FSelected.size()) && FSelected[size_t(I)]);
-  else if (FItemIndex < 0)
-    L->clearSelection();
+  else if (FItemIndex < 0) L->clearSelection();
   SetWidgetColor(L, FColor, QPalette::Base);
   FSyncing = false;
 }
@@ -605,13 +602,15 @@ void TListBox::SetTopIndex(int Value) {
 }
 
 bool TListBox::Selected(int Index) const {
-  if (Index < 0 || Index >= FItems->Count()) throw EInvalidOperation(QStringLiteral("List index out of bounds (%1)").arg(Index));
+  if (Index < 0 || Index >= FItems->Count())
+    throw EInvalidOperation(QStringLiteral("List index out of bounds (%1)").arg(Index));
   if (!FMultiSelect) return Index == FItemIndex;
   return Index < int(FSelected.size()) && FSelected[size_t(Index)];
 }
 
 void TListBox::SetSelected(int Index, bool Value) {
-  if (Index < 0 || Index >= FItems->Count()) throw EInvalidOperation(QStringLiteral("List index out of bounds (%1)").arg(Index));
+  if (Index < 0 || Index >= FItems->Count())
+    throw EInvalidOperation(QStringLiteral("List index out of bounds (%1)").arg(Index));
   if (!FMultiSelect) {
     SetItemIndex(Value ? Index : (FItemIndex == Index ? -1 : FItemIndex));
     return;

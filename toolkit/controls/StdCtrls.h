@@ -34,24 +34,24 @@ using namespace TkStdCtrls;
 // The accessors of the events every control has, and of those a windowed
 // control adds, for the event properties a class publishes; a class gets
 // all of them whether it publishes an event or not.
-#define TK_CONTROL_EVENT_ACCESSORS                                                          \
-  TK_EVENT_ACCESSORS(OnClick)                                                               \
-  TK_EVENT_ACCESSORS(OnDblClick)                                                            \
-  TK_EVENT_ACCESSORS(OnMouseDown)                                                           \
-  TK_EVENT_ACCESSORS(OnMouseMove)                                                           \
+#define TK_CONTROL_EVENT_ACCESSORS \
+  TK_EVENT_ACCESSORS(OnClick)      \
+  TK_EVENT_ACCESSORS(OnDblClick)   \
+  TK_EVENT_ACCESSORS(OnMouseDown)  \
+  TK_EVENT_ACCESSORS(OnMouseMove)  \
   TK_EVENT_ACCESSORS(OnMouseUp)
-#define TK_WINCONTROL_EVENT_ACCESSORS                                                       \
-  TK_CONTROL_EVENT_ACCESSORS                                                                \
-  TK_EVENT_ACCESSORS(OnEnter)                                                               \
-  TK_EVENT_ACCESSORS(OnExit)                                                                \
-  TK_EVENT_ACCESSORS(OnKeyDown)                                                             \
-  TK_EVENT_ACCESSORS(OnKeyPress)                                                            \
+#define TK_WINCONTROL_EVENT_ACCESSORS \
+  TK_CONTROL_EVENT_ACCESSORS          \
+  TK_EVENT_ACCESSORS(OnEnter)         \
+  TK_EVENT_ACCESSORS(OnExit)          \
+  TK_EVENT_ACCESSORS(OnKeyDown)       \
+  TK_EVENT_ACCESSORS(OnKeyPress)      \
   TK_EVENT_ACCESSORS(OnKeyUp)
 
 // Modal results of buttons and dialogs (the message box answers IDOK...).
 using TModalResult = int;
-constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6,
-                       mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10;
+constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
+                       mrAll = 8, mrNoToAll = 9, mrYesToAll = 10;
 
 // ---------------------------------------------------------------- label
 

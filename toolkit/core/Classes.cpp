@@ -84,8 +84,7 @@ bool HasMethod(QObject* data, const QByteArray& name, int argc) {
 void InvokeMethod(const TMethod& m, void** argv, int argc) {
   if (m.IsNull()) return;
   int index = FindMethod(m.Data->metaObject(), m.Name, argc);
-  if (index < 0)
-    throw EInvalidOperation(QStringLiteral("Method %1 not found").arg(QString::fromUtf8(m.Name)));
+  if (index < 0) throw EInvalidOperation(QStringLiteral("Method %1 not found").arg(QString::fromUtf8(m.Name)));
   QMetaObject::metacall(m.Data, QMetaObject::InvokeMetaMethod, index, argv);
 }
 
@@ -308,8 +307,7 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 }
 
 void TComponent::ValidateRename(const String& NewName) const {
-  if (!IsValidIdent(NewName))
-    throw EComponentError(QStringLiteral("'%1' is not a valid component name").arg(NewName));
+  if (!IsValidIdent(NewName)) throw EComponentError(QStringLiteral("'%1' is not a valid component name").arg(NewName));
   if (FOwner && FName.compare(NewName, Qt::CaseInsensitive) != 0 && FOwner->FindComponent(NewName))
     throw EComponentError(QStringLiteral("A component named %1 already exists").arg(NewName));
 }

@@ -42,7 +42,9 @@ class TComponent;
 using TComponentClass = const QMetaObject*;
 using TPersistentClass = const QMetaObject*;
 template <class T>
-TComponentClass ClassOf() { return &T::staticMetaObject; }
+TComponentClass ClassOf() {
+  return &T::staticMetaObject;
+}
 // Whether Class is Base or derives from it.
 bool InheritsFrom(TComponentClass Class, TComponentClass Base);
 String ClassNameOf(TComponentClass Class);
@@ -79,9 +81,17 @@ class TEvent {
   TEvent(std::nullptr_t) {}
   template <class F, class = std::enable_if_t<std::is_invocable_v<F, Args...>>>
   TEvent(F f) : FFn(std::move(f)) {}
-  TEvent& operator=(std::nullptr_t) { FFn = nullptr; FMethod = {}; return *this; }
+  TEvent& operator=(std::nullptr_t) {
+    FFn = nullptr;
+    FMethod = {};
+    return *this;
+  }
   template <class F, class = std::enable_if_t<std::is_invocable_v<F, Args...>>>
-  TEvent& operator=(F f) { FFn = std::move(f); FMethod = {}; return *this; }
+  TEvent& operator=(F f) {
+    FFn = std::move(f);
+    FMethod = {};
+    return *this;
+  }
 
   explicit operator bool() const { return static_cast<bool>(FFn); }
   void operator()(Args... args) const {
@@ -93,7 +103,10 @@ class TEvent {
   const TMethod& Method() const { return FMethod; }
   void Bind(const TMethod& m) {
     FMethod = m;
-    if (m.IsNull()) { FFn = nullptr; return; }
+    if (m.IsNull()) {
+      FFn = nullptr;
+      return;
+    }
     FFn = [m](Args... args) {
       void* argv[] = {nullptr, const_cast<void*>(static_cast<const void*>(std::addressof(args)))...};
       tk::InvokeMethod(m, argv, int(sizeof...(Args)));
@@ -115,13 +128,24 @@ using TNotifyEvent = TEvent<TObject*>;
 
 // Published event properties are Q_PROPERTY(TMethod OnFoo READ GetOnFoo WRITE SetOnFoo);
 // this macro writes the two accessors for the TEvent member of the same name.
-#define TK_EVENT_ACCESSORS(Name)                            \
-  TMethod Get##Name() const { return Name.Method(); }       \
+#define TK_EVENT_ACCESSORS(Name)                      \
+  TMethod Get##Name() const { return Name.Method(); } \
   void Set##Name(const TMethod& m) { Name.Bind(m); }
 
 // ---------------------------------------------------------------- components
 
-enum TComponentStateItem { csLoading, csReading, csWriting, csDestroying, csDesigning, csAncestor, csUpdating, csFixups, csFreeNotification, csInline };
+enum TComponentStateItem {
+  csLoading,
+  csReading,
+  csWriting,
+  csDestroying,
+  csDesigning,
+  csAncestor,
+  csUpdating,
+  csFixups,
+  csFreeNotification,
+  csInline
+};
 using TComponentState = TSet<TComponentStateItem>;
 enum TOperation { opInsert, opRemove };
 
@@ -251,7 +275,11 @@ class TComponent : public TPersistent {
 // Creates an instance of a registered or known class with the given owner.
 TComponent* CreateComponent(TComponentClass Class, TComponent* AOwner);
 template <class T>
-T* FreeAndNil(T*& p) { delete p; p = nullptr; return nullptr; }
+T* FreeAndNil(T*& p) {
+  delete p;
+  p = nullptr;
+  return nullptr;
+}
 
 // ---------------------------------------------------------------- class registry
 
@@ -307,6 +335,6 @@ bool TkRegisterSet() {
   return true;
 }
 
-#define TK_DECLARE_SET(SetType)   \
-  Q_DECLARE_METATYPE(SetType)      \
+#define TK_DECLARE_SET(SetType) \
+  Q_DECLARE_METATYPE(SetType)   \
   inline const bool tkSetRegistered_##SetType = TkRegisterSet<SetType>();

@@ -19,7 +19,9 @@ inline int TypeSize(int typeId) { return int(QMetaType(typeId).sizeOf()); }
 #define TK_QT6 0
 namespace tk {
 inline int MetaTypeId(const QMetaProperty& p) { return p.userType(); }
-inline const QMetaObject* PropertyMetaObject(const QMetaProperty& p) { return QMetaType::metaObjectForType(p.userType()); }
+inline const QMetaObject* PropertyMetaObject(const QMetaProperty& p) {
+  return QMetaType::metaObjectForType(p.userType());
+}
 inline QVariant MakeVariant(int typeId, const void* value) { return QVariant(typeId, value); }
 inline int TypeSize(int typeId) { return QMetaType::sizeOf(typeId); }
 }  // namespace tk

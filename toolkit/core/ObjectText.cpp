@@ -455,8 +455,7 @@ class BinaryToText {
         --Nest;
         Out += '>';
         return;
-      default:
-        FormatError();
+      default: FormatError();
     }
   }
 };
@@ -506,9 +505,7 @@ class TextToBinary {
   [[noreturn]] void Error(const QString& what) const {
     throw EParserError(QStringLiteral("%1 on line %2").arg(what).arg(TokLine));
   }
-  [[noreturn]] void Expected(const char* what) const {
-    Error(QStringLiteral("%1 expected").arg(QLatin1String(what)));
-  }
+  [[noreturn]] void Expected(const char* what) const { Error(QStringLiteral("%1 expected").arg(QLatin1String(what))); }
 
   static bool IsIdentStart(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
@@ -828,9 +825,7 @@ class TextToBinary {
   void ConvertValue(int depth) {
     if (depth > kMaxDepth) Error(QStringLiteral("Nesting too deep"));
     switch (Tok) {
-      case tString:
-        WriteStringValue();
-        return;
+      case tString: WriteStringValue(); return;
       case tSymbol: {
         const std::string id = DottedSymbol();
         if (id.size() == 4 && (IsSymbolText(id, "TRUE"))) Byte(vaTrue);
@@ -854,10 +849,8 @@ class TextToBinary {
         Next();
         return;
       }
-      case tChar:
-        break;
-      case tEOF:
-        Error(QStringLiteral("Invalid property value"));
+      case tChar: break;
+      case tEOF: Error(QStringLiteral("Invalid property value"));
     }
     switch (TokChar) {
       case '[':
@@ -912,8 +905,7 @@ class TextToBinary {
         Byte(vaNull);
         Next();
         return;
-      default:
-        Error(QStringLiteral("Invalid property value"));
+      default: Error(QStringLiteral("Invalid property value"));
     }
   }
 

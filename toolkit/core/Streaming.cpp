@@ -16,7 +16,21 @@
 
 namespace tk {
 
-enum class Kind { Unsupported, Bool, Integer, Enum, Set, Color, Float, String, Bytes, Method, Reference, Nested, Pointer };
+enum class Kind {
+  Unsupported,
+  Bool,
+  Integer,
+  Enum,
+  Set,
+  Color,
+  Float,
+  String,
+  Bytes,
+  Method,
+  Reference,
+  Nested,
+  Pointer
+};
 
 struct PropInfo {
   Kind kind = Kind::Unsupported;
@@ -42,12 +56,18 @@ EReadError InvalidValue() { return EReadError(QStringLiteral("Invalid property v
 
 bool IsIntegerType(int id) {
   switch (id) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar: case QMetaType::Long:
-    case QMetaType::ULong: case QMetaType::LongLong: case QMetaType::ULongLong:
-      return true;
-    default:
-      return false;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return true;
+    default: return false;
   }
 }
 
@@ -94,7 +114,8 @@ PropInfo ClassifyUncached(const QMetaProperty& p) {
 // designs makes tens of these per control.
 void PropertyCall(QObject* obj, const QMetaProperty& p, QMetaObject::Call call, void** argv) {
   const QMetaObject* m = p.enclosingMetaObject();
-  if (m && m->d.static_metacall && obj->metaObject()->inherits(m)) m->d.static_metacall(obj, call, p.relativePropertyIndex(), argv);
+  if (m && m->d.static_metacall && obj->metaObject()->inherits(m))
+    m->d.static_metacall(obj, call, p.relativePropertyIndex(), argv);
   else QMetaObject::metacall(obj, call, p.propertyIndex(), argv);
 }
 
@@ -134,8 +155,8 @@ Kind PointerKind(const QObject* o) {
 // property's own size, which spares Qt's conversions between them.
 std::int64_t RawInt(const QVariant& v, int typeId) {
   const int size = tk::TypeSize(typeId);
-  const bool isUnsigned = typeId == QMetaType::UInt || typeId == QMetaType::UShort ||
-                          typeId == QMetaType::UChar || typeId == QMetaType::ULong || typeId == QMetaType::ULongLong;
+  const bool isUnsigned = typeId == QMetaType::UInt || typeId == QMetaType::UShort || typeId == QMetaType::UChar ||
+                          typeId == QMetaType::ULong || typeId == QMetaType::ULongLong;
   std::uint64_t bits = 0;
   if (size <= 0 || size > 8) return 0;
   std::memcpy(&bits, v.constData(), size_t(size));
@@ -330,8 +351,8 @@ bool ReadRawInt(QObject* obj, const QMetaProperty& p, int typeId, std::int64_t& 
   int status = -1, flags = 0;
   void* argv[] = {buf, nullptr, &status, &flags};
   PropertyCall(obj, p, QMetaObject::ReadProperty, argv);
-  const bool isUnsigned = typeId == QMetaType::UInt || typeId == QMetaType::UShort ||
-                          typeId == QMetaType::UChar || typeId == QMetaType::ULong || typeId == QMetaType::ULongLong;
+  const bool isUnsigned = typeId == QMetaType::UInt || typeId == QMetaType::UShort || typeId == QMetaType::UChar ||
+                          typeId == QMetaType::ULong || typeId == QMetaType::ULongLong;
   std::uint64_t bits = 0;
   std::memcpy(&bits, argv[0], size_t(size));
   if (size < 8 && !isUnsigned && (bits >> (size * 8 - 1)) & 1) bits |= ~std::uint64_t(0) << (size * 8);
@@ -384,7 +405,8 @@ std::vector<PristineValue>& PristineValues(const QObject* ancestor, size_t count
 
 }  // namespace
 
-void RegisterIntegerConsts(TPersistentClass Class, const char* PropName, TIdentToInt IdentToInt, TIntToIdent IntToIdent) {
+void RegisterIntegerConsts(TPersistentClass Class, const char* PropName, TIdentToInt IdentToInt,
+                           TIntToIdent IntToIdent) {
   IntConstsTable()[{Class, QByteArray(PropName)}] = IntConsts{std::move(IdentToInt), std::move(IntToIdent)};
 }
 
@@ -400,14 +422,24 @@ void DoubleToExtended(long double Value, std::uint8_t Out[10]) {
   std::uint64_t frac = bits & ((std::uint64_t(1) << 52) - 1);
   std::uint64_t mant;
   int e80;
-  if (exp == 0 && frac == 0) { mant = 0; e80 = 0; }
-  else if (exp == 0x7FF) { mant = (std::uint64_t(1) << 63) | (frac << 11); e80 = 0x7FFF; }
-  else if (exp == 0) {  // subnormal double: normalize
+  if (exp == 0 && frac == 0) {
+    mant = 0;
+    e80 = 0;
+  } else if (exp == 0x7FF) {
+    mant = (std::uint64_t(1) << 63) | (frac << 11);
+    e80 = 0x7FFF;
+  } else if (exp == 0) {  // subnormal double: normalize
     int shift = 0;
-    while (!(frac & (std::uint64_t(1) << 52))) { frac <<= 1; ++shift; }
+    while (!(frac & (std::uint64_t(1) << 52))) {
+      frac <<= 1;
+      ++shift;
+    }
     mant = frac << 11;
     e80 = 1 - 1023 - shift + 16383;
-  } else { mant = (std::uint64_t(1) << 63) | (frac << 11); e80 = exp - 1023 + 16383; }
+  } else {
+    mant = (std::uint64_t(1) << 63) | (frac << 11);
+    e80 = exp - 1023 + 16383;
+  }
   std::memcpy(Out, &mant, 8);
   const std::uint16_t se = std::uint16_t((sign << 15) | unsigned(e80));
   std::memcpy(Out + 8, &se, 2);
@@ -686,8 +718,8 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
   const auto pristineValue = [&]() -> PristineValue& {
     return PristineValues(Ancestor, plan.props.size())[size_t(Index)];
   };
-  const bool plainInt = info.kind == Kind::Bool || info.kind == Kind::Integer || info.kind == Kind::Enum ||
-                        info.kind == Kind::Color;
+  const bool plainInt =
+      info.kind == Kind::Bool || info.kind == Kind::Integer || info.kind == Kind::Enum || info.kind == Kind::Color;
   std::int64_t v = 0, w = 0;
   bool haveRaw = false;
   QVariant value, old;
@@ -848,8 +880,7 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
       return;
     }
     case Kind::Pointer:
-    case Kind::Unsupported:
-      return;
+    case Kind::Unsupported: return;
   }
 }
 
@@ -956,10 +987,26 @@ QByteArray TReader::ReadStr() {
 
 std::int64_t TReader::ReadInt64() {
   switch (ReadValue()) {
-    case vaInt8: { std::int8_t v; ReadBytes(&v, 1); return v; }
-    case vaInt16: { std::int16_t v; ReadBytes(&v, 2); return v; }
-    case vaInt32: { std::int32_t v; ReadBytes(&v, 4); return v; }
-    case vaInt64: { std::int64_t v; ReadBytes(&v, 8); return v; }
+    case vaInt8: {
+      std::int8_t v;
+      ReadBytes(&v, 1);
+      return v;
+    }
+    case vaInt16: {
+      std::int16_t v;
+      ReadBytes(&v, 2);
+      return v;
+    }
+    case vaInt32: {
+      std::int32_t v;
+      ReadBytes(&v, 4);
+      return v;
+    }
+    case vaInt64: {
+      std::int64_t v;
+      ReadBytes(&v, 8);
+      return v;
+    }
     default:
       --FBufPos;
       SkipValue();
@@ -999,9 +1046,7 @@ String TReader::ReadString() {
   const TValueType t = ReadValue();
   std::int32_t n = 0;
   switch (t) {
-    case vaString:
-      n = ReadByte();
-      break;
+    case vaString: n = ReadByte(); break;
     case vaLString:
     case vaUTF8String:
     case vaWString:
@@ -1110,22 +1155,34 @@ void TReader::SkipValue() {
   }
   struct Leave {
     int& d;
-    ~Leave() { if (d > 0) --d; }
+    ~Leave() {
+      if (d > 0) --d;
+    }
   } leave{FDepth};
   std::int32_t n = 0;
   switch (ReadValue()) {
-    case vaNull: case vaFalse: case vaTrue: case vaNil: break;
+    case vaNull:
+    case vaFalse:
+    case vaTrue:
+    case vaNil: break;
     case vaList:
       while (!EndOfList()) SkipValue();
       ReadByte();
       break;
     case vaInt8: skip(1); break;
     case vaInt16: skip(2); break;
-    case vaInt32: case vaSingle: skip(4); break;
-    case vaInt64: case vaDouble: case vaDate: case vaCurrency: skip(8); break;
+    case vaInt32:
+    case vaSingle: skip(4); break;
+    case vaInt64:
+    case vaDouble:
+    case vaDate:
+    case vaCurrency: skip(8); break;
     case vaExtended: skip(10); break;
-    case vaString: case vaIdent: skip(ReadByte()); break;
-    case vaLString: case vaUTF8String: case vaBinary:
+    case vaString:
+    case vaIdent: skip(ReadByte()); break;
+    case vaLString:
+    case vaUTF8String:
+    case vaBinary:
       ReadBytes(&n, 4);
       if (n < 0) throw ReadError();
       skip(n);
@@ -1154,8 +1211,7 @@ void TReader::SkipValue() {
       }
       ReadByte();
       break;
-    default:
-      throw InvalidFormat();
+    default: throw InvalidFormat();
   }
 }
 
@@ -1250,7 +1306,9 @@ TComponent* TReader::ReadComponent(TComponent* Component) {
   }
   struct Leave {
     int& d;
-    ~Leave() { if (d > 0) --d; }
+    ~Leave() {
+      if (d > 0) --d;
+    }
   } leave{FDepth};
 
   TFilerFlags flags;
@@ -1401,7 +1459,9 @@ void TReader::SkipComponentData() {
   }
   struct Leave {
     int& d;
-    ~Leave() { if (d > 0) --d; }
+    ~Leave() {
+      if (d > 0) --d;
+    }
   } leave{FDepth};
   while (!EndOfList()) {
     ReadStr();
@@ -1485,12 +1545,8 @@ void TReader::ReadPropValue(QObject* Instance, const QMetaProperty& Prop, const 
       else set(QVariant(d));
       return;
     }
-    case Kind::String:
-      set(QVariant(ReadString()));
-      return;
-    case Kind::Bytes:
-      set(QVariant(ReadBinary()));
-      return;
+    case Kind::String: set(QVariant(ReadString())); return;
+    case Kind::Bytes: set(QVariant(ReadBinary())); return;
     case Kind::Method: {
       if (NextValue() == vaNil) {
         ReadValue();
@@ -1519,9 +1575,7 @@ void TReader::ReadPropValue(QObject* Instance, const QMetaProperty& Prop, const 
       return;
     }
     case Kind::Nested:
-    case Kind::Unsupported:
-      SkipValue();
-      throw InvalidValue();
+    case Kind::Unsupported: SkipValue(); throw InvalidValue();
   }
 }
 

@@ -22,7 +22,8 @@ void TStream::ReadBuffer(void* Buffer, std::int64_t Count) {
 }
 
 void TStream::WriteBuffer(const void* Buffer, std::int64_t Count) {
-  if (Count < 0 || (Count != 0 && Write(Buffer, Count) != Count)) throw EWriteError(QStringLiteral("Stream write error"));
+  if (Count < 0 || (Count != 0 && Write(Buffer, Count) != Count))
+    throw EWriteError(QStringLiteral("Stream write error"));
 }
 
 std::int64_t TStream::CopyFrom(TStream* Source, std::int64_t Count) {

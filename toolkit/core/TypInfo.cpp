@@ -20,17 +20,38 @@ bool IsUnsignedType(int Id) {
 // The range of an integer meta-type; false for any other type.
 bool IntegerRange(int Id, std::int64_t& Min, std::int64_t& Max) {
   switch (Id) {
-    case QMetaType::Int: Min = INT32_MIN; Max = INT32_MAX; return true;
-    case QMetaType::UInt: Min = 0; Max = UINT32_MAX; return true;
-    case QMetaType::Short: Min = INT16_MIN; Max = INT16_MAX; return true;
-    case QMetaType::UShort: Min = 0; Max = UINT16_MAX; return true;
-    case QMetaType::Char: case QMetaType::SChar: Min = INT8_MIN; Max = INT8_MAX; return true;
-    case QMetaType::UChar: Min = 0; Max = UINT8_MAX; return true;
-    case QMetaType::Long: case QMetaType::LongLong:
+    case QMetaType::Int:
+      Min = INT32_MIN;
+      Max = INT32_MAX;
+      return true;
+    case QMetaType::UInt:
+      Min = 0;
+      Max = UINT32_MAX;
+      return true;
+    case QMetaType::Short:
+      Min = INT16_MIN;
+      Max = INT16_MAX;
+      return true;
+    case QMetaType::UShort:
+      Min = 0;
+      Max = UINT16_MAX;
+      return true;
+    case QMetaType::Char:
+    case QMetaType::SChar:
+      Min = INT8_MIN;
+      Max = INT8_MAX;
+      return true;
+    case QMetaType::UChar:
+      Min = 0;
+      Max = UINT8_MAX;
+      return true;
+    case QMetaType::Long:
+    case QMetaType::LongLong:
       Min = std::numeric_limits<std::int64_t>::min();
       Max = std::numeric_limits<std::int64_t>::max();
       return true;
-    case QMetaType::ULong: case QMetaType::ULongLong:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
       Min = 0;
       Max = std::numeric_limits<std::int64_t>::max();
       return true;
@@ -44,9 +65,12 @@ String IntegerTypeName(int Id) {
     case QMetaType::UShort: return QStringLiteral("Word");
     case QMetaType::UInt: return QStringLiteral("Cardinal");
     case QMetaType::Short: return QStringLiteral("SmallInt");
-    case QMetaType::Char: case QMetaType::SChar: return QStringLiteral("ShortInt");
-    case QMetaType::Long: case QMetaType::LongLong: case QMetaType::ULong: case QMetaType::ULongLong:
-      return QStringLiteral("Int64");
+    case QMetaType::Char:
+    case QMetaType::SChar: return QStringLiteral("ShortInt");
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong: return QStringLiteral("Int64");
     default: return QStringLiteral("Integer");
   }
 }
@@ -78,9 +102,7 @@ QVariant IntVariant(int TypeId, std::int64_t Value) {
   return tk::MakeVariant(TypeId, Buf);
 }
 
-const tk::SetTypeInfo* SetInfoOf(const TPropInfo& Prop) {
-  return tk::FindSetType(tk::MetaTypeId(MetaOf(Prop)));
-}
+const tk::SetTypeInfo* SetInfoOf(const TPropInfo& Prop) { return tk::FindSetType(tk::MetaTypeId(MetaOf(Prop))); }
 
 QMetaEnum EnumOf(const TPropInfo& Prop) {
   if (Prop.Kind == tkSet) {
@@ -92,7 +114,9 @@ QMetaEnum EnumOf(const TPropInfo& Prop) {
   return MetaOf(Prop).enumerator();
 }
 
-bool IsBoolean(const TPropInfo& Prop) { return Prop.Kind == tkEnumeration && Prop.TypeName == QLatin1String("Boolean"); }
+bool IsBoolean(const TPropInfo& Prop) {
+  return Prop.Kind == tkEnumeration && Prop.TypeName == QLatin1String("Boolean");
+}
 bool IsColor(const TPropInfo& Prop) { return Prop.TypeName == QLatin1String("TColor"); }
 
 // Object pointers are read and written through the meta-call, which needs
@@ -157,7 +181,8 @@ std::vector<TPropInfo> GetPropInfos(const TObject* Instance) {
       Info.ClassType = tk::PropertyMetaObject(P);
       if (!Info.ClassType) Info.ClassType = GetClass(Info.TypeName);
       if (!Info.ClassType)
-        if (TObject* Current = ReadPointer(const_cast<TObject*>(Instance), Info)) Info.ClassType = Current->metaObject();
+        if (TObject* Current = ReadPointer(const_cast<TObject*>(Instance), Info))
+          Info.ClassType = Current->metaObject();
       if (Info.ClassType && InheritsFrom(Info.ClassType, &TPersistent::staticMetaObject)) Info.Kind = tkClass;
     }
     if (Info.Kind != tkUnknown) Result.push_back(std::move(Info));
@@ -224,9 +249,7 @@ void SetObjectProp(TObject* Instance, const TPropInfo& Prop, TObject* Value) {
   QMetaObject::metacall(Instance, QMetaObject::WriteProperty, MetaOf(Prop).propertyIndex(), Argv);
 }
 
-TMethod GetMethodProp(TObject* Instance, const TPropInfo& Prop) {
-  return MetaOf(Prop).read(Instance).value<TMethod>();
-}
+TMethod GetMethodProp(TObject* Instance, const TPropInfo& Prop) { return MetaOf(Prop).read(Instance).value<TMethod>(); }
 
 std::vector<String> GetEnumNames(const TPropInfo& Prop) {
   if (IsBoolean(Prop)) return {QStringLiteral("False"), QStringLiteral("True")};
@@ -337,10 +360,14 @@ double ParseFloat(const String& Text) {
 
 void CheckPropText(const TPropInfo& Prop, const String& Text) {
   switch (Prop.Kind) {
-    case tkInteger: case tkEnumeration: case tkSet: ParseOrd(Prop, Text); return;
+    case tkInteger:
+    case tkEnumeration:
+    case tkSet: ParseOrd(Prop, Text); return;
     case tkFloat: ParseFloat(Text); return;
     case tkString: return;
-    case tkClass: case tkMethod: case tkUnknown: break;
+    case tkClass:
+    case tkMethod:
+    case tkUnknown: break;
   }
   throw EConvertError(QStringLiteral("%1 is not set from text").arg(Prop.Name));
 }
@@ -348,9 +375,13 @@ void CheckPropText(const TPropInfo& Prop, const String& Text) {
 void SetPropText(TObject* Instance, const TPropInfo& Prop, const String& Text) {
   CheckPropText(Prop, Text);
   switch (Prop.Kind) {
-    case tkInteger: case tkEnumeration: case tkSet: SetOrdProp(Instance, Prop, ParseOrd(Prop, Text)); return;
+    case tkInteger:
+    case tkEnumeration:
+    case tkSet: SetOrdProp(Instance, Prop, ParseOrd(Prop, Text)); return;
     case tkFloat: SetFloatProp(Instance, Prop, ParseFloat(Text)); return;
     case tkString: SetStrProp(Instance, Prop, Text); return;
-    case tkClass: case tkMethod: case tkUnknown: break;
+    case tkClass:
+    case tkMethod:
+    case tkUnknown: break;
   }
 }

@@ -39,10 +39,20 @@ class TSet {
   constexpr TSet(std::initializer_list<E> items) {
     for (E e : items) FBits |= bit(e);
   }
-  static constexpr TSet FromBits(std::uint32_t bits) { TSet s; s.FBits = bits; return s; }
+  static constexpr TSet FromBits(std::uint32_t bits) {
+    TSet s;
+    s.FBits = bits;
+    return s;
+  }
   constexpr bool Contains(E e) const { return FBits & bit(e); }
-  constexpr TSet& Include(E e) { FBits |= bit(e); return *this; }
-  constexpr TSet& Exclude(E e) { FBits &= ~bit(e); return *this; }
+  constexpr TSet& Include(E e) {
+    FBits |= bit(e);
+    return *this;
+  }
+  constexpr TSet& Exclude(E e) {
+    FBits &= ~bit(e);
+    return *this;
+  }
   constexpr TSet operator+(TSet o) const { return FromBits(FBits | o.FBits); }
   constexpr TSet operator-(TSet o) const { return FromBits(FBits & ~o.FBits); }
   constexpr TSet operator*(TSet o) const { return FromBits(FBits & o.FBits); }

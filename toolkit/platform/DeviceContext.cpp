@@ -17,11 +17,11 @@
 #include "toolkit/platform/QtBridge.h"
 
 struct HDC__ {
-  QPointer<QWidget> Top;        // the top-level window whose pixels are drawn
-  QRegion Clip;                 // in the top-level's coordinates
-  QPoint Origin;                // client origin of the window, same coordinates
-  bool Deferred = false;        // recording for after the paint in progress
-  bool Direct = false;          // a backing-store paint is open
+  QPointer<QWidget> Top;  // the top-level window whose pixels are drawn
+  QRegion Clip;           // in the top-level's coordinates
+  QPoint Origin;          // client origin of the window, same coordinates
+  bool Deferred = false;  // recording for after the paint in progress
+  bool Direct = false;    // a backing-store paint is open
   std::unique_ptr<QPicture> Picture;
   std::unique_ptr<QPainter> Painter;
 };
@@ -47,7 +47,8 @@ void FlushRegion(QWidget* top, const QRegion& rgn) {
 void PostReplay() {
   if (gReplayPosted || !QCoreApplication::instance()) return;
   gReplayPosted = true;
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [] { ReplayDeferred(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [] { ReplayDeferred(); }, Qt::QueuedConnection);
 }
 
 bool PaintInProgress(QBackingStore* bs) {

@@ -9,12 +9,12 @@
 namespace tk {
 
 struct TInputState {
-  QPoint Cursor;             // screen position as the loop last saw it, clamped
+  QPoint Cursor;  // screen position as the loop last saw it, clamped
   bool Clipped = false;
-  QRect Clip;                // right and bottom inclusive (QRect)
+  QRect Clip;  // right and bottom inclusive (QRect)
   Qt::MouseButtons Buttons;
   Qt::KeyboardModifiers Modifiers;
-  QSet<int> KeysDown;        // virtual-key codes
+  QSet<int> KeysDown;  // virtual-key codes
 };
 TInputState& Input();
 // P moved into the confinement, when there is one.

@@ -94,10 +94,8 @@ short GetKeyState(int VirtKey) {
 bool InvalidateRect(HWND Wnd, const TRect* Rect, bool /*Erase*/) {
   QWidget* w = tk::ClientWidgetOf(Wnd);
   if (!w) return false;
-  if (Rect)
-    w->update(tk::ToQRect(*Rect));
-  else
-    w->update();
+  if (Rect) w->update(tk::ToQRect(*Rect));
+  else w->update();
   return true;
 }
 
@@ -105,10 +103,8 @@ LRESULT SendMessage(HWND Wnd, Cardinal Msg, WPARAM /*wParam*/, LPARAM /*lParam*/
   QWidget* w = tk::WidgetOf(Wnd);
   if (!w) return 0;
   if (Msg == WM_PAINT) {
-    if (tk::TWindowOwner* o = tk::WindowOwnerOf(w))
-      o->WindowRepaint();
-    else
-      w->repaint();
+    if (tk::TWindowOwner* o = tk::WindowOwnerOf(w)) o->WindowRepaint();
+    else w->repaint();
   }
   return 0;
 }
@@ -143,7 +139,8 @@ bool UnionRect(TRect& Dest, const TRect& A, const TRect& B) {
   } else if (IsRectEmpty(B)) {
     Dest = A;
   } else {
-    Dest = TRect{std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right), std::max(A.Bottom, B.Bottom)};
+    Dest = TRect{std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right),
+                 std::max(A.Bottom, B.Bottom)};
   }
   if (IsRectEmpty(Dest)) {
     Dest = TRect{};
@@ -163,4 +160,6 @@ Cardinal GetTickCount() {
   return Cardinal(t.elapsed());
 }
 
-Cardinal GetSysColor(int Index) { return Cardinal(ColorToRGB(TColor(std::int32_t(0x80000000u | unsigned(Index & 0xFF))))); }
+Cardinal GetSysColor(int Index) {
+  return Cardinal(ColorToRGB(TColor(std::int32_t(0x80000000u | unsigned(Index & 0xFF)))));
+}
