@@ -254,16 +254,7 @@ TPlanoraInspector::TPlanoraInspector(TComponent* AOwner) : TPropertyGrid(AOwner)
 TPlanoraInspector::~TPlanoraInspector() { SetDesigner(nullptr); }
 
 void TPlanoraInspector::SetDesigner(TPlanora* Value) {
-  if (Value == FDesigner) return;
-  if (FDesigner) {
-    FDesigner->RemoveListener(this);
-    FDesigner->RemoveFreeNotification(this);
-  }
-  FDesigner = Value;
-  if (FDesigner) {
-    FDesigner->FreeNotification(this);
-    FDesigner->AddListener(this);
-  }
+  if (!TPlanora::Relink(FDesigner, Value, this, this)) return;
   if (!ComponentState().Contains(csDestroying)) RefreshProperties();
 }
 

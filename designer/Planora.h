@@ -537,6 +537,9 @@ class TPlanora : public TComponent {
   void AddListener(TPlanoraListener* Listener);
   /// Removes a listener; it hears nothing more.
   void RemoveListener(TPlanoraListener* Listener);
+  /// Points a companion's Link at Value: leaves the old designer's listeners
+  /// and free notifications and joins Value's. False when Link was Value already.
+  static bool Relink(TPlanora*& Link, TPlanora* Value, TComponent* Companion, TPlanoraListener* Listener);
   /// Tells the listeners that the design changed outside the designer's own commands (a host renamed,
   /// added or freed controls); inside a command, they hear of it once, when the command ends.
   void DesignChanged();

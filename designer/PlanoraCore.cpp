@@ -229,6 +229,20 @@ void TPlanora::RemoveListener(TPlanoraListener* Listener) {
   FListeners.erase(std::remove(FListeners.begin(), FListeners.end(), Listener), FListeners.end());
 }
 
+bool TPlanora::Relink(TPlanora*& Link, TPlanora* Value, TComponent* Companion, TPlanoraListener* Listener) {
+  if (Value == Link) return false;
+  if (Link) {
+    Link->RemoveListener(Listener);
+    Link->RemoveFreeNotification(Companion);
+  }
+  Link = Value;
+  if (Link) {
+    Link->FreeNotification(Companion);
+    Link->AddListener(Listener);
+  }
+  return true;
+}
+
 void TPlanora::DesignChanged() {
   if (FDesignChanging > 0 || IsDestroying(this) || FDesignerState.Contains(dsDestroying)) return;
   // A copy: a listener may come or go while the others hear.

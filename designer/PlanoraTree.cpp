@@ -16,16 +16,7 @@ TPlanoraTree::TPlanoraTree(TComponent* AOwner) : TTreeView(AOwner) {
 TPlanoraTree::~TPlanoraTree() { SetDesigner(nullptr); }
 
 void TPlanoraTree::SetDesigner(TPlanora* Value) {
-  if (Value == FDesigner) return;
-  if (FDesigner) {
-    FDesigner->RemoveListener(this);
-    FDesigner->RemoveFreeNotification(this);
-  }
-  FDesigner = Value;
-  if (FDesigner) {
-    FDesigner->FreeNotification(this);
-    FDesigner->AddListener(this);
-  }
+  if (!TPlanora::Relink(FDesigner, Value, this, this)) return;
   if (!ComponentState().Contains(csDestroying)) Rebuild();
 }
 
