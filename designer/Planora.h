@@ -246,6 +246,9 @@ class TUndoObject {
   /// The snapshot holds each control's bounds only: what redoing a move or
   /// a size puts back.
   bool BoundsOnly = false;
+  /// The names of the controls the step makes again (and of what lies on them) that were locked one by one:
+  /// they come back locked.
+  std::vector<String> LockedNames;
   /// What the step takes back.
   TUndoKind EntryKind;
   /// The controls' records (with what lies on them) as a component stream.

@@ -196,6 +196,12 @@ std::unique_ptr<TUndoObject> TPlanora::TakeStep(TUndoKind Kind, const std::vecto
       for (TControl* Control : Controls)
         if (auto* W = dynamic_cast<TWinControl*>(Control)) WriteNested(Captured, Writer, W, AssumedOwner());
     }
+    // A step that keeps what lies on its controls makes them all again when
+    // applied: their locks go with it.
+    if (Nested)
+      for (TControl* L : FLocked)
+        if (std::any_of(Controls.begin(), Controls.end(), [L](TControl* C) { return LiesWithin(L, C); }))
+          Step->LockedNames.push_back(L->Name());
     Writer.WriteListEnd();
     Writer.FlushBuffer();
   }
@@ -341,6 +347,8 @@ void TPlanora::RestoreStep(TUndoObject& Step, bool Places) {
   for (const auto& [Control, ParentRef] : Restored)
     if (!Control->Parent())
       if (TWinControl* Parent = FindParent(this, ParentRef)) Control->SetParent(Parent);
+  for (const String& Name : Step.LockedNames)
+    if (TControl* C = FindControlByName(Name)) SetLocked(C, true);
   if (Places) {
     std::vector<std::pair<TControl*, int>> At;
     for (int I = 0; I < Count; ++I) At.emplace_back(Restored[size_t(I)].first, Step.Places[size_t(I)]);

@@ -462,6 +462,76 @@ TEST_F(Redo, PutsBackWhatEachKindOfStepChanged) {
   }
 }
 
+// Controls that a step frees and its taking back makes again come back
+// locked as they were: a deletion or a cut undone (with a locked control
+// that lay on a deleted container), an undone paste redone; and so back and
+// forth.
+TEST_F(Redo, MadeAgainControlsKeepTheirLocks) {
+  struct Case {
+    const char* What;
+    std::function<void()> Act;  // the step; what it makes gets locked after it
+  };
+  const std::vector<Case> Cases = {
+      {"delete",
+       [&] {
+         Select({Named("Label1"), Named("Panel2")});
+         KeyPress(VK_DELETE);
+       }},
+      {"cut",
+       [&] {
+         Select({Named("Label1"), Named("Panel2")});
+         KeyPress('X', {ssCtrl});
+       }},
+      {"paste",
+       [&] {
+         Select({Named("Panel2")});
+         KeyPress('C', {ssCtrl});
+         Select({});
+         KeyPress('V', {ssCtrl});
+         auto* Pasted = qobject_cast<TPanel*>(Planora->Selection.at(0));
+         ASSERT_TRUE(Pasted && Pasted != Named("Panel2"));
+         for (TControl* Child : Pasted->ControlList())
+           if (!TPlanora::IsGrabHandle(Child)) Planora->SetLocked(Child, true);
+         Planora->SetLocked(Pasted, true);
+       }},
+  };
+  const auto LockedNames = [&] {
+    QStringList Names;
+    for (TComponent* C : Form->ComponentList())
+      if (auto* Control = qobject_cast<TControl*>(C); Control && Planora->Locked(Control)) Names << C->Name();
+    Names.sort();
+    return Names;
+  };
+  MouseMove(At(Base, Base->Width() - 3, Base->Height() - 3));
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.What);
+    Planora->ClearBaseControl();
+    TPanel* P = AddPanel(Base, 150, 100, 120, 80);
+    AddButton(P, 20, 30, 50, 20);
+    Fixed(AddLabel(Base, 13, 7, 40, 20));
+    Fixed(AddLabel(Base, 13, 60, 40, 20));
+    ASSERT_TRUE(Named("Label1") && Named("Label2") && Named("Button1"));
+    // Locked on its own, and lying on a container that is not.
+    Planora->SetLocked(Named("Label1"), true);
+    Planora->SetLocked(Named("Button1"), true);
+    ProcessEvents();
+    const QStringList Before = LockedNames();
+    const String BeforeState = State();
+    C.Act();
+    ProcessEvents();
+    ASSERT_EQ(Planora->UndoList.size(), 1u) << "one step";
+    const QStringList After = LockedNames();
+    ASSERT_NE(After, Before);
+    for (int Round = 0; Round < 2; ++Round) {
+      Planora->Undo();
+      EXPECT_EQ(State(), BeforeState);
+      EXPECT_EQ(LockedNames(), Before);
+      Planora->Redo();
+      EXPECT_EQ(LockedNames(), After);
+    }
+  }
+}
+
 // The redo list: a new step empties it, its length keeps to the limit, and
 // each change of either list is told.
 TEST_F(Redo, ListFollowsTheHistory) {
