@@ -95,6 +95,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   Lookup(Format1, "Format1");
   Lookup(Lockcontrols1, "Lockcontrols1");
   Lookup(View1, "View1");
+  Lookup(Showgrid1, "Showgrid1");
   Lookup(Snaptogridpoints1, "Snaptogridpoints1");
   Lookup(Snaplines1, "Snaplines1");
   Lookup(StatusBar, "StatusBar");
@@ -342,12 +343,19 @@ void TMainForm::ExportPicture(const String& Name) {
   try {
     TPicture Picture;
     Picture.Bitmap()->SetSize(BasePanel->Width(), BasePanel->Height());
-    // The marks belong to the designer's screen, not to the panel.
+    // The marks and the grid's dots belong to the designer's screen, not to
+    // the panel.
     Planora1->ShowSelection(false);
+    const bool Grid = Planora1->GetShowGrid();
+    Planora1->SetShowGrid(false);
     struct Restore {
       TPlanora* Designer;
-      ~Restore() { Designer->ShowSelection(true); }
-    } restore{Planora1};
+      bool Grid;
+      ~Restore() {
+        Designer->SetShowGrid(Grid);
+        Designer->ShowSelection(true);
+      }
+    } restore{Planora1, Grid};
     BasePanel->PaintTo(Picture.Bitmap()->Canvas(), 0, 0);
     Picture.SaveToFile(Name);
   } catch (const Exception& E) {
@@ -445,11 +453,25 @@ void TMainForm::Lockcontrols1Click(TObject*) {
 }
 
 void TMainForm::ViewOptionClick(TObject* Sender) {
-  const TPlanoraOption Option = Sender == Snaplines1 ? planoraSnaplines : planoraSnapToGridPoints;
-  if (Planora1->Options.Contains(Option)) Planora1->Options.Exclude(Option);
-  else Planora1->Options.Include(Option);
+  auto* Item = static_cast<TMenuItem*>(Sender);
+  SetViewSetting(Item, !ViewSetting(Item));
   WriteViewOptions();
-  ReadViewOptions();
+}
+
+bool TMainForm::ViewSetting(TMenuItem* Item) const {
+  if (Item == Showgrid1) return Planora1->GetShowGrid();
+  return Planora1->Options.Contains(Item == Snaplines1 ? planoraSnaplines : planoraSnapToGridPoints);
+}
+
+void TMainForm::SetViewSetting(TMenuItem* Item, bool On) {
+  if (Item == Showgrid1) {
+    Planora1->SetShowGrid(On);
+  } else {
+    const TPlanoraOption Option = Item == Snaplines1 ? planoraSnaplines : planoraSnapToGridPoints;
+    if (On) Planora1->Options.Include(Option);
+    else Planora1->Options.Exclude(Option);
+  }
+  Item->SetChecked(On);
 }
 
 namespace {
@@ -524,23 +546,17 @@ void TMainForm::BuildDock() {
 
 void TMainForm::ReadViewOptions() {
   TRegIniFile Settings{String(PanelpadSettingsKey)};
-  const std::pair<TMenuItem*, TPlanoraOption> Items[] = {{Snaptogridpoints1, planoraSnapToGridPoints},
-                                                         {Snaplines1, planoraSnaplines}};
-  for (const auto& [Item, Option] : Items) {
-    // Off on a fresh start: panelpad first snaps only the drag's offset.
-    const bool On = Settings.ReadBool(String(ViewSection), Item->Name(), false);
-    if (On) Planora1->Options.Include(Option);
-    else Planora1->Options.Exclude(Option);
-    Item->SetChecked(On);
-  }
+  // Off on a fresh start: panelpad first shows no grid and snaps only the
+  // drag's offset.
+  for (TMenuItem* Item : {Showgrid1, Snaptogridpoints1, Snaplines1})
+    SetViewSetting(Item, Settings.ReadBool(String(ViewSection), Item->Name(), false));
 }
 
 void TMainForm::WriteViewOptions() {
   try {
     TRegIniFile Settings{String(PanelpadSettingsKey)};
-    Settings.WriteBool(String(ViewSection), Snaptogridpoints1->Name(),
-                       Planora1->Options.Contains(planoraSnapToGridPoints));
-    Settings.WriteBool(String(ViewSection), Snaplines1->Name(), Planora1->Options.Contains(planoraSnaplines));
+    for (TMenuItem* Item : {Showgrid1, Snaptogridpoints1, Snaplines1})
+      Settings.WriteBool(String(ViewSection), Item->Name(), ViewSetting(Item));
   } catch (const Exception&) {
     // Unwritable settings cost only the remembering.
   }

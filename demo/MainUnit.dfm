@@ -345,6 +345,10 @@ object MainForm: TMainForm
     end
     object View1: TMenuItem
       Caption = '&View'
+      object Showgrid1: TMenuItem
+        Caption = 'Show &grid'
+        OnClick = ViewOptionClick
+      end
       object Snaptogridpoints1: TMenuItem
         Caption = 'Snap to grid &points'
         OnClick = ViewOptionClick

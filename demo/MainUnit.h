@@ -66,6 +66,7 @@ class TMainForm : public TForm {
   TMenuItem* Format1 = nullptr;
   TMenuItem* Lockcontrols1 = nullptr;
   TMenuItem* View1 = nullptr;
+  TMenuItem* Showgrid1 = nullptr;
   TMenuItem* Snaptogridpoints1 = nullptr;
   TMenuItem* Snaplines1 = nullptr;
   TPanel* StatusBar = nullptr;
@@ -162,8 +163,11 @@ class TMainForm : public TForm {
   void DesignDblClick(TObject* Sender, TControl* Control);
   void StartCaptionEdit(TControl* Control);
   void EndCaptionEdit(bool Apply);
-  // The View menu's snapping options, as the settings keep them.
+  // The View menu's switches (the grid's dots and the snapping options), as
+  // the settings keep them.
   void ReadViewOptions();
+  bool ViewSetting(TMenuItem* Item) const;
+  void SetViewSetting(TMenuItem* Item, bool On);
   void BuildDock();
   void BuildBoardGrip();
   // Puts the grip at the panel's corner.

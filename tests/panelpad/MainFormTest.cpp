@@ -106,6 +106,7 @@ TEST_F(MainFormTest, StoredDescriptionBuildsTheWindow) {
       {Form->Format1, "F&ormat", "", true, false, ""},
       {Form->Lockcontrols1, "&Lock controls", "", true, false, "Lockcontrols1Click"},
       {Form->View1, "&View", "", true, false, ""},
+      {Form->Showgrid1, "Show &grid", "", true, false, "ViewOptionClick"},
       {Form->Snaptogridpoints1, "Snap to grid &points", "", true, false, "ViewOptionClick"},
       {Form->Snaplines1, "Snap&lines", "", true, false, "ViewOptionClick"},
       {Form->N1, "-", "", true, false, ""},
@@ -129,7 +130,7 @@ TEST_F(MainFormTest, StoredDescriptionBuildsTheWindow) {
   EXPECT_TRUE(Form->RecentItems().empty());
   EXPECT_EQ(Form->Edit1->Count(), 11);
   EXPECT_EQ(Form->Format1->Count(), 10);
-  EXPECT_EQ(Form->View1->Count(), 2);
+  EXPECT_EQ(Form->View1->Count(), 3);
   for (TMenuItem* Item : Form->AlignItems) {
     EXPECT_EQ(Item->OnClick.Method().Name, "AlignClick");
     EXPECT_FALSE(Item->Enabled());  // nothing selected
@@ -914,6 +915,13 @@ TEST_F(MainFormTest, ExportPictureWritesThePanelWithoutMarks) {
   ASSERT_FALSE(Marked.isNull());
   EXPECT_EQ(Marked.size(), QSize(Form->BasePanel->Width(), Form->BasePanel->Height()));
   EXPECT_EQ(Marked, Plain);
+  // Nor do the grid's dots show in it; they stay on screen.
+  Form->Planora1->SetShowGrid(true);
+  AnswerDialogs(Path("grid.png"));
+  Form->Exportpicture1->Click();
+  EXPECT_EQ(QImage(Path("grid.png")), Plain);
+  EXPECT_TRUE(Form->Planora1->GetShowGrid());
+  Form->Planora1->SetShowGrid(false);
   EXPECT_TRUE(FileBytes(Path("plain.png")).startsWith("\x89PNG"));
   EXPECT_EQ(Plain.pixel(40, 60) & 0xFFFFFF, 0u);         // the shape's outline
   EXPECT_EQ(Plain.pixel(20, 20) & 0xFFFFFF, 0xFFFFFFu);  // the white panel
@@ -1016,30 +1024,41 @@ TEST_F(MainFormTest, RedoPutsBackWhatUndoTook) {
   EXPECT_EQ(Form->Redo1->Caption(), "&Redo");
 }
 
-// The snapping options start off and are remembered for the next start.
+// The grid's dots and the snapping options start off and are remembered for
+// the next start.
 TEST_F(MainFormTest, ViewOptionsAreRememberedInTheSettings) {
   TRegIniFile(String(PanelpadSettingsKey)).EraseSection(QStringLiteral("View"));
   delete Form;
   Form = new TMainForm(Application);
   struct Case {
     TMenuItem* TMainForm::*Item;
-    TPlanoraOption Option;
+    bool (*On)(TPlanora*);
   };
-  for (const Case K :
-       {Case{&TMainForm::Snaptogridpoints1, planoraSnapToGridPoints}, Case{&TMainForm::Snaplines1, planoraSnaplines}}) {
+  const Case Cases[] = {
+      {&TMainForm::Showgrid1, [](TPlanora* P) { return P->GetShowGrid(); }},
+      {&TMainForm::Snaptogridpoints1, [](TPlanora* P) { return P->Options.Contains(planoraSnapToGridPoints); }},
+      {&TMainForm::Snaplines1, [](TPlanora* P) { return P->Options.Contains(planoraSnaplines); }},
+  };
+  for (const Case& K : Cases) {
     TMenuItem* Item = Form->*K.Item;
     SCOPED_TRACE(Item->Name().toStdString());
     EXPECT_FALSE(Item->Checked());
-    EXPECT_FALSE(Form->Planora1->Options.Contains(K.Option));
+    EXPECT_FALSE(K.On(Form->Planora1));
     Item->Click();
     EXPECT_TRUE(Item->Checked());
-    EXPECT_TRUE(Form->Planora1->Options.Contains(K.Option));
+    EXPECT_TRUE(K.On(Form->Planora1));
+    // Each item switches its own setting alone.
+    for (const Case& Other : Cases) {
+      if (&Other == &K) continue;
+      EXPECT_FALSE(Other.On(Form->Planora1));
+    }
     delete Form;
     Form = new TMainForm(Application);
     EXPECT_TRUE((Form->*K.Item)->Checked());
-    EXPECT_TRUE(Form->Planora1->Options.Contains(K.Option));
+    EXPECT_TRUE(K.On(Form->Planora1));
     (Form->*K.Item)->Click();
-    EXPECT_FALSE(Form->Planora1->Options.Contains(K.Option));
+    EXPECT_FALSE((Form->*K.Item)->Checked());
+    EXPECT_FALSE(K.On(Form->Planora1));
   }
 }
 
