@@ -6,11 +6,20 @@
 
 namespace TkOutline {
 Q_NAMESPACE
-enum TOutlineStyle { osText, osPlusMinusText, osPictureText, osPlusMinusPictureText, osTreeText, osTreePictureText };
+/// How the outline draws its items: text alone, or with plus/minus buttons, pictures or tree lines.
+enum TOutlineStyle {
+  osText,                  ///< Text alone.
+  osPlusMinusText,         ///< A plus or minus button, then the text.
+  osPictureText,           ///< A picture, then the text.
+  osPlusMinusPictureText,  ///< A plus or minus button, a picture, then the text.
+  osTreeText,              ///< Tree lines, then the text.
+  osTreePictureText        ///< Tree lines, a picture, then the text.
+};
 Q_ENUM_NS(TOutlineStyle)
 }  // namespace TkOutline
 using namespace TkOutline;
 
+/// A tree of text items, one per line of Lines, nested by their leading tabs or blanks.
 class TOutline : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(TkControls::TAlign Align READ Align WRITE SetAlign)
@@ -31,31 +40,50 @@ class TOutline : public TWinControl {
   Q_PROPERTY(TMethod OnEnter READ GetOnEnter WRITE SetOnEnter)
   Q_PROPERTY(TMethod OnExit READ GetOnExit WRITE SetOnExit)
  public:
+  /// Creates an empty outline with a single border.
   Q_INVOKABLE explicit TOutline(TComponent* AOwner);
+  /// Stops following Lines.
   ~TOutline() override;
 
+  /// Whether a border is drawn around the outline.
   TBorderStyle BorderStyle() const { return FBorderStyle; }
+  /// Sets the border and redraws.
   void SetBorderStyle(TBorderStyle Value);
+  /// The height of an item, in pixels.
   int ItemHeight() const { return FItemHeight; }
+  /// Sets the item height in pixels.
   void SetItemHeight(int Value) { FItemHeight = Value; }
+  /// The items, one per line; each leading tab or blank puts an item one level deeper.
   TStrings* Lines() const { return FLines.get(); }
+  /// Copies Value's lines into Lines.
   void SetLines(TStrings* Value) { FLines->Assign(Value); }
+  /// How items are drawn.
   TOutlineStyle OutlineStyle() const { return FOutlineStyle; }
+  /// Sets how items are drawn.
   void SetOutlineStyle(TOutlineStyle Value) { FOutlineStyle = Value; }
-  // The number of items, and the level (1 for the top) of the item of a line.
+  /// The number of items, and the level (1 for the top) of the item of a line.
   int ItemCount() const { return FLines->Count(); }
+  /// The level of the item of line Index, 1 for the top.
   int Level(int Index) const;
 
   TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
+  /// Makes the tree view that shows the items.
   QWidget* CreateWidget(QWidget* ParentWidget) override;
+  /// Gives the tree view the new colour.
   void ColorChanged() override;
+  /// Rebuilds the tree view's items from Lines.
   void SyncWidget();
 
+  /// Carries the tree view's signals; dies with the outline.
   QObject FSignals;
+  /// The items, one per line.
   std::unique_ptr<TStringList> FLines;
+  /// The border.
   TBorderStyle FBorderStyle = bsSingle;
+  /// How items are drawn.
   TOutlineStyle FOutlineStyle = osTreePictureText;
+  /// The height of an item, in pixels.
   int FItemHeight = 16;
 };
