@@ -30,13 +30,13 @@ class TRegIniFile : public TObject {
   /// The key the settings were opened with.
   String FileName() const { return FFileName; }
 
-  /// Default when the value is absent or not of the kind asked for.
+  /// A string value, or Default when the value is absent or not of the kind asked for.
   String ReadString(const String& Section, const String& Ident, const String& Default) const;
   /// An integer value, or Default.
   int ReadInteger(const String& Section, const String& Ident, int Default) const;
   /// A Boolean value (stored as 0 or 1), or Default.
   bool ReadBool(const String& Section, const String& Ident, bool Default) const;
-  /// Raise ERegistryException when the store cannot be written.
+  /// Writes a string value; the writes raise ERegistryException when the store cannot be written.
   void WriteString(const String& Section, const String& Ident, const String& Value);
   /// Writes an integer value.
   void WriteInteger(const String& Section, const String& Ident, int Value);
