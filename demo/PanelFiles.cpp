@@ -1,6 +1,6 @@
 #include "demo/PanelFiles.h"
 
-#include "toolkit/core/ObjectText.h"
+#include "designer/Planora.h"
 
 void ReadPanelFile(const String& FileName, TMemoryStream& Binary, bool& IsText) {
   TMemoryStream File;
@@ -11,9 +11,7 @@ void ReadPanelFile(const String& FileName, TMemoryStream& Binary, bool& IsText) 
   } else {
     File.SetPosition(0);
     TMemoryStream Converted;
-    do ObjectTextToBinary(&File, &Converted);
-    while (File.Position() < File.Size());
-    Converted.WriteBuffer("", 1);
+    TPlanora::DesignTextToBinary(&File, &Converted);
     Binary.LoadFromStream(&Converted);
   }
   Binary.SetPosition(0);
@@ -23,6 +21,6 @@ QByteArray PanelBinaryToText(const QByteArray& Binary) {
   TMemoryStream In, Out;
   In.WriteBuffer(Binary.constData(), Binary.size());
   In.SetPosition(0);
-  while (In.Position() < In.Size() && In.Memory()[In.Position()] != 0) ObjectBinaryToText(&In, &Out);
+  TPlanora::DesignBinaryToText(&In, &Out);
   return Out.Bytes();
 }

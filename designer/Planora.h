@@ -760,6 +760,16 @@ class TPlanora : public TComponent {
   void LoadBCFromStream(TStream* Stream);
   /// LoadBCFromStream from a file.
   void LoadBCFromFile(const String& FileName);
+  /// Converts a design stream as SaveBCToStream writes it, from Binary's position to its end, to object text at
+  /// Text's position: one object block per record and, when the design has locked controls, one block more,
+  /// `object TPlanoraLocks` with their names in a list `Names`. Component: the design is one record without a
+  /// list end (the base control being a form). Raises EReadError for a damaged stream or data after the design;
+  /// then nothing is written.
+  static void DesignBinaryToText(TStream* Binary, TStream* Text, bool Component = false);
+  /// Converts object text as DesignBinaryToText writes it, from Text's position to its end, to a design stream
+  /// at Binary's position, the locks back in their block after the records; text without a TPlanoraLocks block
+  /// gives none. Raises EParserError ("... on line N") for bad text; then nothing is written.
+  static void DesignTextToBinary(TStream* Text, TStream* Binary, bool Component = false);
   /// Frees every control on the base control, firing OnRemoveControl for each, then AfterBaseControlClear.
   void ClearBaseControl();
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "UiExport.h"
+#include "designer/Planora.h"
 #include "toolkit/controls/Forms.h"
-#include "toolkit/core/ObjectText.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ const char kUsage[] =
     "\n"
     "Converts a design between its binary form and object text; the input's\n"
     "signature (TPF0) decides the direction. IN or OUT may be - for standard\n"
-    "input or output.\n"
+    "input or output. A design's locked controls go both ways: after its\n"
+    "records in binary, as a last object block TPlanoraLocks in text.\n"
     "\n"
     "With OUT ending in .ui (or with --ui), writes the panel file IN (or its\n"
     "object text) as a Qt Designer form: controls become the Qt widgets that\n"
@@ -62,35 +63,13 @@ void WriteOutput(const QString& Name, const QByteArray& Data) {
     throw Failure{exitCannotWrite, Name.toLocal8Bit() + ": cannot write: " + file.errorString().toLocal8Bit()};
 }
 
-// A panel file: records up to one list end, and nothing after it.
-QByteArray PanelToText(TMemoryStream& Input) {
+// The designer's conversion: records (up to the list end of a panel file,
+// or one for a component stream), then the block of the locked controls
+// where the design has any, and nothing after that.
+QByteArray Convert(TMemoryStream& Input, bool Binary, bool Component) {
   TMemoryStream output;
-  for (;;) {
-    if (Input.Position() >= Input.Size()) throw EReadError(QStringLiteral("Panel file ends without its list end"));
-    if (Input.Memory()[Input.Position()] == 0) break;
-    ObjectBinaryToText(&Input, &output);
-  }
-  if (Input.Position() + 1 != Input.Size()) throw EReadError(QStringLiteral("Data after the panel file's list end"));
-  return output.Bytes();
-}
-
-// A component stream: exactly one record.
-QByteArray ComponentToText(TMemoryStream& Input) {
-  TMemoryStream output;
-  ObjectBinaryToText(&Input, &output);
-  if (Input.Position() != Input.Size()) throw EReadError(QStringLiteral("Data after the component stream's record"));
-  return output.Bytes();
-}
-
-QByteArray TextToBinary(TMemoryStream& Input, bool Component) {
-  TMemoryStream output;
-  do ObjectTextToBinary(&Input, &output);
-  while (!Component && Input.Position() < Input.Size());
-  if (Component) {
-    if (Input.Position() < Input.Size()) throw EParserError(QStringLiteral("A component stream holds one object only"));
-  } else {
-    output.WriteBuffer("", 1);
-  }
+  if (Binary) TPlanora::DesignBinaryToText(&Input, &output, Component);
+  else TPlanora::DesignTextToBinary(&Input, &output, Component);
   return output.Bytes();
 }
 
@@ -147,9 +126,8 @@ int main(int argc, char** argv) {
     const bool binary = data.startsWith("TPF0");
     QByteArray result;
     try {
-      if (ui) result = PanelFileToUi(binary ? data : TextToBinary(input, false));
-      else if (binary) result = component ? ComponentToText(input) : PanelToText(input);
-      else result = TextToBinary(input, component);
+      if (ui) result = PanelFileToUi(binary ? data : Convert(input, false, false));
+      else result = Convert(input, binary, component);
     } catch (const Exception& e) {
       throw Failure{exitBadInput, in.toLocal8Bit() + ": " + e.what()};
     }

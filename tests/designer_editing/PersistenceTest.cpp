@@ -263,6 +263,124 @@ TEST_F(Persistence, LocksAreSavedAndLoadedAfterTheRecords) {
   EXPECT_FALSE(Planora->Locked(Find("Button1")));
 }
 
+// In object text the locks are one last object block, which reads back to
+// the same block after the records; a design without locks has the text of
+// its records alone, as before there were locks.
+TEST_F(Persistence, LocksSurviveObjectText) {
+  const auto ToText = [](const QByteArray& Binary) {
+    TMemoryStream In, Out;
+    In.WriteBuffer(Binary.constData(), Binary.size());
+    In.SetPosition(0);
+    TPlanora::DesignBinaryToText(&In, &Out);
+    EXPECT_EQ(In.Position(), In.Size());
+    return Out.Bytes();
+  };
+  const auto FromText = [](const QByteArray& Text) {
+    TMemoryStream In, Out;
+    In.WriteBuffer(Text.constData(), Text.size());
+    In.SetPosition(0);
+    TPlanora::DesignTextToBinary(&In, &Out);
+    return Out.Bytes();
+  };
+  const QByteArray Unlocked = Save();
+  QByteArray Records;  // each record's text, up to the list end
+  {
+    TMemoryStream In, Out;
+    In.WriteBuffer(Unlocked.constData(), Unlocked.size());
+    In.SetPosition(0);
+    while (In.Memory()[In.Position()] != 0) ObjectBinaryToText(&In, &Out);
+    Records = Out.Bytes();
+  }
+  EXPECT_EQ(ToText(Unlocked), Records);
+  EXPECT_EQ(FromText(Records), Unlocked);
+
+  Planora->SetLocked(B, true);
+  Planora->SetLocked(L, true);
+  const QByteArray Locked = Save();
+  const QByteArray Text = ToText(Locked);
+  ASSERT_TRUE(Text.startsWith(Records));
+  EXPECT_EQ(Text.mid(Records.size()), QByteArray("object TPlanoraLocks\r\n"
+                                                 "  Names = (\r\n"
+                                                 "    'Label1'\r\n"
+                                                 "    'Button1')\r\n"
+                                                 "end\r\n"));
+  EXPECT_EQ(FromText(Text), Locked);
+  // Any reader of object blocks takes it: one block of text to one record.
+  EXPECT_EQ(ObjectBinaryToText(ObjectTextToBinary(Text.mid(Records.size()))), Text.mid(Records.size()));
+
+  Planora->SetLocked(B, false);
+  Planora->SetLocked(L, false);
+  Load(FromText(Text));
+  auto Find = [&](const char* Name) { return dynamic_cast<TControl*>(Form->FindComponent(Name)); };
+  ASSERT_TRUE(Find("Button1") && Find("Label1") && Find("Panel2") && Find("Shape1"));
+  EXPECT_TRUE(Planora->Locked(Find("Button1")));
+  EXPECT_TRUE(Planora->Locked(Find("Label1")));
+  EXPECT_FALSE(Planora->Locked(Find("Panel2")));
+  EXPECT_FALSE(Planora->Locked(Find("Shape1")));
+}
+
+// Text or binary that is not a design with its locks is refused with a clear
+// error, and nothing is written.
+TEST_F(Persistence, DamagedLocksInEitherFormAreRefused) {
+  Planora->SetLocked(B, true);
+  const QByteArray Locked = Save();
+  const QByteArray Records = Locked.left(Locked.indexOf("PLCK"));
+  QByteArray Text;
+  {
+    TMemoryStream In, Out;
+    In.WriteBuffer(Locked.constData(), Locked.size());
+    In.SetPosition(0);
+    TPlanora::DesignBinaryToText(&In, &Out);
+    Text = Out.Bytes();
+  }
+  const QByteArray RecordsText = Text.left(Text.indexOf("object TPlanoraLocks"));
+  const String Damaged = "The design's list of locked controls is damaged";
+  // Errors in text name the line of the lock block, after the records.
+  const String OnItsLine = Damaged + String(" on line %1").arg(RecordsText.count('\n') + 1);
+  struct Case {
+    const char* What;
+    bool Binary;
+    QByteArray Input;
+    String Message;
+  };
+  const Case Cases[] = {
+      {"data after the locks", true, Locked + "x", "Data after the design"},
+      {"data after the list end", true, Records + "x", "Data after the design"},
+      {"no list end", true, Records.chopped(1), "The design ends without its list end"},
+      {"damaged block", true, Locked.chopped(2), Damaged},
+      {"an object after the locks", false, Text + "object Label9: TLabel\r\nend\r\n",
+       String("The list of locked controls must be the design's last object on line %1").arg(Text.count('\n') + 1)},
+      {"another property", false,
+       RecordsText + "object TPlanoraLocks\r\n  Names = (\r\n    'Label1')\r\n  Left = 1\r\nend\r\n", OnItsLine},
+      {"a number among the names", false,
+       RecordsText + "object TPlanoraLocks\r\n  Names = (\r\n    'Label1'\r\n    5)\r\nend\r\n", OnItsLine},
+      {"no list", false, RecordsText + "object TPlanoraLocks\r\n  Names = 'Label1'\r\nend\r\n", OnItsLine},
+      {"a child", false,
+       RecordsText + "object TPlanoraLocks\r\n  Names = (\r\n    'Label1')\r\n  object X: TLabel\r\n  end\r\nend\r\n",
+       OnItsLine},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.What);
+    TMemoryStream In, Out;
+    In.WriteBuffer(C.Input.constData(), C.Input.size());
+    In.SetPosition(0);
+    Out.WriteBuffer("keep", 4);
+    String Message;
+    try {
+      if (C.Binary) TPlanora::DesignBinaryToText(&In, &Out);
+      else TPlanora::DesignTextToBinary(&In, &Out);
+    } catch (const EReadError& E) {
+      EXPECT_TRUE(C.Binary);
+      Message = E.Message();
+    } catch (const EParserError& E) {
+      EXPECT_FALSE(C.Binary);
+      Message = E.Message();
+    }
+    EXPECT_EQ(Message, C.Message);
+    EXPECT_EQ(Out.Bytes(), QByteArray("keep"));
+  }
+}
+
 TEST_F(Persistence, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
   QTemporaryDir Dir;
   const String File = Dir.filePath("design.pnl");

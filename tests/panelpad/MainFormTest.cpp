@@ -784,7 +784,8 @@ TEST_F(MainFormTest, BarsShowTheirButtonsHintsAsTips) {
 TEST_F(MainFormTest, DesignsAreSavedAndOpenedAsTextOrBinary) {
   SetMessageBoxHook([](const String&) { return IDNO; });
   Insert(Form->BLabel, 24, 24);
-  Insert(Form->BShape, 80, 64);
+  // Its lock goes with the design in either form.
+  Form->Planora1->SetLocked(Insert(Form->BShape, 80, 64), true);
   Form->BasePanel->SetBounds(Form->BasePanel->Left(), Form->BasePanel->Top(), 300, 200);
   const auto Before = Design();
 
@@ -793,6 +794,7 @@ TEST_F(MainFormTest, DesignsAreSavedAndOpenedAsTextOrBinary) {
   const QByteArray Text = FileBytes(Path("p.txt"));
   EXPECT_TRUE(Text.startsWith("object BasePanel: TPanel\r\n")) << Text.left(40).toStdString();
   EXPECT_TRUE(Text.contains("\r\nobject Shape1: TShape\r\n"));
+  EXPECT_TRUE(Text.endsWith("\r\nobject TPlanoraLocks\r\n  Names = (\r\n    'Shape1')\r\nend\r\n"));
   EXPECT_TRUE(Form->FileIsText());
   AnswerDialogs(Path("p.pnl"));
   Form->SaveAs1->Click();
@@ -812,6 +814,8 @@ TEST_F(MainFormTest, DesignsAreSavedAndOpenedAsTextOrBinary) {
     AnswerDialogs(Path(C.Name));
     Form->Open1->Click();
     EXPECT_EQ(Design(), Before);
+    EXPECT_TRUE(Form->Planora1->Locked(Form->Planora1->FindControlByName(QStringLiteral("Shape1"))));
+    EXPECT_FALSE(Form->Planora1->Locked(Form->Planora1->FindControlByName(QStringLiteral("Label1"))));
     EXPECT_EQ(Form->BasePanel->Width(), 300);
     EXPECT_EQ(Form->BasePanel->Height(), 200);
     EXPECT_EQ(Form->FileIsText(), C.Text);

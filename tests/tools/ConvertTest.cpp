@@ -83,6 +83,40 @@ TEST_F(ConvertTest, ComponentStreamIsOneRecordWithoutListEnd) {
   EXPECT_EQ(RunConvert({"--component", "-", "-"}, kText2).Code, 1);
 }
 
+// The block of locked controls after a design's records travels both ways,
+// in a panel file and in a component stream, as one last object block in
+// text; data after it is refused.
+TEST_F(ConvertTest, LocksTravelBothWays) {
+  const QByteArray Locks = "object TPlanoraLocks\r\n  Names = (\r\n    'Panel1'\r\n    'Button1')\r\nend\r\n";
+  const QByteArray Block(
+      "PLCK\x02\0\0\0\x06Panel1\x07"
+      "Button1",
+      23);
+  struct Case {
+    const char* What;
+    QStringList Options;
+    QByteArray Text;
+    QByteArray Binary;
+  };
+  const Case cases[] = {
+      {"panel file", {}, kText2 + Locks, ConvertRun::Panel(kText2) + Block},
+      {"component stream", {"--component"}, kText + Locks, ConvertRun::Panel(kText).chopped(1) + Block},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    const ConvertRun bin = RunConvert(c.Options + QStringList{"-", "-"}, c.Text);
+    EXPECT_EQ(bin.Code, 0) << bin.Err.toStdString();
+    EXPECT_EQ(bin.Out, c.Binary);
+    const ConvertRun text = RunConvert(c.Options + QStringList{"-", "-"}, c.Binary);
+    EXPECT_EQ(text.Code, 0) << text.Err.toStdString();
+    EXPECT_EQ(text.Out, c.Text);
+    const ConvertRun trailing = RunConvert(c.Options + QStringList{"-", "-"}, c.Binary + "x");
+    EXPECT_EQ(trailing.Code, 1);
+    EXPECT_TRUE(trailing.Err.contains("Data after the design")) << trailing.Err.toStdString();
+    EXPECT_TRUE(trailing.Out.isEmpty());
+  }
+}
+
 TEST_F(ConvertTest, BadInputAndUnwritableOutput) {
   struct Case {
     const char* What;
