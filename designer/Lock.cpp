@@ -146,7 +146,7 @@ void WriteLockText(const std::vector<String>& Names, TStream* Text) {
     TWriter Writer(&Record, 4096);
     Writer.WriteSignature();
     Writer.WriteStr(kLockClass);
-    Writer.WriteStr(QByteArray());
+    Writer.WriteStr("");  // no name
     Writer.WriteStr(kLockList);
     Writer.WriteListBegin();
     for (const String& N : Names) Writer.WriteString(N);
