@@ -102,6 +102,8 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   Lookup(RightDock, "RightDock");
   Lookup(DockSplitter, "DockSplitter");
   Lookup(BoardGrip, "BoardGrip");
+  Lookup(Board, "Board");
+  Lookup(Inspector1, "Inspector1");
   for (const char* Name :
        {"AlignLefts1", "AlignCentres1", "AlignRights1", "AlignTops1", "AlignMiddles1", "AlignBottoms1", "SameWidth1",
         "SameHeight1", "SameSize1", "SpaceAcross1", "SpaceDown1", "CentreHorizontally1", "CentreVertically1"}) {
@@ -124,6 +126,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   Planora1->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
     if (FCaptionControl) Key = 0;
   };
+  Screen->OnActiveControlChange = [this](TObject*) { UpdateCommands(); };
   FStateReport = TStateReport::FromEnvironment(this);
   // Reading the description may already have reported the (empty) undo
   // history; nothing has been designed yet.
@@ -132,6 +135,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
 }
 
 TMainForm::~TMainForm() {
+  Screen->OnActiveControlChange = nullptr;
   FStateReport.reset();
   if (FCaptionControl) FCaptionControl->RemoveFreeNotification(this);
   FCaptionEdit.reset();
@@ -235,8 +239,9 @@ void TMainForm::SetModified(bool Value) {
 }
 
 void TMainForm::UpdateCommands() {
-  // An edit box of the caption takes the editing keys (Ctrl+Z, Del...) itself.
-  const bool Designing = Planora1->EditMode() && !FCaptionControl;
+  // An edit box of the caption, and the inspector, take the editing keys
+  // (Ctrl+Z, Del...) themselves.
+  const bool Designing = Planora1->EditMode() && !FCaptionControl && !Inspector->ContainsFocus();
   const bool Any = Designing && Planora1->GetControlCount() > 0;
   Undo1->SetEnabled(Designing && Planora1->GetUndoKind() != ukNone);
   Redo1->SetEnabled(Designing && Planora1->CanRedo());
@@ -265,7 +270,17 @@ bool TMainForm::SaveDesign(bool AskName) {
       Name == CurrentFileName ? FFileIsText : Name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
   try {
     TMemoryStream Design;
-    Planora1->SaveBCToStream(&Design);
+    {
+      // The stored place of the panel is its unscrolled one.
+      const TPoint Scrolled = Board->ScrollPos();
+      Board->SetScrollPos(Point(0, 0));
+      struct Restore {
+        TScrollBox* Box;
+        TPoint Pos;
+        ~Restore() { Box->SetScrollPos(Pos); }
+      } restore{Board, Scrolled};
+      Planora1->SaveBCToStream(&Design);
+    }
     if (AsText) {
       TMemoryStream Text;
       const QByteArray Bytes = PanelBinaryToText(Design.Bytes());
@@ -330,7 +345,9 @@ void TMainForm::OpenDesign(const String& Name) {
     Fail("open", Name, E);
   }
   // The panel keeps its place in the window; its size is the design's.
-  BasePanel->SetBounds(FBoardOrigin.X, FBoardOrigin.Y, BasePanel->Width(), BasePanel->Height());
+  const TPoint Scrolled = Board->ScrollPos();
+  BasePanel->SetBounds(FBoardOrigin.X - Scrolled.X, FBoardOrigin.Y - Scrolled.Y, BasePanel->Width(),
+                       BasePanel->Height());
   PlaceBoardGrip();
   CurrentFileName = Name;
   FFileIsText = IsText;
@@ -442,6 +459,11 @@ void TMainForm::Undo1Click(TObject*) { Planora1->Undo(); }
 
 void TMainForm::Redo1Click(TObject*) { Planora1->Redo(); }
 
+void TMainForm::Inspector1Click(TObject*) {
+  EndCaptionEdit(true);
+  if (Inspector->CanFocus()) Inspector->SetFocus();
+}
+
 void TMainForm::AlignClick(TObject* Sender) {
   Planora1->AlignSelection(TAlignCommand(static_cast<TMenuItem*>(Sender)->Tag()));
 }
@@ -478,6 +500,7 @@ namespace {
 const char* const ViewSection = "View";
 const char* const DockSection = "Docks";
 constexpr int MinDockWidth = 120, MaxDockWidth = 600;
+constexpr int DefaultTreeHeight = 180, MinTreeHeight = 60, MaxTreeHeight = 800;
 }  // namespace
 
 void TMainForm::BuildBoardGrip() {
@@ -509,18 +532,64 @@ void TMainForm::PlaceBoardGrip() {
                        BoardGrip->Width(), BoardGrip->Height());
 }
 
+// The structure tree above the inspector, with a splitter between them
+// that sets the tree's height; both widths and the height are kept.
 void TMainForm::BuildDock() {
+  // Beside the width splitter, which the tops would otherwise cover.
+  auto* Column = new TPanel(this);
+  Column->SetName(QStringLiteral("DockColumn"));
+  Column->SetCaption(String());
+  Column->SetBevelOuter(bvNone);
+  Column->SetParent(RightDock);
+  Column->SetAlign(alClient);
   StructureTree = new TPlanoraTree(this);
   StructureTree->SetName(QStringLiteral("StructureTree"));
-  StructureTree->SetParent(RightDock);
-  StructureTree->SetAlign(alClient);
+  StructureTree->SetParent(Column);
+  StructureTree->SetAlign(alTop);
   StructureTree->SetDesigner(Planora1);
+  TreeSplitter = new TPanel(this);
+  TreeSplitter->SetName(QStringLiteral("TreeSplitter"));
+  TreeSplitter->SetCaption(String());
+  TreeSplitter->SetBevelOuter(bvNone);
+  TreeSplitter->SetCursor(crVSplit);
+  TreeSplitter->SetHeight(4);
+  TreeSplitter->SetParent(Column);
+  TreeSplitter->SetAlign(alTop);
+  Inspector = new TPlanoraInspector(this);
+  Inspector->SetName(QStringLiteral("Inspector"));
+  Inspector->SetParent(Column);
+  Inspector->SetAlign(alClient);
+  Inspector->SetDesigner(Planora1);
   {
     TRegIniFile Settings{String(PanelpadSettingsKey)};
     RightDock->SetWidth(
         std::clamp(Settings.ReadInteger(String(DockSection), QStringLiteral("RightWidth"), RightDock->Width()),
                    MinDockWidth, MaxDockWidth));
+    StructureTree->SetHeight(
+        std::clamp(Settings.ReadInteger(String(DockSection), QStringLiteral("TreeHeight"), DefaultTreeHeight),
+                   MinTreeHeight, MaxTreeHeight));
   }
+  TreeSplitter->OnMouseDown = [this](TObject*, TMouseButton Button, TShiftState, int, int) {
+    TPoint P;
+    if (Button != mbLeft || !GetCursorPos(P)) return;
+    FTreeHeightAtPress = StructureTree->Height();
+    FTreePressY = P.Y;
+  };
+  TreeSplitter->OnMouseMove = [this](TObject*, TShiftState, int, int) {
+    TPoint P;
+    if (FTreeHeightAtPress < 0 || !GetCursorPos(P)) return;
+    StructureTree->SetHeight(std::clamp(FTreeHeightAtPress + P.Y - FTreePressY, MinTreeHeight, MaxTreeHeight));
+  };
+  TreeSplitter->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
+    if (FTreeHeightAtPress < 0) return;
+    FTreeHeightAtPress = -1;
+    try {
+      TRegIniFile Settings{String(PanelpadSettingsKey)};
+      Settings.WriteInteger(String(DockSection), QStringLiteral("TreeHeight"), StructureTree->Height());
+    } catch (const Exception&) {
+      // Unwritable settings cost only the remembering.
+    }
+  };
   DockSplitter->OnMouseDown = [this](TObject*, TMouseButton Button, TShiftState, int, int) {
     TPoint P;
     if (Button != mbLeft || !GetCursorPos(P)) return;

@@ -121,31 +121,41 @@ object MainForm: TMainForm
       TabOrder = 0
     end
   end
-  object BasePanel: TPanel
+  object Board: TScrollBox
     Left = 96
     Top = 29
-    Width = 340
-    Height = 252
-    BevelOuter = bvNone
-    Color = clWhite
-    Font.Color = clBlack
-    Font.Height = -11
-    Font.Name = 'Times New Roman'
-    Font.Style = []
-    ParentFont = False
+    Width = 476
+    Height = 485
+    Align = alClient
+    BorderStyle = bsNone
+    Color = clAppWorkSpace
     TabOrder = 2
-  end
-  object BoardGrip: TPanel
-    Left = 436
-    Top = 281
-    Width = 8
-    Height = 8
-    Cursor = crSizeNWSE
-    Hint = 'Drag to size the panel'
-    BevelOuter = bvNone
-    Color = clGray
-    ShowHint = True
-    TabOrder = 5
+    object BasePanel: TPanel
+      Left = 0
+      Top = 0
+      Width = 340
+      Height = 252
+      BevelOuter = bvNone
+      Color = clWhite
+      Font.Color = clBlack
+      Font.Height = -11
+      Font.Name = 'Times New Roman'
+      Font.Style = []
+      ParentFont = False
+      TabOrder = 0
+    end
+    object BoardGrip: TPanel
+      Left = 340
+      Top = 252
+      Width = 8
+      Height = 8
+      Cursor = crSizeNWSE
+      Hint = 'Drag to size the panel'
+      BevelOuter = bvNone
+      Color = clGray
+      ShowHint = True
+      TabOrder = 1
+    end
   end
   object MainMenu2: TMainMenu
     object File1: TMenuItem
@@ -356,6 +366,14 @@ object MainForm: TMainForm
       object Snaplines1: TMenuItem
         Caption = 'Snap&lines'
         OnClick = ViewOptionClick
+      end
+      object N7: TMenuItem
+        Caption = '-'
+      end
+      object Inspector1: TMenuItem
+        Caption = '&Inspector'
+        ShortCut = 122
+        OnClick = Inspector1Click
       end
     end
   end

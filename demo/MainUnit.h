@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "designer/Planora.h"
+#include "designer/PlanoraInspector.h"
 #include "designer/PlanoraTree.h"
 #include "toolkit/controls/Buttons.h"
 #include "toolkit/controls/Dialogs.h"
@@ -75,6 +76,14 @@ class TMainForm : public TForm {
   TPanel* RightDock = nullptr;
   TPanel* DockSplitter = nullptr;
   TPlanoraTree* StructureTree = nullptr;
+  // Under the tree, the inspector of the selection; the splitter between
+  // them sets the tree's height, kept in the settings.
+  TPanel* TreeSplitter = nullptr;
+  TPlanoraInspector* Inspector = nullptr;
+  // View, Inspector (F11): the focus to the inspector.
+  TMenuItem* Inspector1 = nullptr;
+  // Around the panel and its grip: scrolls when the window is smaller.
+  TScrollBox* Board = nullptr;
   // At the panel's bottom-right corner: dragged, it sizes the panel, whose
   // size is part of the design.
   TPanel* BoardGrip = nullptr;
@@ -106,6 +115,7 @@ class TMainForm : public TForm {
   Q_INVOKABLE void Editmode1Click(TObject* Sender);
   Q_INVOKABLE void Exportpicture1Click(TObject* Sender);
   Q_INVOKABLE void Redo1Click(TObject* Sender);
+  Q_INVOKABLE void Inspector1Click(TObject* Sender);
   Q_INVOKABLE void AlignClick(TObject* Sender);
   Q_INVOKABLE void Lockcontrols1Click(TObject* Sender);
   Q_INVOKABLE void ViewOptionClick(TObject* Sender);
@@ -175,6 +185,7 @@ class TMainForm : public TForm {
   TPoint FBoardSizeAtPress{-1, -1}, FGripPress, FBoardOrigin;
   // Dragging the splitter: the dock's width and the pointer's place at the press.
   int FDockWidthAtPress = -1, FDockPressX = 0;
+  int FTreeHeightAtPress = -1, FTreePressY = 0;
   void WriteViewOptions();
   void TrackChanges();
   // The title names the file and marks unsaved changes.

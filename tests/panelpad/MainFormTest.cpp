@@ -109,6 +109,7 @@ TEST_F(MainFormTest, StoredDescriptionBuildsTheWindow) {
       {Form->Showgrid1, "Show &grid", "", true, false, "ViewOptionClick"},
       {Form->Snaptogridpoints1, "Snap to grid &points", "", true, false, "ViewOptionClick"},
       {Form->Snaplines1, "Snap&lines", "", true, false, "ViewOptionClick"},
+      {Form->Inspector1, "&Inspector", "F11", true, false, "Inspector1Click"},
       {Form->N1, "-", "", true, false, ""},
       {Form->Aligntogrid1, "Align to &grid", "", false, false, "Aligntogrid1Click"},
       {Form->Sendtoback1, "&Send to back", "", false, false, "Sendtoback1Click"},
@@ -130,7 +131,7 @@ TEST_F(MainFormTest, StoredDescriptionBuildsTheWindow) {
   EXPECT_TRUE(Form->RecentItems().empty());
   EXPECT_EQ(Form->Edit1->Count(), 11);
   EXPECT_EQ(Form->Format1->Count(), 10);
-  EXPECT_EQ(Form->View1->Count(), 3);
+  EXPECT_EQ(Form->View1->Count(), 5);
   for (TMenuItem* Item : Form->AlignItems) {
     EXPECT_EQ(Item->OnClick.Method().Name, "AlignClick");
     EXPECT_FALSE(Item->Enabled());  // nothing selected
@@ -171,7 +172,12 @@ TEST_F(MainFormTest, StoredDescriptionBuildsTheWindow) {
   EXPECT_EQ(Form->ComponentBar->Width(), 96);
   EXPECT_EQ(Form->Toolbar->Align(), alTop);
   EXPECT_EQ(Form->Toolbar->Height(), 29);
-  EXPECT_EQ(Form->BasePanel->BoundsRect(), Bounds(96, 29, 340, 252));
+  // The panel at the top left of the board, which scrolls it.
+  EXPECT_EQ(Form->Board->Align(), alClient);
+  EXPECT_EQ(Form->Board->Left(), 96);
+  EXPECT_EQ(Form->Board->Top(), 29);
+  EXPECT_EQ(Form->BasePanel->Parent(), Form->Board);
+  EXPECT_EQ(Form->BasePanel->BoundsRect(), Bounds(0, 0, 340, 252));
   EXPECT_EQ(Form->BasePanel->Color(), clWhite);
   EXPECT_EQ(Form->BasePanel->BevelOuter(), bvNone);
   EXPECT_EQ(Form->BasePanel->Font()->Name(), "Times New Roman");
@@ -1203,7 +1209,7 @@ TEST_F(MainFormTest, StructureTreeIsDockedAtTheRightWithItsWidthKept) {
   ProcessEvents();
   EXPECT_EQ(Form->RightDock->Align(), alRight);
   EXPECT_EQ(Form->RightDock->Width(), 220);
-  EXPECT_EQ(Form->StructureTree->Parent(), Form->RightDock);
+  EXPECT_TRUE(Form->RightDock->ContainsControl(Form->StructureTree));
   EXPECT_EQ(Form->StructureTree->Designer(), Form->Planora1);
   for (int I = 0; I < 50 && Screen->ActiveForm() != Form; ++I) {
     Form->Widget()->activateWindow();
@@ -1264,6 +1270,103 @@ TEST_F(MainFormTest, GripSizesThePanelAsPartOfTheDesign) {
   AnswerDialogs(Path("moved.txt"));
   Form->Open1->Click();
   EXPECT_EQ(Form->BasePanel->BoundsRect(), Bounds(Place.X, Place.Y, 200, 100));
+}
+
+}  // namespace
+
+namespace {
+
+// The inspector lies under the tree in the right dock and shows the
+// selection; F11 puts the focus on it, and the splitter between the two sets
+// the tree's height, which the next start keeps.
+TEST_F(MainFormTest, InspectorIsDockedUnderTheTreeAndF11FocusesIt) {
+  TRegIniFile(String(PanelpadSettingsKey)).EraseSection(QStringLiteral("Docks"));
+  auto Restart = [this] {
+    delete Form;
+    Form = new TMainForm(Application);
+    Form->SetWindowState(wsNormal);
+    Form->Show();
+    for (int I = 0; I < 50 && Screen->ActiveForm() != Form; ++I) {
+      Form->Widget()->activateWindow();
+      ProcessEvents();
+    }
+    ASSERT_EQ(Screen->ActiveForm(), Form);
+  };
+  Restart();
+  EXPECT_TRUE(Form->RightDock->ContainsControl(Form->Inspector));
+  EXPECT_EQ(Form->Inspector->Designer(), Form->Planora1);
+  EXPECT_EQ(Form->StructureTree->Height(), 180);
+  const TPoint TreeBottom = ScreenPoint(Form->StructureTree, 0, Form->StructureTree->Height());
+  EXPECT_GT(ScreenPoint(Form->Inspector, 0, 0).Y, TreeBottom.Y - 1);
+  EXPECT_EQ(ScreenPoint(Form->Inspector, 0, 0).X, ScreenPoint(Form->StructureTree, 0, 0).X);
+
+  TControl* Label = Insert(Form->BLabel, 24, 24);
+  ASSERT_NE(Label, nullptr);
+  ProcessEvents();
+  const TPropertyRow* Caption = Form->Inspector->FindRow(QStringLiteral("Caption"));
+  ASSERT_NE(Caption, nullptr);
+  EXPECT_EQ(Caption->Value, Label->Caption());
+  EXPECT_FALSE(Form->Inspector->ContainsFocus());
+  KeyPress(Word(VK_F1 + 10));  // F11
+  ProcessEvents();
+  EXPECT_TRUE(Form->Inspector->ContainsFocus());
+  // Keys now go to the inspector, not to the design.
+  KeyPress(VK_DELETE);
+  ProcessEvents();
+  EXPECT_EQ(Form->Planora1->GetControl(0), Label);
+
+  const TPoint From = ScreenCenter(Form->TreeSplitter);
+  Drag(From, Point(From.X, From.Y + 50));
+  ProcessEvents();
+  EXPECT_EQ(Form->StructureTree->Height(), 230);
+  Drag(ScreenCenter(Form->TreeSplitter), Point(From.X, From.Y - 900));
+  EXPECT_EQ(Form->StructureTree->Height(), 60);  // no lower
+  Drag(ScreenCenter(Form->TreeSplitter), Point(From.X, ScreenCenter(Form->TreeSplitter).Y + 40));
+  EXPECT_EQ(Form->StructureTree->Height(), 100);
+  Restart();
+  EXPECT_EQ(Form->StructureTree->Height(), 100);
+}
+
+// A board larger than the window scrolls: the bars appear, a click on one
+// (through the window) moves the panel, a control placed on the scrolled
+// panel lands where the pointer was in the design, and the design is saved
+// with the panel at its unscrolled place.
+TEST_F(MainFormTest, BoardScrollsWhenTheWindowIsSmallerThanThePanel) {
+  SetMessageBoxHook([](const String&) { return IDNO; });
+  Form->SetBounds(Form->Left(), Form->Top(), 760, 420);
+  ProcessEvents();
+  EXPECT_FALSE(Form->Board->VertScrollBarVisible());
+  const TPoint From = ScreenCenter(Form->BoardGrip);
+  Drag(From, Point(From.X + 200, From.Y + 300));
+  ProcessEvents();
+  ASSERT_EQ(Form->BasePanel->Height(), 552);
+  ASSERT_TRUE(Form->Board->VertScrollBarVisible());
+  ASSERT_TRUE(Form->Board->HorzScrollBarVisible());
+
+  QWidget* Bar = Form->Board->VertScrollBarWidget();
+  const QPoint OnBar = Bar->mapToGlobal(QPoint(Bar->width() / 2, Bar->height() - Bar->width() - 3));
+  Click(TPoint{OnBar.x(), OnBar.y()});
+  ProcessEvents();
+  const int Scrolled = Form->Board->ScrollPos().Y;
+  ASSERT_GT(Scrolled, 0);
+  EXPECT_EQ(Form->BasePanel->Top(), -Scrolled);
+  EXPECT_EQ(Form->BoardGrip->Top(), 552 - Scrolled);
+  EXPECT_EQ(Form->Planora1->GetControlCount(), 0);  // the click on the bar selected nothing
+
+  TControl* Label = Insert(Form->BLabel, 40, Scrolled + 20);
+  ASSERT_NE(Label, nullptr);
+  EXPECT_EQ(Label->Top(), Scrolled + 20);
+
+  AnswerDialogs(Path("tall.txt"));
+  Form->Save1->Click();
+  EXPECT_TRUE(FileBytes(Path("tall.txt")).startsWith("object BasePanel: TPanel\r\n  Left = 0\r\n  Top = 0\r\n"))
+      << FileBytes(Path("tall.txt")).left(60).toStdString();
+  EXPECT_EQ(Form->Board->ScrollPos().Y, Scrolled);
+  EXPECT_EQ(Form->BasePanel->Top(), -Scrolled);
+  const auto Before = Design();
+  Form->Open1->Click();
+  EXPECT_EQ(Form->BasePanel->Top(), -Scrolled);
+  EXPECT_EQ(Design(), Before);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QTemporaryFile>
 #include <QWidget>
 
+#include "toolkit/controls/ExtCtrls.h"
 #include "toolkit/controls/Menus.h"
 #include "toolkit/controls/StdCtrls.h"
 
@@ -281,6 +282,59 @@ TEST_F(Controls, OwnerNotificationsReachComponentsAndControlsThatAskOrOwn) {
   Plain->Seen.clear();
   delete new TWinControl(Owner);
   EXPECT_EQ(Plain->Seen.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// A scroll box shows its bars once its children reach beyond it; a click on
+// a bar, sent to the window, scrolls the children that are not aligned; a
+// point on a bar belongs to the box, not to the child that lies under it;
+// when the children shrink back, the bars go and the children return.
+TEST_F(Controls, ScrollBoxScrollsChildrenThatReachBeyondIt) {
+  auto* Box = new TScrollBox(Form->Form());
+  Box->SetParent(Form->Form());
+  Box->SetBounds(230, 20, 150, 120);
+  auto* Inside = new TProbe(Box, 10, 10, 50, 50);
+  auto* Top = new TProbe(Box, 0, 0, 10, 10);
+  Top->SetAlign(alTop);
+  ProcessEvents();
+  EXPECT_FALSE(Box->HorzScrollBarVisible());
+  EXPECT_FALSE(Box->VertScrollBarVisible());
+  EXPECT_EQ(Box->ClientRect(), Rect(0, 0, 150, 120));
+
+  auto* Wide = new TProbe(Box, 0, 70, 300, 120);
+  ProcessEvents();
+  ASSERT_TRUE(Box->HorzScrollBarVisible());
+  ASSERT_TRUE(Box->VertScrollBarVisible());
+  EXPECT_LT(Box->ClientWidth(), 150);
+  EXPECT_LT(Box->ClientHeight(), 120);
+  EXPECT_EQ(Top->Width(), Box->ClientWidth());  // aligned ones keep to the client area
+
+  QWidget* Bar = Box->VertScrollBarWidget();
+  ASSERT_NE(Bar, nullptr);
+  const QPoint OnBar = Bar->mapToGlobal(QPoint(Bar->width() / 2, Bar->height() - Bar->width() - 3));
+  const TPoint At{OnBar.x(), OnBar.y()};
+  EXPECT_EQ(FindDragTarget(At, false), Box);
+  EXPECT_EQ(FindVCLWindow(At), Box);
+  Click(At);
+  ProcessEvents();
+  const TPoint Pos = Box->ScrollPos();
+  EXPECT_GT(Pos.Y, 0);
+  EXPECT_EQ(Pos.X, 0);
+  EXPECT_EQ(Wide->Downs, 0);
+  EXPECT_EQ(Inside->BoundsRect(), Bounds(10, 10 - Pos.Y, 50, 50));
+  EXPECT_EQ(Wide->BoundsRect(), Bounds(0, 70 - Pos.Y, 300, 120));
+  EXPECT_EQ(Top->Top(), 0);
+  EXPECT_EQ(FindDragTarget(ScreenPoint(Box, 5, Box->ClientHeight() - 5), false), Wide);
+
+  delete Wide;
+  ProcessEvents();
+  EXPECT_FALSE(Box->HorzScrollBarVisible());
+  EXPECT_FALSE(Box->VertScrollBarVisible());
+  EXPECT_EQ(Box->ScrollPos(), Point(0, 0));
+  EXPECT_EQ(Inside->BoundsRect(), Bounds(10, 10, 50, 50));
 }
 
 }  // namespace

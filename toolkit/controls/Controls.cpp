@@ -294,6 +294,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   if (windowed && (AWidth != OldWidth || AHeight != OldHeight))
     static_cast<TWinControl*>(this)->FollowAnchors(AWidth - OldWidth, AHeight - OldHeight);
   if (FParent && FAlign != alNone) FParent->Realign();
+  if (FParent) FParent->ChildBoundsChanged(this);
 }
 
 void TWinControl::FollowAnchors(int DX, int DY) {
@@ -338,6 +339,7 @@ void TControl::SetVisible(bool Value) {
   FVisible = Value;
   VisibleChanged();
   if (FParent && FAlign != alNone) FParent->Realign();
+  if (FParent) FParent->ChildBoundsChanged(this);
 }
 
 void TControl::VisibleChanged() { Invalidate(); }
@@ -594,6 +596,7 @@ void TWinControl::InsertControl(TControl* Control) {
     Control->Invalidate();
   }
   if (Control->FAlign != alNone) Realign();
+  ChildBoundsChanged(Control);
 }
 
 void TWinControl::RemoveControl(TControl* Control) {
@@ -611,6 +614,7 @@ void TWinControl::RemoveControl(TControl* Control) {
   Control->FParent = nullptr;
   // A container on its way out has nothing left to repaint or arrange.
   if (Control->FAlign != alNone && !FTearingDown) Realign();
+  if (!FTearingDown) ChildBoundsChanged(Control);
 }
 
 void TWinControl::Realign() {
@@ -826,7 +830,9 @@ TControl* FindDragTarget(const TPoint& Pos, bool AllowDisabled) {
     break;
   }
   if (!w) return nullptr;
-  TControl* c = w->ControlAtPos(w->ScreenToClient(Pos), AllowDisabled);
+  const TPoint Local = w->ScreenToClient(Pos);
+  if (!PtInRect(w->ClientRect(), Local)) return w;
+  TControl* c = w->ControlAtPos(Local, AllowDisabled);
   return c ? c : w;
 }
 

@@ -320,6 +320,9 @@ class TWinControl : public TControl, public tk::TWindowOwner {
   // only part of what the window shows, and which part, in its new client
   // coordinates (the rest stays on screen). The default repaints whole.
   virtual bool ResizeChanges(int OldWidth, int OldHeight, QRegion& Changed) const;
+  // A child came, went, moved, was sized, shown or hidden (a scrolling
+  // container works out its range again).
+  virtual void ChildBoundsChanged(TControl*) {}
   void VisibleChanged() override;
   void FontChanged() override;
   void ColorChanged() override;

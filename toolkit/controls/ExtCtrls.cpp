@@ -6,6 +6,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
+#include <QApplication>
+#include <QResizeEvent>
+#include <QPaintEvent>
 #include <QRegion>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -734,9 +740,158 @@ TScrollBox::TScrollBox(TComponent* AOwner) : TCustomControl(AOwner) {
   FParentColor = false;
 }
 
+TScrollBox::~TScrollBox() {
+  if (auto* Client = dynamic_cast<TWinControlWidget*>(FClient.data())) Client->Detach();
+}
+
 void TScrollBox::SetBorderStyle(TBorderStyle Value) {
   FBorderStyle = Value;
   Invalidate();
+}
+
+void TScrollBox::SetAutoScroll(bool Value) {
+  if (Value == FAutoScroll) return;
+  FAutoScroll = Value;
+  UpdateScrollBars();
+}
+
+namespace {
+int ScrollBarExtent() { return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
+}  // namespace
+
+// The box's window: the client surface (which holds the children) and the
+// two scroll bars beside it, so that no child's window can come over a bar.
+class TScrollBoxWidget : public TWinControlWidget {
+ public:
+  TScrollBoxWidget(TScrollBox* Box, QWidget* Parent) : TWinControlWidget(Box, Parent) {
+    Client = new TWinControlWidget(Box, this);
+    Client->setMouseTracking(true);
+    for (QScrollBar*& Bar : {std::ref(Horz), std::ref(Vert)}) {
+      Bar = new QScrollBar(&Bar == &Horz ? Qt::Horizontal : Qt::Vertical, this);
+      Bar->hide();
+      QObject::connect(Bar, &QScrollBar::valueChanged, this, [this](int) {
+        if (auto* B = static_cast<TScrollBox*>(FControl))
+          SafeCall([&] { B->SetScrollPos(Point(Horz->value(), Vert->value())); });
+      });
+    }
+  }
+  // Lays out the surface and the bars as the box says.
+  void Layout() {
+    auto* B = static_cast<TScrollBox*>(FControl);
+    if (!B) return;
+    const int W = B->ClientWidth(), H = B->ClientHeight();
+    Client->setGeometry(0, 0, W, H);
+    const QSignalBlocker BlockH(Horz), BlockV(Vert);
+    Horz->setGeometry(0, H, W, height() - H);
+    Vert->setGeometry(W, 0, width() - W, H);
+    Horz->setVisible(B->FHorzShown);
+    Vert->setVisible(B->FVertShown);
+  }
+  QWidget* Client;
+  QScrollBar* Horz = nullptr;
+  QScrollBar* Vert = nullptr;
+
+ protected:
+  // Only the corner between the bars shows of this widget.
+  void paintEvent(QPaintEvent* E) override {
+    if (!FControl) return;
+    QPainter P(this);
+    P.fillRect(E->rect(), ToQColor(clBtnFace));
+  }
+  void resizeEvent(QResizeEvent* E) override {
+    TWinControlWidget::resizeEvent(E);
+    Layout();
+  }
+  // The wheel over the box or its children scrolls it.
+  void wheelEvent(QWheelEvent* E) override {
+    QScrollBar* Bar = Vert->isVisible() ? Vert : Horz->isVisible() ? Horz : nullptr;
+    if (Bar && E->angleDelta().y() != 0) QCoreApplication::sendEvent(Bar, E);
+    else E->ignore();
+  }
+};
+
+QWidget* TScrollBox::CreateWidget(QWidget* ParentWidget) {
+  auto* W = new TScrollBoxWidget(this, ParentWidget);
+  FClient = W->Client;
+  W->resize(FWidth, FHeight);
+  UpdateScrollBars();
+  W->Layout();
+  return W;
+}
+
+QWidget* TScrollBox::ClientSurface() const { return FClient ? FClient.data() : FWidget; }
+
+QWidget* TScrollBox::HorzScrollBarWidget() const {
+  auto* W = dynamic_cast<TScrollBoxWidget*>(FWidget);
+  return W ? W->Horz : nullptr;
+}
+
+QWidget* TScrollBox::VertScrollBarWidget() const {
+  auto* W = dynamic_cast<TScrollBoxWidget*>(FWidget);
+  return W ? W->Vert : nullptr;
+}
+
+int TScrollBox::ClientWidth() const { return std::max(0, FWidth - (FVertShown ? ScrollBarExtent() : 0)); }
+
+int TScrollBox::ClientHeight() const { return std::max(0, FHeight - (FHorzShown ? ScrollBarExtent() : 0)); }
+
+void TScrollBox::BoundsChanged() {
+  TCustomControl::BoundsChanged();
+  UpdateScrollBars();
+}
+
+void TScrollBox::ChildBoundsChanged(TControl*) { UpdateScrollBars(); }
+
+void TScrollBox::SetScrollPos(const TPoint& Value) {
+  const int DX = FScrollX - Value.X, DY = FScrollY - Value.Y;
+  if (DX == 0 && DY == 0) return;
+  FScrollX = Value.X;
+  FScrollY = Value.Y;
+  {
+    const bool Was = FUpdating;
+    FUpdating = true;
+    for (TControl* C : std::vector<TControl*>(FControls))
+      if (C->Align() == alNone) C->SetBounds(C->Left() + DX, C->Top() + DY, C->Width(), C->Height());
+    FUpdating = Was;
+  }
+  UpdateScrollBars();
+}
+
+void TScrollBox::UpdateScrollBars() {
+  if (FUpdating) return;
+  FUpdating = true;
+  // How far the children reach, unscrolled.
+  int Right = 0, Bottom = 0;
+  if (FAutoScroll)
+    for (TControl* C : FControls) {
+      if (!C->Visible() || C->Align() != alNone) continue;
+      Right = std::max(Right, C->Left() + C->Width() + FScrollX);
+      Bottom = std::max(Bottom, C->Top() + C->Height() + FScrollY);
+    }
+  const int Bar = ScrollBarExtent();
+  bool Horz = Right > FWidth, Vert = Bottom > FHeight;
+  if (Vert && !Horz) Horz = Right > FWidth - Bar;
+  if (Horz && !Vert) Vert = Bottom > FHeight - Bar;
+  const bool Changed = Horz != FHorzShown || Vert != FVertShown;
+  FHorzShown = Horz;
+  FVertShown = Vert;
+  const int MaxX = std::max(0, Right - ClientWidth()), MaxY = std::max(0, Bottom - ClientHeight());
+  if (auto* W = dynamic_cast<TScrollBoxWidget*>(FWidget)) {
+    const QSignalBlocker BlockH(W->Horz), BlockV(W->Vert);
+    W->Horz->setRange(0, MaxX);
+    W->Horz->setPageStep(std::max(1, ClientWidth()));
+    W->Horz->setSingleStep(16);
+    W->Vert->setRange(0, MaxY);
+    W->Vert->setPageStep(std::max(1, ClientHeight()));
+    W->Vert->setSingleStep(16);
+    W->Horz->setValue(std::min(FScrollX, MaxX));
+    W->Vert->setValue(std::min(FScrollY, MaxY));
+    W->Layout();
+  }
+  FUpdating = false;
+  // A range that shrank below the position scrolls back.
+  if (FScrollX > MaxX || FScrollY > MaxY) SetScrollPos(Point(std::min(FScrollX, MaxX), std::min(FScrollY, MaxY)));
+  if (Changed) Realign();
 }
 
 void TScrollBox::Paint() {

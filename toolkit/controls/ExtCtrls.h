@@ -438,7 +438,9 @@ class THeader : public TCustomControl {
 
 // ---------------------------------------------------------------- scroll box
 
-// A framed container for other controls.
+// A framed container for other controls. With AutoScroll, scroll bars
+// appear when its children reach beyond it, and scrolling moves the
+// children that are not aligned, as the platform's scroll box does.
 class TScrollBox : public TCustomControl {
   Q_OBJECT
   Q_PROPERTY(TkControls::TAlign Align READ Align WRITE SetAlign)
@@ -458,20 +460,44 @@ class TScrollBox : public TCustomControl {
   Q_PROPERTY(TMethod OnExit READ GetOnExit WRITE SetOnExit)
  public:
   Q_INVOKABLE explicit TScrollBox(TComponent* AOwner);
+  ~TScrollBox() override;
 
   bool AutoScroll() const { return FAutoScroll; }
-  void SetAutoScroll(bool Value) { FAutoScroll = Value; }
+  void SetAutoScroll(bool Value);
   TBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle Value);
+  // The area the children show in: the box less the scroll bars shown.
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  // How far the children are scrolled, pixels; setting it moves them.
+  TPoint ScrollPos() const { return {FScrollX, FScrollY}; }
+  void SetScrollPos(const TPoint& Value);
+  // Whether each scroll bar shows.
+  bool HorzScrollBarVisible() const { return FHorzShown; }
+  bool VertScrollBarVisible() const { return FVertShown; }
+  // Toolkit-internal: the Qt scroll bars, nullptr while there is no window.
+  QWidget* HorzScrollBarWidget() const;
+  QWidget* VertScrollBarWidget() const;
 
   TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
   void Paint() override;
+  QWidget* CreateWidget(QWidget* ParentWidget) override;
+  QWidget* ClientSurface() const override;
+  void BoundsChanged() override;
+  void ChildBoundsChanged(TControl* Control) override;
 
  private:
+  // Works out which bars show and their ranges from the children.
+  void UpdateScrollBars();
   TBorderStyle FBorderStyle = bsSingle;
   bool FAutoScroll = true;
+  bool FHorzShown = false, FVertShown = false;
+  bool FUpdating = false;
+  int FScrollX = 0, FScrollY = 0;
+  QPointer<QWidget> FClient;
+  friend class TScrollBoxWidget;
 };
 
 // Draws a bevel as the panel and the bevel control do: one Frame3D of Width

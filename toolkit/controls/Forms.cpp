@@ -401,6 +401,10 @@ void TApplication::Initialize(int& argc, char** argv) {
   FFilter = new TMessageFilter(FQApp);
   FQApp->installEventFilter(FFilter);
   SetSysColorHook(PaletteColor);
+  QObject::connect(FQApp, &QApplication::focusChanged, this, [](QWidget* Old, QWidget* Now) {
+    if (Screen && Screen->OnActiveControlChange && tk::OwningControl(Old) != tk::OwningControl(Now))
+      tk::SafeCall([] { Screen->OnActiveControlChange(Screen); });
+  });
   QObject::connect(FQApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
     static bool active = false;
     const bool now = s == Qt::ApplicationActive;

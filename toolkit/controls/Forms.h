@@ -211,6 +211,8 @@ class TScreen : public TComponent {
   void SetCursor(TCursor Value);
   int Width() const;
   int Height() const;
+  // The focus moved to another control (or away from the application).
+  TNotifyEvent OnActiveControlChange;
 
  private:
   TCursor FCursor = crDefault;

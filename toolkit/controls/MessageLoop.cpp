@@ -57,6 +57,9 @@ TWinControl* WindowAt(TWinControl* root, const QPoint& screen, bool allowDisable
   TWinControl* hit = root;
   QPoint local = screen - ToQPoint(root->ClientOrigin());
   for (;;) {
+    // Children show only inside the client area (not under a scroll bar).
+    if (local.x() < 0 || local.y() < 0 || local.x() >= hit->ClientWidth() || local.y() >= hit->ClientHeight())
+      return hit;
     TWinControl* next = nullptr;
     const auto& kids = hit->ControlList();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
