@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "toolkit/controls/Forms.h"
+#include "toolkit/platform/Windows.h"
 
 class TPlanora;
 

@@ -15,7 +15,6 @@
 #include "toolkit/controls/Menus.h"
 #include "toolkit/core/Streams.h"
 #include "toolkit/core/Streaming.h"
-#include "toolkit/platform/DeviceContext.h"
 
 class TMarks;
 class TPlanora;

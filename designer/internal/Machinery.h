@@ -5,6 +5,7 @@
 // under the cursor and the design menu.
 #include "designer/Planora.h"
 #include "designer/internal/Marks.h"
+#include "toolkit/platform/DeviceContext.h"
 
 // Adds many controls to the selection as one step: the marks of a multiple
 // selection are painted once when the outermost batch ends, not after each

@@ -9,6 +9,7 @@
 
 #include "designer/Planora.h"
 #include "toolkit/controls/Graphics.h"
+#include "toolkit/platform/DeviceContext.h"
 
 class TRepaintBatch;
 

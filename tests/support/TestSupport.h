@@ -7,6 +7,7 @@
 
 #include "toolkit/controls/Controls.h"
 #include "toolkit/controls/Forms.h"
+#include "toolkit/platform/Windows.h"
 
 namespace testsupport {
 

@@ -15,7 +15,34 @@ Q_ENUM_NS(TButtonStyle)
 enum TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
 Q_ENUM_NS(TButtonState)
 }  // namespace TkButtons
-using namespace TkButtons;
+// The enumerations live in the namespace for their run-time type
+// information; their names reach the global scope one by one.
+using TkButtons::bkAbort;
+using TkButtons::bkAll;
+using TkButtons::bkCancel;
+using TkButtons::bkClose;
+using TkButtons::bkCustom;
+using TkButtons::bkHelp;
+using TkButtons::bkIgnore;
+using TkButtons::bkNo;
+using TkButtons::bkOK;
+using TkButtons::bkRetry;
+using TkButtons::bkYes;
+using TkButtons::blGlyphBottom;
+using TkButtons::blGlyphLeft;
+using TkButtons::blGlyphRight;
+using TkButtons::blGlyphTop;
+using TkButtons::bsAutoDetect;
+using TkButtons::bsDisabled;
+using TkButtons::bsDown;
+using TkButtons::bsExclusive;
+using TkButtons::bsNew;
+using TkButtons::bsUp;
+using TkButtons::bsWin31;
+using TkButtons::TBitBtnKind;
+using TkButtons::TButtonLayout;
+using TkButtons::TButtonState;
+using TkButtons::TButtonStyle;
 
 // A push button with a glyph beside its caption. Kind other than bkCustom
 // gives the button the caption and modal result of that kind.

@@ -50,7 +50,51 @@ Q_ENUM_NS(TAlignment)
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 Q_ENUM_NS(TAnchorKind)
 }  // namespace TkControls
-using namespace TkControls;
+// The enumerations live in the namespace for their run-time type
+// information; their names reach the global scope one by one.
+using TkControls::akBottom;
+using TkControls::akLeft;
+using TkControls::akRight;
+using TkControls::akTop;
+using TkControls::alBottom;
+using TkControls::alClient;
+using TkControls::alCustom;
+using TkControls::alLeft;
+using TkControls::alNone;
+using TkControls::alRight;
+using TkControls::alTop;
+using TkControls::bsNone;
+using TkControls::bsSingle;
+using TkControls::crAppStart;
+using TkControls::crArrow;
+using TkControls::crCross;
+using TkControls::crDefault;
+using TkControls::crDrag;
+using TkControls::crHandPoint;
+using TkControls::crHelp;
+using TkControls::crHourGlass;
+using TkControls::crHSplit;
+using TkControls::crIBeam;
+using TkControls::crMultiDrag;
+using TkControls::crNo;
+using TkControls::crNoDrop;
+using TkControls::crNone;
+using TkControls::crSizeAll;
+using TkControls::crSizeNESW;
+using TkControls::crSizeNS;
+using TkControls::crSizeNWSE;
+using TkControls::crSizeWE;
+using TkControls::crSQLWait;
+using TkControls::crUpArrow;
+using TkControls::crVSplit;
+using TkControls::taCenter;
+using TkControls::taLeftJustify;
+using TkControls::TAlign;
+using TkControls::TAlignment;
+using TkControls::TAnchorKind;
+using TkControls::taRightJustify;
+using TkControls::TBorderStyle;
+using TkControls::TCursor;
 using TAnchors = TSet<TAnchorKind>;
 TK_DECLARE_SET(TAnchors)
 

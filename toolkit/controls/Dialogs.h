@@ -10,7 +10,7 @@
 #include "toolkit/core/Classes.h"
 #include "toolkit/controls/Graphics.h"
 #include "toolkit/core/Streams.h"
-#include "toolkit/platform/Windows.h"
+#include "toolkit/platform/Handles.h"
 
 class QDialog;
 
@@ -87,7 +87,97 @@ Q_ENUM_NS(TMsgDlgType)
 enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp };
 Q_ENUM_NS(TMsgDlgBtn)
 }  // namespace TkDialogs
-using namespace TkDialogs;
+// The enumerations live in the namespace for their run-time type
+// information; their names reach the global scope one by one.
+using TkDialogs::cdAnyColor;
+using TkDialogs::cdFullOpen;
+using TkDialogs::cdPreventFullOpen;
+using TkDialogs::cdShowHelp;
+using TkDialogs::cdSolidColor;
+using TkDialogs::fdAnsiOnly;
+using TkDialogs::fdApplyButton;
+using TkDialogs::fdEffects;
+using TkDialogs::fdFixedPitchOnly;
+using TkDialogs::fdForceFontExist;
+using TkDialogs::fdLimitSize;
+using TkDialogs::fdNoFaceSel;
+using TkDialogs::fdNoOEMFonts;
+using TkDialogs::fdNoSimulations;
+using TkDialogs::fdNoSizeSel;
+using TkDialogs::fdNoStyleSel;
+using TkDialogs::fdNoVectorFonts;
+using TkDialogs::fdScalableOnly;
+using TkDialogs::fdShowHelp;
+using TkDialogs::fdTrueTypeOnly;
+using TkDialogs::fdWysiwyg;
+using TkDialogs::frDisableMatchCase;
+using TkDialogs::frDisableUpDown;
+using TkDialogs::frDisableWholeWord;
+using TkDialogs::frDown;
+using TkDialogs::frFindNext;
+using TkDialogs::frHideMatchCase;
+using TkDialogs::frHideUpDown;
+using TkDialogs::frHideWholeWord;
+using TkDialogs::frMatchCase;
+using TkDialogs::frReplace;
+using TkDialogs::frReplaceAll;
+using TkDialogs::frShowHelp;
+using TkDialogs::frWholeWord;
+using TkDialogs::mbAbort;
+using TkDialogs::mbAll;
+using TkDialogs::mbCancel;
+using TkDialogs::mbHelp;
+using TkDialogs::mbIgnore;
+using TkDialogs::mbNo;
+using TkDialogs::mbNoToAll;
+using TkDialogs::mbOK;
+using TkDialogs::mbRetry;
+using TkDialogs::mbYes;
+using TkDialogs::mbYesToAll;
+using TkDialogs::mtConfirmation;
+using TkDialogs::mtCustom;
+using TkDialogs::mtError;
+using TkDialogs::mtInformation;
+using TkDialogs::mtWarning;
+using TkDialogs::ofAllowMultiSelect;
+using TkDialogs::ofCreatePrompt;
+using TkDialogs::ofDontAddToRecent;
+using TkDialogs::ofEnableIncludeNotify;
+using TkDialogs::ofEnableSizing;
+using TkDialogs::ofExtensionDifferent;
+using TkDialogs::ofFileMustExist;
+using TkDialogs::ofForceShowHidden;
+using TkDialogs::ofHideReadOnly;
+using TkDialogs::ofNoChangeDir;
+using TkDialogs::ofNoDereferenceLinks;
+using TkDialogs::ofNoLongNames;
+using TkDialogs::ofNoNetworkButton;
+using TkDialogs::ofNoReadOnlyReturn;
+using TkDialogs::ofNoTestFileCreate;
+using TkDialogs::ofNoValidate;
+using TkDialogs::ofOldStyleDialog;
+using TkDialogs::ofOverwritePrompt;
+using TkDialogs::ofPathMustExist;
+using TkDialogs::ofReadOnly;
+using TkDialogs::ofShareAware;
+using TkDialogs::ofShowHelp;
+using TkDialogs::poDisablePrintToFile;
+using TkDialogs::poHelp;
+using TkDialogs::poPageNums;
+using TkDialogs::poPrintToFile;
+using TkDialogs::poSelection;
+using TkDialogs::poWarning;
+using TkDialogs::prAllPages;
+using TkDialogs::prPageNums;
+using TkDialogs::prSelection;
+using TkDialogs::TColorDialogOption;
+using TkDialogs::TFindOption;
+using TkDialogs::TFontDialogOption;
+using TkDialogs::TMsgDlgBtn;
+using TkDialogs::TMsgDlgType;
+using TkDialogs::TOpenOption;
+using TkDialogs::TPrintDialogOption;
+using TkDialogs::TPrintRange;
 
 using TOpenOptions = TSet<TOpenOption>;
 TK_DECLARE_SET(TOpenOptions)

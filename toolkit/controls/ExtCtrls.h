@@ -21,7 +21,31 @@ Q_ENUM_NS(TBevelStyle)
 enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
 Q_ENUM_NS(TBevelShape)
 }  // namespace TkExtCtrls
-using namespace TkExtCtrls;
+// The enumerations live in the namespace for their run-time type
+// information; their names reach the global scope one by one.
+using TkExtCtrls::bsBottomLine;
+using TkExtCtrls::bsBox;
+using TkExtCtrls::bsFrame;
+using TkExtCtrls::bsLeftLine;
+using TkExtCtrls::bsLowered;
+using TkExtCtrls::bsRaised;
+using TkExtCtrls::bsRightLine;
+using TkExtCtrls::bsSpacer;
+using TkExtCtrls::bsTopLine;
+using TkExtCtrls::bvLowered;
+using TkExtCtrls::bvNone;
+using TkExtCtrls::bvRaised;
+using TkExtCtrls::bvSpace;
+using TkExtCtrls::stCircle;
+using TkExtCtrls::stEllipse;
+using TkExtCtrls::stRectangle;
+using TkExtCtrls::stRoundRect;
+using TkExtCtrls::stRoundSquare;
+using TkExtCtrls::stSquare;
+using TkExtCtrls::TBevelCut;
+using TkExtCtrls::TBevelShape;
+using TkExtCtrls::TBevelStyle;
+using TkExtCtrls::TShapeType;
 using TPanelBevel = TBevelCut;
 
 // ---------------------------------------------------------------- panel

@@ -21,7 +21,33 @@ Q_ENUM_NS(TFormBorderStyle)
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 Q_ENUM_NS(TCloseAction)
 }  // namespace TkForms
-using namespace TkForms;
+// The enumerations live in the namespace for their run-time type
+// information; their names reach the global scope one by one.
+using TkForms::bsDialog;
+using TkForms::bsSizeable;
+using TkForms::bsSizeToolWin;
+using TkForms::bsToolWindow;
+using TkForms::caFree;
+using TkForms::caHide;
+using TkForms::caMinimize;
+using TkForms::caNone;
+using TkForms::fsMDIChild;
+using TkForms::fsMDIForm;
+using TkForms::fsNormal;
+using TkForms::fsStayOnTop;
+using TkForms::poDefault;
+using TkForms::poDefaultPosOnly;
+using TkForms::poDefaultSizeOnly;
+using TkForms::poDesigned;
+using TkForms::poScreenCenter;
+using TkForms::TCloseAction;
+using TkForms::TFormBorderStyle;
+using TkForms::TFormStyle;
+using TkForms::TPosition;
+using TkForms::TWindowState;
+using TkForms::wsMaximized;
+using TkForms::wsMinimized;
+using TkForms::wsNormal;
 
 using TCloseEvent = TEvent<TObject*, TCloseAction&>;
 using TCloseQueryEvent = TEvent<TObject*, bool&>;

@@ -40,7 +40,51 @@ Q_ENUM_NS(TFontStyle)
 enum TFontPitch { fpDefault, fpVariable, fpFixed };
 Q_ENUM_NS(TFontPitch)
 }  // namespace TkGraphics
-using namespace TkGraphics;
+// The enumerations live in the namespace for their run-time type
+// information; their names reach the global scope one by one.
+using TkGraphics::bsBDiagonal;
+using TkGraphics::bsClear;
+using TkGraphics::bsCross;
+using TkGraphics::bsDiagCross;
+using TkGraphics::bsFDiagonal;
+using TkGraphics::bsHorizontal;
+using TkGraphics::bsSolid;
+using TkGraphics::bsVertical;
+using TkGraphics::fpDefault;
+using TkGraphics::fpFixed;
+using TkGraphics::fpVariable;
+using TkGraphics::fsBold;
+using TkGraphics::fsItalic;
+using TkGraphics::fsStrikeOut;
+using TkGraphics::fsUnderline;
+using TkGraphics::pmBlack;
+using TkGraphics::pmCopy;
+using TkGraphics::pmMask;
+using TkGraphics::pmMaskNotPen;
+using TkGraphics::pmMaskPenNot;
+using TkGraphics::pmMerge;
+using TkGraphics::pmMergeNotPen;
+using TkGraphics::pmMergePenNot;
+using TkGraphics::pmNop;
+using TkGraphics::pmNot;
+using TkGraphics::pmNotCopy;
+using TkGraphics::pmNotMask;
+using TkGraphics::pmNotMerge;
+using TkGraphics::pmNotXor;
+using TkGraphics::pmWhite;
+using TkGraphics::pmXor;
+using TkGraphics::psClear;
+using TkGraphics::psDash;
+using TkGraphics::psDashDot;
+using TkGraphics::psDashDotDot;
+using TkGraphics::psDot;
+using TkGraphics::psInsideFrame;
+using TkGraphics::psSolid;
+using TkGraphics::TBrushStyle;
+using TkGraphics::TFontPitch;
+using TkGraphics::TFontStyle;
+using TkGraphics::TPenMode;
+using TkGraphics::TPenStyle;
 using TFontStyles = TSet<TFontStyle>;
 TK_DECLARE_SET(TFontStyles)
 

@@ -28,7 +28,28 @@ Q_ENUM_NS(TGridOption)
 enum TGridDrawStateItem { gdSelected, gdFocused, gdFixed };
 Q_ENUM_NS(TGridDrawStateItem)
 }  // namespace TkGrids
-using namespace TkGrids;
+// The enumerations live in the namespace for their run-time type
+// information; their names reach the global scope one by one.
+using TkGrids::gdFixed;
+using TkGrids::gdFocused;
+using TkGrids::gdSelected;
+using TkGrids::goAlwaysShowEditor;
+using TkGrids::goColMoving;
+using TkGrids::goColSizing;
+using TkGrids::goDrawFocusSelected;
+using TkGrids::goEditing;
+using TkGrids::goFixedHorzLine;
+using TkGrids::goFixedVertLine;
+using TkGrids::goHorzLine;
+using TkGrids::goRangeSelect;
+using TkGrids::goRowMoving;
+using TkGrids::goRowSelect;
+using TkGrids::goRowSizing;
+using TkGrids::goTabs;
+using TkGrids::goThumbTracking;
+using TkGrids::goVertLine;
+using TkGrids::TGridDrawStateItem;
+using TkGrids::TGridOption;
 using TGridOptions = TSet<TGridOption>;
 TK_DECLARE_SET(TGridOptions)
 using TGridDrawState = TSet<TGridDrawStateItem>;

@@ -48,7 +48,40 @@ enum TMPDeviceTypes {
 };
 Q_ENUM_NS(TMPDeviceTypes)
 }  // namespace TkMPlayer
-using namespace TkMPlayer;
+// The enumerations live in the namespace for their run-time type
+// information; their names reach the global scope one by one.
+using TkMPlayer::btBack;
+using TkMPlayer::btEject;
+using TkMPlayer::btNext;
+using TkMPlayer::btPause;
+using TkMPlayer::btPlay;
+using TkMPlayer::btPrev;
+using TkMPlayer::btRecord;
+using TkMPlayer::btStep;
+using TkMPlayer::btStop;
+using TkMPlayer::dtAutoSelect;
+using TkMPlayer::dtAVIVideo;
+using TkMPlayer::dtCDAudio;
+using TkMPlayer::dtDAT;
+using TkMPlayer::dtDigitalVideo;
+using TkMPlayer::dtMMMovie;
+using TkMPlayer::dtOther;
+using TkMPlayer::dtOverlay;
+using TkMPlayer::dtScanner;
+using TkMPlayer::dtSequencer;
+using TkMPlayer::dtVCR;
+using TkMPlayer::dtVideodisc;
+using TkMPlayer::dtWaveAudio;
+using TkMPlayer::mpNotReady;
+using TkMPlayer::mpOpen;
+using TkMPlayer::mpPaused;
+using TkMPlayer::mpPlaying;
+using TkMPlayer::mpRecording;
+using TkMPlayer::mpSeeking;
+using TkMPlayer::mpStopped;
+using TkMPlayer::TMPBtnType;
+using TkMPlayer::TMPDeviceTypes;
+using TkMPlayer::TMPModes;
 /// A set of the player's buttons.
 using TButtonSet = TSet<TMPBtnType>;
 TK_DECLARE_SET(TButtonSet)

@@ -17,7 +17,15 @@ enum TOutlineStyle {
 };
 Q_ENUM_NS(TOutlineStyle)
 }  // namespace TkOutline
-using namespace TkOutline;
+// The enumerations live in the namespace for their run-time type
+// information; their names reach the global scope one by one.
+using TkOutline::osPictureText;
+using TkOutline::osPlusMinusPictureText;
+using TkOutline::osPlusMinusText;
+using TkOutline::osText;
+using TkOutline::osTreePictureText;
+using TkOutline::osTreeText;
+using TkOutline::TOutlineStyle;
 
 /// A tree of text items, one per line of Lines, nested by their leading tabs or blanks.
 class TOutline : public TWinControl {

@@ -29,7 +29,38 @@ Q_ENUM_NS(TComboBoxStyle)
 enum TScrollBarKind { sbHorizontal, sbVertical };
 Q_ENUM_NS(TScrollBarKind)
 }  // namespace TkStdCtrls
-using namespace TkStdCtrls;
+// The enumerations live in the namespace for their run-time type
+// information; their names reach the global scope one by one.
+using TkStdCtrls::cbChecked;
+using TkStdCtrls::cbGrayed;
+using TkStdCtrls::cbUnchecked;
+using TkStdCtrls::csDropDown;
+using TkStdCtrls::csDropDownList;
+using TkStdCtrls::csOwnerDrawFixed;
+using TkStdCtrls::csOwnerDrawVariable;
+using TkStdCtrls::csSimple;
+using TkStdCtrls::ecLowerCase;
+using TkStdCtrls::ecNormal;
+using TkStdCtrls::ecUpperCase;
+using TkStdCtrls::lbOwnerDrawFixed;
+using TkStdCtrls::lbOwnerDrawVariable;
+using TkStdCtrls::lbStandard;
+using TkStdCtrls::sbHorizontal;
+using TkStdCtrls::sbVertical;
+using TkStdCtrls::ssBoth;
+using TkStdCtrls::ssHorizontal;
+using TkStdCtrls::ssNone;
+using TkStdCtrls::ssVertical;
+using TkStdCtrls::TCheckBoxState;
+using TkStdCtrls::TComboBoxStyle;
+using TkStdCtrls::TEditCharCase;
+using TkStdCtrls::tlBottom;
+using TkStdCtrls::tlCenter;
+using TkStdCtrls::TListBoxStyle;
+using TkStdCtrls::tlTop;
+using TkStdCtrls::TScrollBarKind;
+using TkStdCtrls::TScrollStyle;
+using TkStdCtrls::TTextLayout;
 
 // The accessors of the events every control has, and of those a windowed
 // control adds, for the event properties a class publishes; a class gets
