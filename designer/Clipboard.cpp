@@ -255,7 +255,7 @@ void TPlanora::ShiftRenamedComponents() {
     return int(std::clamp<std::int64_t>(std::int64_t(Position) + Step, INT_MIN, INT_MAX));
   };
   for (TComponent* C : *FRenamedComponents)
-    if (auto* Control = dynamic_cast<TControl*>(C))
+    if (auto* Control = qobject_cast<TControl*>(C))
       Control->SetBounds(Shifted(Control->Left(), GridX), Shifted(Control->Top(), GridY), Control->Width(),
                          Control->Height());
   FRenamedComponents->clear();
@@ -306,5 +306,5 @@ String TPlanora::DesignRecordRefusal(TReader* Reader, TPersistentClass Class, co
 
 void TPlanora::ReadComponentsProc(TComponent* Component) {
   if (FDesignerState.Contains(dsLoading)) return;
-  if (auto* Control = dynamic_cast<TControl*>(Component)) AddToSelection(Control);
+  if (auto* Control = qobject_cast<TControl*>(Component)) AddToSelection(Control);
 }

@@ -177,8 +177,10 @@ void TPlanora::SetEditMode(bool Value) {
 
 TWinControl* TPlanora::AssumedOwner() const {
   if (!FBaseControl) return nullptr;
-  if (dynamic_cast<TForm*>(FBaseControl)) return FBaseControl;
-  return dynamic_cast<TWinControl*>(FBaseControl->Owner());
+  // Asked for every name a paste or an undo gives: the meta-object's cast
+  // is cheaper than the language's across the libraries.
+  if (qobject_cast<TForm*>(FBaseControl)) return FBaseControl;
+  return qobject_cast<TWinControl*>(FBaseControl->Owner());
 }
 
 TWinControl* TPlanora::BaseControlParentForm() const {

@@ -182,6 +182,20 @@ FaceChoice ChooseFace(const String& Name) {
 QFont ToQFont(const TFont* f) {
   QFont q;
   if (!f) return q;
+  // The controls of a design share a few fonts: the last one made is kept,
+  // copying it costs a reference.
+  struct TLast {
+    String Name;
+    int Charset = 0;
+    int Height = 0;
+    TFontStyles Style;
+    TFontPitch Pitch = fpDefault;
+    QFont Font;
+  };
+  static TLast* Last = nullptr;  // never freed: a font outlives no application
+  if (Last && f->Height() == Last->Height && f->Charset() == Last->Charset && f->Style() == Last->Style &&
+      f->Pitch() == Last->Pitch && f->Name() == Last->Name)
+    return Last->Font;
   const FaceChoice face = ChooseFace(f->Name());
   q.setFamilies(face.Families);
   if (f->Height() < 0) q.setPixelSize(-f->Height());
@@ -192,6 +206,8 @@ QFont ToQFont(const TFont* f) {
   q.setStrikeOut(f->Style().Contains(fsStrikeOut));
   if (f->Pitch() == fpFixed) q.setFixedPitch(true);
   q.setStyleHint(f->Pitch() == fpFixed ? QFont::TypeWriter : face.Hint);
+  if (!Last) Last = new TLast;
+  *Last = {f->Name(), f->Charset(), f->Height(), f->Style(), f->Pitch(), q};
   return q;
 }
 }  // namespace tk

@@ -474,7 +474,9 @@ class TextToBinary {
   TextToBinary(const unsigned char* p, const unsigned char* end, int firstLine = 1)
       : P(p), End(end), Line(firstLine), TokLine(firstLine) {
     if (End - P >= 3 && P[0] == 0xEF && P[1] == 0xBB && P[2] == 0xBF) P += 3;
-    Out.reserve(size_t(End - P) / 2 + 64);
+    // The input may hold many blocks after this one (a paste converts them
+    // one by one): a large reservation for each would only be given back.
+    Out.reserve(std::min<size_t>(size_t(End - P) / 2, 1 << 14) + 64);
   }
 
   void Run() {
