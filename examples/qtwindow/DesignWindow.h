@@ -10,11 +10,15 @@ class DesignWindow : public QMainWindow {
  public:
   explicit DesignWindow(QWidget* Parent = nullptr);
   PlanoraBoard* Board = nullptr;
+  // Where Save writes; empty until the user names a file.
+  QString FileName;
 
   // The next press on the board inserts a button.
   void ArmButton();
   void Save(const QString& FileName);
 
  private:
+  // Saves to FileName, asking for one first when there is none.
+  void SaveDesign();
   bool FArmed = false;
 };

@@ -1,3 +1,5 @@
+// qtwindow [DESIGN.pnl]: a design board in a Qt main window. Save writes the
+// design to DESIGN.pnl when it is given, else asks for a name once.
 #include <QApplication>
 
 #include "DesignWindow.h"
@@ -5,6 +7,7 @@
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
   DesignWindow Window;
+  if (App.arguments().size() > 1) Window.FileName = App.arguments().at(1);
   Window.show();
   return App.exec();
 }
