@@ -16,6 +16,8 @@ PlanoraBoard::PlanoraBoard(QWidget* Parent) : QWidget(Parent) {
   FBase->SetName(QStringLiteral("Panel1"));
   FBase->SetParent(FForm);
   FBase->SetAlign(alClient);
+  // A blank surface: a panel's default caption would be written across it.
+  FBase->SetCaption(String());
   FBase->SetColor(clWhite);
   FDesigner = new TPlanora(FForm);
   FDesigner->SetBaseControl(FBase);

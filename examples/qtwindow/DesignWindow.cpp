@@ -22,8 +22,15 @@ DesignWindow::DesignWindow(QWidget* Parent) : QMainWindow(Parent) {
     Class = ClassOf<TButton>();
     FArmed = false;
   };
-  Board->Designer()->OnUndoChange = [this](TObject*) { setWindowTitle(Board->Designer()->GetUndoString()); };
+  // The title names what Undo takes back.
+  Board->Designer()->OnUndoChange = [this](TObject*) { ShowUndo(); };
+  ShowUndo();
   resize(480, 360);
+}
+
+void DesignWindow::ShowUndo() {
+  TPlanora* Designer = Board->Designer();
+  setWindowTitle(Designer->GetUndoKind() == ukNone ? tr("Design board") : Designer->GetUndoString());
 }
 
 void DesignWindow::ArmButton() { FArmed = true; }

@@ -20,5 +20,6 @@ class DesignWindow : public QMainWindow {
  private:
   // Saves to FileName, asking for one first when there is none.
   void SaveDesign();
+  void ShowUndo();
   bool FArmed = false;
 };

@@ -132,4 +132,19 @@ TEST_F(BoardTest, RightPressShowsTheDesignMenu) {
   EXPECT_TRUE(Planora->Selected(Label));
 }
 
+TEST_F(BoardTest, AnEmptyBoardIsABlankSurface) {
+  // Nothing is written on the base panel: inside its edges every pixel is
+  // its colour, and a saved design names no caption.
+  const TWindowPixels Pixels(Board->Base());
+  TPanel* Base = Board->Base();
+  int Marked = 0;
+  for (int Y = 4; Y < Base->Height() - 4; ++Y)
+    for (int X = 4; X < Base->Width() - 4; ++X)
+      if (Pixels.PixelAt(ScreenPoint(Base, X, Y)) != 0xFFFFFFu) ++Marked;
+  EXPECT_EQ(Marked, 0);
+  TMemoryStream Design;
+  Planora->SaveBCToStream(&Design);
+  EXPECT_FALSE(Design.Bytes().contains("Caption"));
+}
+
 }  // namespace
