@@ -2,7 +2,9 @@
 // chooses the path: even loads the rest as a design stream
 // (LoadBCFromStream), odd pastes it as clipboard text (PasteFromClipboard).
 // Every input starts from the same small design; a load or paste that fails
-// must leave that design as it was.
+// must leave that design as it was. The rest also goes through the design's
+// conversion to object text (even) or from it (odd); text it accepts ends in
+// a design stream that converts back to stable text.
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
@@ -47,6 +49,34 @@ void Reset() {
   Designer->ResetUndo();
 }
 
+QByteArray Converted(const QByteArray& In, bool FromBinary) {
+  TMemoryStream Input, Output;
+  Input.WriteBuffer(In.constData(), In.size());
+  Input.SetPosition(0);
+  if (FromBinary) TPlanora::DesignBinaryToText(&Input, &Output);
+  else TPlanora::DesignTextToBinary(&Input, &Output);
+  return Output.Bytes();
+}
+
+void Convert(const char* Data, std::int64_t Size, bool Binary) {
+  const QByteArray In(Data, qsizetype(Size));
+  QByteArray Design;
+  try {
+    if (Binary) {
+      Converted(In, true);
+      return;
+    }
+    Design = Converted(In, false);
+  } catch (const Exception&) {
+    return;
+  }
+  const QByteArray Text = Converted(Design, true);
+  if (Converted(Converted(Text, false), true) != Text) {
+    std::fprintf(stderr, "the object text of a design is not stable\n");
+    std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -82,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, size_t Size) {
   Reset();
   const QByteArray Before = Save();
   const char* Rest = reinterpret_cast<const char*>(Data + 1);
+  Convert(Rest, std::int64_t(Size - 1), Data[0] % 2 == 0);
   try {
     if (Data[0] % 2 == 0) {
       Load(Rest, std::int64_t(Size - 1));
