@@ -45,7 +45,7 @@ void DesignWindow::SaveDesign() {
     Save(FileName);
   } catch (const Exception& E) {
     // The design stays on the board; the next Save asks for another name.
-    QMessageBox::warning(this, tr("Save design"), tr("Cannot save \"%1\": %2").arg(FileName, E.Message()));
+    QMessageBox::warning(this, tr("Save design"), tr("The design was not saved. %1").arg(E.Message()));
     FileName.clear();
   }
 }
