@@ -90,6 +90,17 @@ String Agreed(const std::vector<TGroup>& Groups, F Read) {
   return Value;
 }
 
+// The same for numbers and enumerations, compared as numbers: the text of
+// one is made once, not once per object.
+String AgreedOrd(const std::vector<TGroup>& Groups) {
+  const TGroup& First = Groups.front();
+  const std::int64_t Value = GetOrdProp(First.Objects.front(), *First.Prop);
+  for (const TGroup& G : Groups)
+    for (TObject* O : G.Objects)
+      if (GetOrdProp(O, *G.Prop) != Value) return String();
+  return GetPropText(First.Objects.front(), *First.Prop);
+}
+
 size_t CountOf(const std::vector<TGroup>& Groups) {
   size_t N = 0;
   for (const TGroup& G : Groups) N += G.Objects.size();
@@ -114,6 +125,13 @@ TPropertyRow RowOf(TPlanora* D, const std::vector<TGroup>& Groups, const TPropIn
   R.EditStyle = P.Writable ? esText : esReadOnly;
   switch (P.Kind) {
     case tkInteger:
+      R.Value = AgreedOrd(Groups);
+      if (IsColor(P) && P.Writable) {
+        R.EditStyle = esPickList;
+        R.PickList = ColorIdents();
+        R.HasDialog = true;
+      }
+      break;
     case tkFloat:
     case tkString:
       R.Value = Agreed(Groups, [](TObject* O, const TPropInfo& I) { return GetPropText(O, I); });
@@ -124,7 +142,7 @@ TPropertyRow RowOf(TPlanora* D, const std::vector<TGroup>& Groups, const TPropIn
       }
       break;
     case tkEnumeration:
-      R.Value = Agreed(Groups, [](TObject* O, const TPropInfo& I) { return GetPropText(O, I); });
+      R.Value = AgreedOrd(Groups);
       if (P.Writable) {
         R.EditStyle = esPickList;
         R.PickList = GetEnumNames(P);
@@ -313,6 +331,10 @@ void TPlanoraInspector::Apply(const String& Path, const TCheck& Check, const TSe
     TRepaintBatch Batch(FDesigner, true);
     if (TWinControl* Base = FDesigner->BaseControl()) Batch.AddPending(Base);
     for (const TTarget& T : Targets) Set(T.Object, *T.Prop, T.Bit);
+    // Inside the batch the marks come once, after its paint; painted after
+    // it, they came at once and twice over (each a walk of the selection).
+    FDesigner->RefreshHandlesPos();
+    FDesigner->PaintSelection();
   } catch (...) {
     // A setter refused the value (bounds out of reach): everything back as
     // it was, the step with it.
@@ -323,8 +345,6 @@ void TPlanoraInspector::Apply(const String& Path, const TCheck& Check, const TSe
     RefreshProperties();
     throw;
   }
-  FDesigner->RefreshHandlesPos();
-  FDesigner->PaintSelection();
   RefreshProperties();
 }
 
@@ -344,6 +364,8 @@ void TPlanoraInspector::SetValue(const String& Path, const String& Value) {
     FDesigner->DesignChanged();
     return;
   }
+  const TPropInfo* OrdOf = nullptr;
+  std::int64_t Ord = 0;
   Apply(
       Path,
       [&](const TPropInfo& P, std::uint32_t Bit) {
@@ -359,6 +381,13 @@ void TPlanoraInspector::SetValue(const String& Path, const String& Value) {
           SetObjectProp(O, P, FindReference(FDesigner, P, Value));
         } else if (IsStrings(P)) {
           if (auto* S = qobject_cast<TStrings*>(GetObjectProp(O, P))) S->SetText(Value);
+        } else if (P.Kind == tkInteger || P.Kind == tkEnumeration || P.Kind == tkSet) {
+          // Parsed once per class: the text of a thousand members is the same.
+          if (&P != OrdOf) {
+            Ord = ParseOrdProp(P, Value);
+            OrdOf = &P;
+          }
+          SetOrdProp(O, P, Ord);
         } else {
           SetPropText(O, P, Value);
         }

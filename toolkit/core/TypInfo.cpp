@@ -372,6 +372,12 @@ void CheckPropText(const TPropInfo& Prop, const String& Text) {
   throw EConvertError(QStringLiteral("%1 is not set from text").arg(Prop.Name));
 }
 
+std::int64_t ParseOrdProp(const TPropInfo& Prop, const String& Text) {
+  if (Prop.Kind != tkInteger && Prop.Kind != tkEnumeration && Prop.Kind != tkSet)
+    throw EConvertError(QStringLiteral("%1 is not an ordinal property").arg(Prop.Name));
+  return ParseOrd(Prop, Text);
+}
+
 void SetPropText(TObject* Instance, const TPropInfo& Prop, const String& Text) {
   CheckPropText(Prop, Text);
   switch (Prop.Kind) {

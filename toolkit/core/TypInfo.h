@@ -93,3 +93,6 @@ String GetPropText(TObject* Instance, const TPropInfo& Prop);
 void SetPropText(TObject* Instance, const TPropInfo& Prop, const String& Text);
 /// Raises what SetPropText would for Text, and sets nothing.
 void CheckPropText(const TPropInfo& Prop, const String& Text);
+/// The ordinal value that SetPropText sets for Text on an integer, colour,
+/// enumeration or set property (parsed once, set on many); raises as it does.
+std::int64_t ParseOrdProp(const TPropInfo& Prop, const String& Text);
