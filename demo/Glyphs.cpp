@@ -258,10 +258,20 @@ void DrawClassGlyph(TCanvas* C, const String& ClassName) {
       Polygon(C, {{3, 9.5}, {12, 9.5}, {8.5, 12.5}, {8.5, 15}, {6.5, 15}, {6.5, 12.5}}, clBlack, false);
     }
   } else if (Is("TScrollBar")) {
-    Box(C, 1, 8, 23, 16, clSilver);
-    Raised(C, 1, 8, 7, 16);
-    Raised(C, 17, 8, 23, 16);
-    Raised(C, 9, 9, 14, 15);
+    // A light trough in a dark outline, arrow buttons at both ends and the
+    // thumb between them, each edged so that the parts read apart.
+    Box(C, 0, 6, 24, 18, RGBToColor(232, 232, 232));
+    for (const int L : {1, 17, 9}) {
+      Raised(C, L, 7, L + 6, 17);
+      C->Pen()->SetColor(clBlack);
+      Line(C, L == 1 ? L + 6 : L - 1, 7, L == 1 ? L + 6 : L - 1, 17);
+      if (L == 9) Line(C, L + 6, 7, L + 6, 17);
+    }
+    C->Brush()->SetColor(clBlack);
+    for (int I = 0; I < 3; ++I) {
+      C->FillRect(Rect(2 + I, 12 - I, 3 + I, 13 + I));    // left
+      C->FillRect(Rect(21 - I, 12 - I, 22 - I, 13 + I));  // right
+    }
   } else if (Is("TGroupBox") || Is("TRadioGroup")) {
     C->Pen()->SetColor(clGray);
     Line(C, 2, 5, 2, 21);
@@ -329,11 +339,15 @@ void DrawClassGlyph(TCanvas* C, const String& ClassName) {
     C->Pen()->SetColor(clBlack);
     Polygon(C, {{2, 20}, {9, 10}, {14, 16}, {17, 13}, {22, 20}}, clGreen, false);
   } else if (Is("TBevel")) {
-    C->Pen()->SetColor(clGray);
+    // A lowered frame and an etched line across, in a dark shadow and a
+    // white light: the light alone vanished on the button's face.
+    const TColor Shadow = RGBToColor(80, 80, 80);
     C->Brush()->SetStyle(bsClear);
-    C->Rectangle(2, 4, 21, 19);
-    C->Pen()->SetColor(clWhite);
-    C->Rectangle(3, 5, 22, 20);
+    for (int I = 0; I < 2; ++I) {
+      C->Pen()->SetColor(I ? clWhite : Shadow);
+      C->Rectangle(2 + I, 3 + I, 21 + I, 20 + I);
+      Line(C, 5, 11 + I, 19, 11 + I);
+    }
     C->Brush()->SetStyle(bsSolid);
     C->Pen()->SetColor(clBlack);
   } else if (Is("THeader")) {

@@ -83,6 +83,20 @@ String TStateReport::Describe() const {
   Out += QStringLiteral("recent=%1\n").arg(Recent);
   Out += QStringLiteral("status=%1\n").arg(F->StatusBar->Caption());
   Out += QStringLiteral("captionedit=%1\n").arg(F->CaptionControl() ? F->CaptionControl()->Name() : String());
+  // The inspector's value cells of Name and Caption, on the screen, where shown.
+  Out += QStringLiteral("inspectorfocus=%1\n").arg(Flag(F->Inspector->ContainsFocus()));
+  Out += QStringLiteral("inspectorediting=%1\n").arg(Flag(F->Inspector->Editing()));
+  for (const char* Path : {"Name", "Caption"}) {
+    const TRect R = F->Inspector->CellRect(String::fromLatin1(Path), 1);
+    if (R.Right <= R.Left) continue;
+    const TPoint P = F->Inspector->ClientToScreen(Point(R.Left, R.Top));
+    Out += QStringLiteral("cell.%1=%2,%3,%4,%5\n")
+               .arg(QLatin1String(Path))
+               .arg(P.X)
+               .arg(P.Y)
+               .arg(R.Width())
+               .arg(R.Height());
+  }
   DescribeControls(F->Planora1, F->BasePanel, 0, Out);
   return Out;
 }

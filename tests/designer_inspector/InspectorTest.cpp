@@ -1,5 +1,8 @@
 // The inspector: the selection's properties shown and edited through its
 // editors, each edit one undo step.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "designer/PlanoraInspector.h"
@@ -86,6 +89,30 @@ class Inspector : public DesignFixture {
     if (Text.contains(QLatin1Char('\n'))) KeyPress('A', {ssCtrl});
     Type(Text);
     KeyPress(Last, LastShift);
+  }
+
+  // Opens the drop-down of a value by mouse (a click on the value, then on
+  // the editor's arrow) and clicks the name Pick in its list.
+  void PickByMouse(const String& Path, const String& Pick) {
+    Grid->SetCurrentPath(Path);
+    Click(CellCenter(Path, 1));
+    ASSERT_TRUE(Grid->Editing()) << Path.toStdString();
+    const TRect R = Grid->CellRect(Path, 1);
+    Click(Grid->ClientToScreen({R.Right - 6, R.Top + R.Height() / 2}));
+    QWidget* Popup = QApplication::activePopupWidget();
+    ASSERT_NE(Popup, nullptr) << "no list dropped down for " << Path.toStdString();
+    auto* List = Popup->findChild<QAbstractItemView*>();
+    ASSERT_NE(List, nullptr);
+    const QModelIndexList Found =
+        List->model()->match(List->model()->index(0, 0), Qt::DisplayRole, Pick, 1, Qt::MatchExactly);
+    ASSERT_EQ(Found.size(), 1) << Pick.toStdString() << " is not offered";
+    // Far down a long list it is scrolled to, as the wheel would.
+    List->scrollTo(Found.front());
+    ProcessEvents();
+    const QRect Item = List->visualRect(Found.front());
+    const QPoint At = List->viewport()->mapToGlobal(Item.center());
+    Click({At.x(), At.y()});
+    ProcessEvents();
   }
 
   TPlanoraInspector* Grid = nullptr;
@@ -331,6 +358,75 @@ TEST_F(Inspector, FontDialogSetsTheFontOfAll) {
   EXPECT_EQ(Planora->UndoList.size(), 1u);
   Planora->Undo();
   for (TLabel* L : {A, B}) EXPECT_FALSE(L->Font()->Style().Contains(fsItalic));
+}
+
+// A name picked by mouse from a value's drop-down applies at once, as one
+// undo step, for each kind of property that offers names.
+TEST_F(Inspector, DropDownPickByMouseAppliesTheName) {
+  auto* Menu = new TPopupMenu(Form);
+  Menu->SetName("PopupMenu1");
+  TLabel* L = NewLabel(Base, "Label1", 20, 20);
+  Select(L);
+  struct Case {
+    const char* Path;
+    const char* Pick;
+  };
+  for (const Case& C : {Case{"Alignment", "taRightJustify"}, Case{"Color", "clTeal"}, Case{"ShowHint", "True"},
+                        Case{"PopupMenu", "PopupMenu1"}, Case{"Cursor", "crHandPoint"}}) {
+    SCOPED_TRACE(C.Path);
+    const String Before = ReadPath(L, C.Path);
+    ASSERT_NE(Before, C.Pick);
+    const size_t Steps = Planora->UndoList.size();
+    PickByMouse(C.Path, C.Pick);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_FALSE(Grid->Editing());
+    EXPECT_EQ(ReadPath(L, C.Path), C.Pick);
+    EXPECT_EQ(Grid->FindRow(C.Path)->Value, C.Pick);
+    EXPECT_EQ(Planora->UndoList.size(), Steps + 1);
+    EXPECT_EQ(Planora->Selection, std::vector<TControl*>{L});
+    Planora->Undo();
+    ProcessEvents();
+    EXPECT_EQ(ReadPath(L, C.Path), Before);
+  }
+}
+
+// The drop-down's last item, "Custom...", opens the colour dialog; the
+// colour chosen there is applied to every selected control as one step,
+// and a cancelled dialog changes nothing.
+TEST_F(Inspector, CustomColourComesFromTheColourDialog) {
+  TLabel* A = NewLabel(Base, "Label1", 20, 20);
+  TLabel* B = NewLabel(Base, "Label2", 120, 60);
+  Select(A);
+  Select(B, {ssShift});
+  ProcessEvents();
+  const TColor Before = A->Color();
+  int Shown = 0;
+  TColor Offered = clNone;
+  bool Accept = false;
+  SetDialogHook([&](TCommonDialog* D) {
+    auto* Dialog = qobject_cast<TColorDialog*>(D);
+    if (!Dialog) return false;
+    ++Shown;
+    Offered = Dialog->Color();
+    Dialog->SetColor(TColor(0x00345678));
+    return Accept;
+  });
+  PickByMouse("Color", "Custom...");
+  EXPECT_EQ(Shown, 1);
+  EXPECT_EQ(Offered, Before);
+  EXPECT_EQ(A->Color(), Before);
+  EXPECT_TRUE(Planora->UndoList.empty());
+
+  Accept = true;
+  PickByMouse("Color", "Custom...");
+  EXPECT_EQ(Shown, 2);
+  for (TLabel* L : {A, B}) EXPECT_EQ(L->Color(), TColor(0x00345678));
+  EXPECT_EQ(Grid->FindRow("Color")->Value, "$00345678");
+  EXPECT_EQ(Planora->UndoList.size(), 1u);
+  Planora->Undo();
+  ProcessEvents();
+  for (TLabel* L : {A, B}) EXPECT_EQ(L->Color(), Before);
+  EXPECT_EQ(Grid->FindRow("Color")->Value, ColorToString(Before));
 }
 
 }  // namespace
