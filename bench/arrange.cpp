@@ -1,9 +1,10 @@
 // The commands that align, size, space and centre the selection, each on
 // 1,000 selected controls, against one repaint of the base control (cursor
 // off the design) measured just before each run; and redo against undo of
-// the same step, alternately, in the same run. The commands cost about one
-// repaint (0.8 to 1.05 of one here), most of it the undo step: a snapshot of
-// the records of all 1,000 members.
+// the same step, alternately, in the same run. Each command is to cost below
+// one repaint; its undo step keeps the members' bounds alone (about 0.3 to
+// 0.45 of a repaint here; with a snapshot of every member's record it was
+// 0.8 to 1.05).
 #include <cstdio>
 #include <string>
 
@@ -81,9 +82,7 @@ int main(int argc, char** argv) {
     Settle();
     char Work[128];
     std::snprintf(Work, sizeof Work, "%s, %d selected (peer: base repaint)", C.Name, Selected);
-    // No target: about one repaint, most of it the undo step's snapshot of
-    // every member's record.
-    Row(Work, Median(T), Median(Peer), "us", 0, "cursor over the design");
+    Row(Work, Median(T), Median(Peer), "us", 1, "cursor over the design");
   }
 
   // Undo and redo of the same step, in turns: each puts back what the other
@@ -103,8 +102,7 @@ int main(int argc, char** argv) {
   }
   char Work[128];
   std::snprintf(Work, sizeof Work, "Redo of align lefts, %d selected (peer: its Undo)", Selected);
-  // Not the same work: undo reads the records back and keeps the bounds for
-  // redo, redo puts the bounds back and keeps the records.
+  // The same work: each puts bounds back and keeps the bounds it replaces.
   Row(Work, Median(Redo), Median(Undo), "us", 1.5);
   return 0;
 }

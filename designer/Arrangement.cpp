@@ -315,7 +315,9 @@ void TPlanora::AlignSelection(TAlignCommand Command) {
     Changing.swap(Allowed);
   }
   if (Changing.empty()) return;
-  AddUndo(Sizing ? ukSize : ukMove);
+  // The commands change bounds alone: the step keeps those, not the whole
+  // records (which were most of the command's time).
+  AddBoundsUndo(Sizing ? ukSize : ukMove);
   {
     // Painted as AlignToGrid paints: what the changes uncover and cover,
     // the marks at the new places after it. A new size also leaves the

@@ -248,6 +248,9 @@ class TUndoObject {
   /// The names of the controls the step makes again (and of what lies on them) that were locked one by one:
   /// they come back locked.
   std::vector<String> LockedNames;
+  /// A step of bounds whose way back is a step of bounds too: the commands
+  /// that align, size and space the selection change nothing else.
+  bool BoundsEachWay = false;
   /// What the step takes back.
   TUndoKind EntryKind;
   /// The controls' records (with what lies on them) as a component stream.
@@ -879,6 +882,9 @@ class TPlanora : public TComponent {
   // putting them back: the controls of its names that are still there.
   std::unique_ptr<TUndoObject> TakeBounds(TUndoKind Kind, const std::vector<TControl*>& Controls);
   void RestoreBounds(TUndoObject& Step);
+  // Records a step of the selection's bounds alone, each way (see
+  // TUndoObject::BoundsEachWay), as AddUndo records a step.
+  void AddBoundsUndo(TUndoKind Kind);
   // Frees the controls that a step of inserted controls names.
   void FreeStep(TUndoObject& Step);
   // Reads a step into scratch components, raising what applying it would:

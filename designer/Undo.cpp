@@ -259,6 +259,15 @@ void TPlanora::AddUndo(TUndoKind Kind) {
   ValuesChanged();
 }
 
+void TPlanora::AddBoundsUndo(TUndoKind Kind) {
+  FRedoList.clear();
+  std::unique_ptr<TUndoObject> Step = TakeBounds(Kind, Selection);
+  Step->BoundsEachWay = true;
+  PushStep(FUndoList, std::move(Step));
+  OnUndoChange(this);
+  ValuesChanged();
+}
+
 void TPlanora::CheckStep(TUndoObject& Step, bool Makes) {
   TWinControl* Owner = AssumedOwner();
   // Records read back into controls of the classes they were written from
@@ -438,8 +447,13 @@ void TPlanora::ApplyStep(std::vector<std::unique_ptr<TUndoObject>>& From, std::v
     } else {
       // A move or a size changed the bounds alone: they are what a redo
       // puts back (the whole records would cost the undo as much again).
-      if (Undoing && (Kind == ukMove || Kind == ukSize)) Back = TakeBounds(Kind, NamedControls(this, Step));
-      else Back = TakeStep(Kind, NamedControls(this, Step), false);
+      // A step of bounds each way keeps to bounds in both directions.
+      if ((Undoing || Step.BoundsEachWay) && (Kind == ukMove || Kind == ukSize)) {
+        Back = TakeBounds(Kind, NamedControls(this, Step));
+        Back->BoundsEachWay = Step.BoundsEachWay;
+      } else {
+        Back = TakeStep(Kind, NamedControls(this, Step), false);
+      }
       if (Step.BoundsOnly) RestoreBounds(Step);
       else RestoreStep(Step, Kind == ukZOrder);
     }
