@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "toolkit/core/Colors.h"
@@ -298,13 +299,22 @@ TComponent* Pristine(const QMetaObject* mo) {
 // designs write the same few classes thousands of times.
 struct WriteEntry {
   QMetaProperty prop;
-  bool candidate = false;  // readable and stored
+  const char* cname = nullptr;  // the meta-object's own copy of the name
+  bool candidate = false;       // readable and stored
   bool writable = false;
   bool storedAlways = false;
   bool infoKnown = false;  // info holds for good (see Classify)
   PropInfo info;
   QString name;
   QByteArray utf8Name;
+  // The meta-call of the declaring class and the property's index there
+  // (see PropertyCall): a plan's instances are all of its class.
+  decltype(std::declval<QMetaObject>().d.static_metacall) call = nullptr;
+  int relativeIndex = 0;
+  // Integers, enumerations, colours and booleans: the size of the value
+  // (0 when not a plain one) and whether it is unsigned, asked of Qt once.
+  int size = 0;
+  bool isUnsigned = false;
 };
 
 struct WritePlan {
@@ -333,8 +343,19 @@ const WritePlan& WritePlanOf(const QMetaObject* mo) {
     e.storedAlways = IsStoredAlways(mo, e.prop.name());
     e.info = Classify(e.prop);
     e.infoKnown = e.info.kind != Kind::Unsupported && e.info.kind != Kind::Pointer;
-    e.name = QString::fromLatin1(e.prop.name());
+    e.cname = e.prop.name();
+    e.name = QString::fromLatin1(e.cname);
     e.utf8Name = e.name.toUtf8();
+    if (const QMetaObject* m = e.prop.enclosingMetaObject()) e.call = m->d.static_metacall;
+    e.relativeIndex = e.prop.relativePropertyIndex();
+    if (e.infoKnown && (e.info.kind == Kind::Bool || e.info.kind == Kind::Integer || e.info.kind == Kind::Enum ||
+                        e.info.kind == Kind::Color)) {
+      const int size = tk::TypeSize(e.info.typeId);
+      e.size = size > 0 && size <= 8 ? size : 0;
+      const int t = e.info.typeId;
+      e.isUnsigned = t == QMetaType::UInt || t == QMetaType::UShort || t == QMetaType::UChar || t == QMetaType::ULong ||
+                     t == QMetaType::ULongLong;
+    }
     plan.props.push_back(std::move(e));
   }
   lastClass = mo;
@@ -342,30 +363,35 @@ const WritePlan& WritePlanOf(const QMetaObject* mo) {
   return *last;
 }
 
+// A property of a plan read from an instance of the plan's class (or its
+// pristine one), through the declaring class's meta-call.
+void ReadCall(QObject* obj, const WriteEntry& e, void** argv) {
+  if (e.call) e.call(obj, QMetaObject::ReadProperty, e.relativeIndex, argv);
+  else QMetaObject::metacall(obj, QMetaObject::ReadProperty, e.prop.propertyIndex(), argv);
+}
+
 // Integers, enumerations, colours and booleans read straight into their raw
 // bits, without a QVariant; false when the size is not a plain one.
-bool ReadRawInt(QObject* obj, const QMetaProperty& p, int typeId, std::int64_t& out) {
-  const int size = tk::TypeSize(typeId);
-  if (size <= 0 || size > 8) return false;
+bool ReadRawInt(QObject* obj, const WriteEntry& e, std::int64_t& out) {
+  const int size = e.size;
+  if (size == 0) return false;
   alignas(8) char buf[16] = {};
   int status = -1, flags = 0;
   void* argv[] = {buf, nullptr, &status, &flags};
-  PropertyCall(obj, p, QMetaObject::ReadProperty, argv);
-  const bool isUnsigned = typeId == QMetaType::UInt || typeId == QMetaType::UShort || typeId == QMetaType::UChar ||
-                          typeId == QMetaType::ULong || typeId == QMetaType::ULongLong;
+  ReadCall(obj, e, argv);
   std::uint64_t bits = 0;
   std::memcpy(&bits, argv[0], size_t(size));
-  if (size < 8 && !isUnsigned && (bits >> (size * 8 - 1)) & 1) bits |= ~std::uint64_t(0) << (size * 8);
+  if (size < 8 && !e.isUnsigned && (bits >> (size * 8 - 1)) & 1) bits |= ~std::uint64_t(0) << (size * 8);
   out = std::int64_t(bits);
   return true;
 }
 
 // A property whose type is exactly T, read straight into out.
 template <typename T>
-void ReadInto(QObject* obj, const QMetaProperty& p, T& out) {
+void ReadInto(QObject* obj, const WriteEntry& e, T& out) {
   int status = -1, flags = 0;
   void* argv[] = {&out, nullptr, &status, &flags};
-  PropertyCall(obj, p, QMetaObject::ReadProperty, argv);
+  ReadCall(obj, e, argv);
 }
 
 // ... and written the same way.
@@ -694,7 +720,7 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
   const WritePlan& plan = WritePlanOf(Instance->metaObject());
   const WriteEntry& entry = plan.props[size_t(Index)];
   const QMetaProperty& Prop = entry.prop;
-  if (!entry.candidate || !Instance->IsPropertyStored(Prop.name())) return;
+  if (!entry.candidate || !Instance->IsPropertyStored(entry.cname)) return;
   PropInfo info = entry.infoKnown ? entry.info : Classify(Prop);
   if (info.kind == Kind::Unsupported) return;
   if (Ancestor && entry.storedAlways) Ancestor = nullptr;
@@ -725,13 +751,13 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
   QVariant value, old;
   if (plainInt && !pointer && !oldPointer) {
     // Same bits as a QVariant read gives (see RawInt), without making one.
-    haveRaw = ReadRawInt(Instance, Prop, info.typeId, v);
+    haveRaw = entry.infoKnown && ReadRawInt(Instance, entry, v);
     if (haveRaw && info.kind == Kind::Bool) v = v != 0;
     if (haveRaw && Ancestor) {
       PristineValue& pv = pristineValue();
       if (!pv.known) {
         std::int64_t raw = 0;
-        ReadRawInt(Ancestor, Prop, info.typeId, raw);
+        ReadRawInt(Ancestor, entry, raw);
         pv.raw = info.kind == Kind::Bool ? std::int64_t(raw != 0) : raw;
         pv.known = true;
       }
@@ -792,13 +818,13 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
     }
     case Kind::Method: {
       TMethod m;
-      ReadInto(Instance, Prop, m);
+      ReadInto(Instance, entry, m);
       QByteArray was;
       if (Ancestor) {
         PristineValue& pv = pristineValue();
         if (!pv.known) {
           TMethod a;
-          ReadInto(Ancestor, Prop, a);
+          ReadInto(Ancestor, entry, a);
           pv.handler = a.Name;
           pv.known = true;
         }
@@ -859,11 +885,11 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
     }
     case Kind::String: {
       String str;
-      ReadInto(Instance, Prop, str);
+      ReadInto(Instance, entry, str);
       if (Ancestor) {
         PristineValue& pv = pristineValue();
         if (!pv.known) {
-          ReadInto(Ancestor, Prop, pv.text);
+          ReadInto(Ancestor, entry, pv.text);
           pv.known = true;
         }
         if (pv.text == str) return;
