@@ -6,13 +6,43 @@
 
 namespace TkButtons {
 Q_NAMESPACE
-enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+/// Where a button's glyph lies against its caption.
+enum TButtonLayout {
+  blGlyphLeft,   ///< Left of it.
+  blGlyphRight,  ///< Right of it.
+  blGlyphTop,    ///< Above it.
+  blGlyphBottom  ///< Below it.
+};
 Q_ENUM_NS(TButtonLayout)
-enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
+/// A standard push button: its caption and modal result.
+enum TBitBtnKind {
+  bkCustom,  ///< None: caption and result as set.
+  bkOK,      ///< OK, mrOk, the default button.
+  bkCancel,  ///< Cancel, mrCancel, the cancel button.
+  bkHelp,    ///< Help.
+  bkYes,     ///< Yes, mrYes, the default button.
+  bkNo,      ///< No, mrNo, the cancel button.
+  bkClose,   ///< Close: a click closes the form.
+  bkAbort,   ///< Abort, mrAbort.
+  bkRetry,   ///< Retry, mrRetry.
+  bkIgnore,  ///< Ignore, mrIgnore.
+  bkAll      ///< All, mrAll.
+};
 Q_ENUM_NS(TBitBtnKind)
-enum TButtonStyle { bsAutoDetect, bsWin31, bsNew };
+/// The look the class library drew a button with (stored only here).
+enum TButtonStyle {
+  bsAutoDetect,  ///< As the system has it.
+  bsWin31,       ///< The older look.
+  bsNew          ///< The newer look.
+};
 Q_ENUM_NS(TButtonStyle)
-enum TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
+/// How a speed button shows.
+enum TButtonState {
+  bsUp,        ///< Up.
+  bsDisabled,  ///< Greyed.
+  bsDown,      ///< Pressed.
+  bsExclusive  ///< Down as its group's one.
+};
 Q_ENUM_NS(TButtonState)
 }  // namespace TkButtons
 // The enumerations live in the namespace for their run-time type
@@ -44,8 +74,8 @@ using TkButtons::TButtonLayout;
 using TkButtons::TButtonState;
 using TkButtons::TButtonStyle;
 
-// A push button with a glyph beside its caption. Kind other than bkCustom
-// gives the button the caption and modal result of that kind.
+/// A push button with a glyph beside its caption. Kind other than bkCustom
+/// gives the button the caption and modal result of that kind.
 class TBitBtn : public TButton {
   Q_OBJECT
   Q_PROPERTY(TBitmap* Glyph READ Glyph WRITE SetGlyph)
@@ -56,26 +86,37 @@ class TBitBtn : public TButton {
   Q_PROPERTY(int Spacing READ Spacing WRITE SetSpacing)
   Q_PROPERTY(TkButtons::TButtonStyle Style READ Style WRITE SetStyle)
  public:
+  /// A bkCustom button without a glyph.
   Q_INVOKABLE explicit TBitBtn(TComponent* AOwner);
   ~TBitBtn() override;
 
+  /// Published: the picture beside the caption; NumGlyphs images side by side (up, disabled, down...).
   TBitmap* Glyph() const { return FGlyph.get(); }
-  void SetGlyph(TBitmap* Value) { FGlyph->Assign(Value); }
+  void SetGlyph(TBitmap* Value) { FGlyph->Assign(Value); }  ///< Copies the picture into Glyph.
+  /// Published: a standard button (OK, Cancel, Yes...) or bkCustom.
   TBitBtnKind Kind() const { return FKind; }
+  /// Sets Kind: the caption and ModalResult of that kind; OK and Yes default, Cancel and No cancel.
   void SetKind(TBitBtnKind Value);
+  /// Published: on which side of the caption the glyph sits.
   TButtonLayout Layout() const { return FLayout; }
-  void SetLayout(TButtonLayout Value);
+  void SetLayout(TButtonLayout Value);  ///< Sets Layout.
+  /// Published: pixels between the glyph and the button's edge; -1 centres glyph and caption.
   int Margin() const { return FMargin; }
-  void SetMargin(int Value) { FMargin = Value; }
+  void SetMargin(int Value) { FMargin = Value; }  ///< Sets Margin.
+  /// Published: how many images Glyph holds side by side (1 to 4).
   int NumGlyphs() const { return FNumGlyphs; }
-  void SetNumGlyphs(int Value);
+  void SetNumGlyphs(int Value);  ///< Sets NumGlyphs.
+  /// Published: pixels between the glyph and the caption.
   int Spacing() const { return FSpacing; }
-  void SetSpacing(int Value) { FSpacing = Value; }
+  void SetSpacing(int Value) { FSpacing = Value; }  ///< Sets Spacing.
+  /// Published: the look the class library drew the button with; stored, not drawn differently here.
   TButtonStyle Style() const { return FStyle; }
-  void SetStyle(TButtonStyle Value) { FStyle = Value; }
+  void SetStyle(TButtonStyle Value) { FStyle = Value; }  ///< Sets Style.
+  /// As TButton's click (ModalResult, OnClick); then bkClose closes the button's form.
   void Click() override;
 
  protected:
+  /// Passes caption, glyph and layout on to the button's widget.
   void SyncWidget() override;
 
  private:
@@ -86,10 +127,10 @@ class TBitBtn : public TButton {
   int FMargin = -1, FNumGlyphs = 1, FSpacing = 4;
 };
 
-// A button painted by its parent. With a GroupIndex other than 0 it belongs
-// to the group of speed buttons of that index on the same parent: a click
-// puts it down and releases the others; AllowAllUp lets a click on the down
-// button release it too.
+/// A button painted by its parent. With a GroupIndex other than 0 it belongs
+/// to the group of speed buttons of that index on the same parent: a click
+/// puts it down and releases the others; AllowAllUp lets a click on the down
+/// button release it too.
 class TSpeedButton : public TGraphicControl {
   Q_OBJECT
   Q_PROPERTY(TkControls::TAlign Align READ Align WRITE SetAlign)
@@ -116,40 +157,53 @@ class TSpeedButton : public TGraphicControl {
   Q_PROPERTY(TMethod OnMouseMove READ GetOnMouseMove WRITE SetOnMouseMove)
   Q_PROPERTY(TMethod OnMouseUp READ GetOnMouseUp WRITE SetOnMouseUp)
  public:
+  /// An up button of no group, without glyph or caption.
   Q_INVOKABLE explicit TSpeedButton(TComponent* AOwner);
   ~TSpeedButton() override;
 
+  /// Published: a click on the down button of a group releases it, leaving none down.
   bool AllowAllUp() const { return FAllowAllUp; }
-  void SetAllowAllUp(bool Value);
-  // Down = true releases the other buttons of the group. Without a group a
-  // button cannot stay down.
+  void SetAllowAllUp(bool Value);  ///< Sets AllowAllUp for every button of the group.
+  /// Published: the button stays pressed. Down = true releases the other
+  /// buttons of the group. Without a group a button cannot stay down.
   bool Down() const { return FDown; }
-  void SetDown(bool Value);
+  void SetDown(bool Value);  ///< Sets Down and repaints.
+  /// Published: no raised edge until the cursor is over the button.
   bool Flat() const { return FFlat; }
-  void SetFlat(bool Value);
+  void SetFlat(bool Value);  ///< Sets Flat.
+  /// Published: the picture on the button; NumGlyphs images side by side (up, disabled, down, exclusive).
   TBitmap* Glyph() const { return FGlyph.get(); }
-  void SetGlyph(TBitmap* Value) { FGlyph->Assign(Value); }
+  void SetGlyph(TBitmap* Value) { FGlyph->Assign(Value); }  ///< Copies the picture into Glyph.
+  /// Published: the group on the same parent the button belongs to; 0: none.
   int GroupIndex() const { return FGroupIndex; }
-  void SetGroupIndex(int Value);
+  void SetGroupIndex(int Value);  ///< Sets GroupIndex.
+  /// Published: on which side of the caption the glyph sits.
   TButtonLayout Layout() const { return FLayout; }
-  void SetLayout(TButtonLayout Value);
+  void SetLayout(TButtonLayout Value);  ///< Sets Layout.
+  /// Published: pixels between the glyph and the button's edge; -1 centres glyph and caption.
   int Margin() const { return FMargin; }
-  void SetMargin(int Value);
+  void SetMargin(int Value);  ///< Sets Margin.
+  /// Published: how many images Glyph holds side by side (1 to 4).
   int NumGlyphs() const { return FNumGlyphs; }
-  void SetNumGlyphs(int Value);
+  void SetNumGlyphs(int Value);  ///< Sets NumGlyphs.
+  /// Published: pixels between the glyph and the caption.
   int Spacing() const { return FSpacing; }
-  void SetSpacing(int Value);
+  void SetSpacing(int Value);  ///< Sets Spacing.
+  /// Published: the parent shows through where the button paints no face.
   bool Transparent() const { return FTransparent; }
-  void SetTransparent(bool Value);
+  void SetTransparent(bool Value);  ///< Sets Transparent.
+  /// How the button shows now: up, down, disabled, or down as its group's one (bsExclusive).
   TButtonState State() const { return FState; }
+  /// A stored Down takes effect once read: outside a group it is dropped; down, it releases its group's others.
   void Loaded() override;
-  // A click (the user's, or one made in code): puts the button down or up
-  // as its group says, then fires OnClick.
+  /// A click (the user's, or one made in code): puts the button down or up
+  /// as its group says, then fires OnClick.
   void Click() override;
 
   TK_CONTROL_EVENT_ACCESSORS
 
  protected:
+  /// Paints the face, the glyph and the caption as State says.
   void Paint() override;
 
  private:

@@ -12,32 +12,63 @@ class QPainter;
 
 namespace TkGraphics {
 Q_NAMESPACE
-enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+/// How a pen draws its lines.
+enum TPenStyle {
+  psSolid,       ///< A solid line.
+  psDash,        ///< Dashes.
+  psDot,         ///< Dots.
+  psDashDot,     ///< Dashes and dots in turn.
+  psDashDotDot,  ///< A dash, then two dots, in turn.
+  psClear,       ///< No line.
+  psInsideFrame  ///< A solid line inside the figure's bounds.
+};
 Q_ENUM_NS(TPenStyle)
+/// How a pen's colour combines with the pixels it draws on (screen and pen).
 enum TPenMode {
-  pmBlack,
-  pmWhite,
-  pmNop,
-  pmNot,
-  pmCopy,
-  pmNotCopy,
-  pmMergePenNot,
-  pmMaskPenNot,
-  pmMergeNotPen,
-  pmMaskNotPen,
-  pmMerge,
-  pmNotMerge,
-  pmMask,
-  pmNotMask,
-  pmXor,
-  pmNotXor
+  pmBlack,        ///< Black.
+  pmWhite,        ///< White.
+  pmNop,          ///< The screen, unchanged.
+  pmNot,          ///< The screen inverted.
+  pmCopy,         ///< The pen's colour.
+  pmNotCopy,      ///< The pen's colour inverted.
+  pmMergePenNot,  ///< Pen or inverted screen.
+  pmMaskPenNot,   ///< Pen and inverted screen.
+  pmMergeNotPen,  ///< Inverted pen or screen.
+  pmMaskNotPen,   ///< Inverted pen and screen.
+  pmMerge,        ///< Pen or screen.
+  pmNotMerge,     ///< Pen or screen, inverted.
+  pmMask,         ///< Pen and screen.
+  pmNotMask,      ///< Pen and screen, inverted.
+  pmXor,          ///< Pen xor screen: drawing twice restores the screen.
+  pmNotXor        ///< Pen xor screen, inverted.
 };
 Q_ENUM_NS(TPenMode)
-enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+/// How a brush fills.
+enum TBrushStyle {
+  bsSolid,       ///< Solid colour.
+  bsClear,       ///< Nothing: what lies under shows.
+  bsHorizontal,  ///< Horizontal lines.
+  bsVertical,    ///< Vertical lines.
+  bsFDiagonal,   ///< Lines down to the right.
+  bsBDiagonal,   ///< Lines up to the right.
+  bsCross,       ///< A grid of horizontal and vertical lines.
+  bsDiagCross    ///< A grid of diagonal lines.
+};
 Q_ENUM_NS(TBrushStyle)
-enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+/// A style of a font (TFontStyles holds several).
+enum TFontStyle {
+  fsBold,       ///< Bold.
+  fsItalic,     ///< Italic.
+  fsUnderline,  ///< Underlined.
+  fsStrikeOut   ///< Struck out.
+};
 Q_ENUM_NS(TFontStyle)
-enum TFontPitch { fpDefault, fpVariable, fpFixed };
+/// The widths of a font's characters.
+enum TFontPitch {
+  fpDefault,   ///< As the typeface has them.
+  fpVariable,  ///< Variable widths.
+  fpFixed      ///< One width for all.
+};
 Q_ENUM_NS(TFontPitch)
 }  // namespace TkGraphics
 // The enumerations live in the namespace for their run-time type
@@ -85,19 +116,23 @@ using TkGraphics::TFontPitch;
 using TkGraphics::TFontStyle;
 using TkGraphics::TPenMode;
 using TkGraphics::TPenStyle;
+/// A set of TFontStyle.
 using TFontStyles = TSet<TFontStyle>;
 TK_DECLARE_SET(TFontStyles)
 
-// Base of fonts, pens and brushes: reports every change through OnChange.
+/// Base of fonts, pens and brushes: reports every change through OnChange.
 class TGraphicsObject : public TPersistent {
   Q_OBJECT
  public:
+  /// After any property of the object changed (the owner repaints).
   TNotifyEvent OnChange;
 
  protected:
+  /// Fires OnChange.
   void Changed();
 };
 
+/// The typeface, size, style and colour of text drawn by a control or a canvas.
 class TFont : public TGraphicsObject {
   Q_OBJECT
   Q_PROPERTY(int Charset READ Charset WRITE SetCharset)
@@ -108,23 +143,31 @@ class TFont : public TGraphicsObject {
   Q_PROPERTY(int Size READ Size WRITE SetSize STORED false)
   Q_PROPERTY(TFontStyles Style READ Style WRITE SetStyle)
  public:
+  /// 8-point "MS Sans Serif" in the window-text colour.
   TFont();
+  /// Copies all properties of another font.
   void Assign(TPersistent* Source) override;
+  /// Published: the character set number, as stored (1: the default set).
   int Charset() const { return FCharset; }
-  void SetCharset(int v);
+  void SetCharset(int v);  ///< Sets Charset.
+  /// Published: the colour of the text.
   TColor Color() const { return FColor; }
-  void SetColor(TColor v);
-  // Negative: character height in pixels; positive: cell height.
+  void SetColor(TColor v);  ///< Sets Color.
+  /// Published, in pixels. Negative: character height in pixels; positive: cell height.
   int Height() const { return FHeight; }
-  void SetHeight(int v);
+  void SetHeight(int v);  ///< Sets Height; Size follows.
+  /// Published: the typeface's family name.
   String Name() const { return FName; }
-  void SetName(const String& v);
+  void SetName(const String& v);  ///< Sets Name.
+  /// Published: fixed or variable character widths, or the typeface's own.
   TFontPitch Pitch() const { return FPitch; }
-  void SetPitch(TFontPitch v);
+  void SetPitch(TFontPitch v);  ///< Sets Pitch.
+  /// Published, not stored: the size in points at 96 pixels per inch, worked out from Height.
   int Size() const;
-  void SetSize(int v);
+  void SetSize(int v);  ///< Sets Size: Height becomes the matching negative pixel height.
+  /// Published: bold, italic, underline, strike-out.
   TFontStyles Style() const { return FStyle; }
-  void SetStyle(TFontStyles v);
+  void SetStyle(TFontStyles v);  ///< Sets Style.
 
  private:
   int FCharset = 1;
@@ -135,6 +178,7 @@ class TFont : public TGraphicsObject {
   TFontStyles FStyle;
 };
 
+/// How a canvas draws lines and outlines.
 class TPen : public TGraphicsObject {
   Q_OBJECT
   Q_PROPERTY(TColor Color READ Color WRITE SetColor)
@@ -142,16 +186,22 @@ class TPen : public TGraphicsObject {
   Q_PROPERTY(TkGraphics::TPenStyle Style READ Style WRITE SetStyle)
   Q_PROPERTY(int Width READ Width WRITE SetWidth)
  public:
+  /// A solid black pen one pixel wide, copying its colour.
   TPen() = default;
+  /// Copies all properties of another pen.
   void Assign(TPersistent* Source) override;
+  /// Published: the colour of the lines.
   TColor Color() const { return FColor; }
-  void SetColor(TColor v);
+  void SetColor(TColor v);  ///< Sets Color.
+  /// Published: how the pen's colour combines with the pixels under it (pmXor inverts and undoes itself).
   TPenMode Mode() const { return FMode; }
-  void SetMode(TPenMode v);
+  void SetMode(TPenMode v);  ///< Sets Mode.
+  /// Published: solid, dashed, dotted or clear (no lines).
   TPenStyle Style() const { return FStyle; }
-  void SetStyle(TPenStyle v);
+  void SetStyle(TPenStyle v);  ///< Sets Style.
+  /// Published: the line width in pixels.
   int Width() const { return FWidth; }
-  void SetWidth(int v);
+  void SetWidth(int v);  ///< Sets Width.
 
  private:
   TColor FColor = clBlack;
@@ -160,59 +210,84 @@ class TPen : public TGraphicsObject {
   int FWidth = 1;
 };
 
+/// How a canvas fills the inside of shapes and the background of text.
 class TBrush : public TGraphicsObject {
   Q_OBJECT
   Q_PROPERTY(TColor Color READ Color WRITE SetColor)
   Q_PROPERTY(TkGraphics::TBrushStyle Style READ Style WRITE SetStyle)
  public:
+  /// A solid white brush.
   TBrush() = default;
+  /// Copies all properties of another brush.
   void Assign(TPersistent* Source) override;
+  /// Published: the fill colour.
   TColor Color() const { return FColor; }
-  void SetColor(TColor v);
+  void SetColor(TColor v);  ///< Sets Color.
+  /// Published: solid, a hatch pattern, or bsClear (nothing filled).
   TBrushStyle Style() const { return FStyle; }
-  void SetStyle(TBrushStyle v);
+  void SetStyle(TBrushStyle v);  ///< Sets Style.
 
  private:
   TColor FColor = clWhite;
   TBrushStyle FStyle = bsSolid;
 };
 
-// Draws with its pen, brush and font, either on a control during its paint
-// or straight into a window through a device context (Handle).
+/// Draws with its pen, brush and font, either on a control during its paint
+/// or straight into a window through a device context (Handle). Coordinates
+/// are pixels of the surface it draws on.
 class TCanvas : public TPersistent {
   Q_OBJECT
  public:
+  /// A canvas that draws nowhere until a paint or a device context gives it a surface.
   TCanvas();
   ~TCanvas() override;
 
+  /// The pen for lines and outlines.
   TPen* Pen() const { return FPen.get(); }
+  /// The brush for fills and text backgrounds.
   TBrush* Brush() const { return FBrush.get(); }
+  /// The font for text.
   TFont* Font() const { return FFont.get(); }
 
+  /// The device context the canvas draws through; nullptr when none.
   HDC Handle() const { return FHandle; }
-  // Draw through a device context from GetDCEx; nullptr detaches.
+  /// Draw through a device context from GetDCEx; nullptr detaches.
   void SetHandle(HDC DC);
 
+  /// Moves the pen position without drawing.
   void MoveTo(int X, int Y);
+  /// A line from the pen position to (X, Y) with the pen; the pen position moves there.
   void LineTo(int X, int Y);
+  /// Lines through the points in turn, with the pen.
   void Polyline(const std::vector<TPoint>& Points);
-  // Toolkit extension: single pixels in the pen's colour and mode.
+  /// Toolkit extension: single pixels in the pen's colour and mode.
   void Points(const std::vector<TPoint>& Points);
-  // Outline with the pen, filled with the brush; right and bottom exclusive.
+  /// Outline with the pen, filled with the brush; right and bottom exclusive.
   void Rectangle(int X1, int Y1, int X2, int Y2);
+  /// Rectangle of a TRect.
   void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
+  /// The ellipse inside the rectangle, outlined with the pen and filled with the brush.
   void Ellipse(int X1, int Y1, int X2, int Y2);
+  /// Rectangle with its corners rounded by ellipses X3 wide and Y3 high.
   void RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3);
+  /// Fills the rectangle with the brush, no outline; nothing with bsClear.
   void FillRect(const TRect& R);
+  /// A one-pixel frame just inside the rectangle, in the brush's colour.
   void FrameRect(const TRect& R);
+  /// Text with its top-left at (X, Y), over the brush's colour unless bsClear.
   void TextOut(int X, int Y, const String& Text);
+  /// TextOut at (X, Y) clipped to R, which is filled with the brush first unless bsClear.
   void TextRect(const TRect& R, int X, int Y, const String& Text);
+  /// The width of Text in the font, pixels.
   int TextWidth(const String& Text);
+  /// The height of a line of Text in the font, pixels.
   int TextHeight(const String& Text);
 
-  // Toolkit-internal: the painter that a control's paint opened.
+  /// Toolkit-internal: the painter that a control's paint opened.
   void BeginPainter(QPainter* Painter);
+  /// Toolkit-internal: the control's paint is over; the painter goes.
   void EndPainter();
+  /// Toolkit-internal: the painter drawing now (the paint's or the device context's); nullptr when none.
   QPainter* Painter();
 
  private:
@@ -227,11 +302,11 @@ class TCanvas : public TPersistent {
   TPoint FPenPos;
 };
 
-// A one-pixel-per-Width three-dimensional frame just inside Rect: top and left
-// edges in TopColor, right and bottom in BottomColor; Rect shrinks by Width.
+/// A one-pixel-per-Width three-dimensional frame just inside Rect: top and left
+/// edges in TopColor, right and bottom in BottomColor; Rect shrinks by Width.
 void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, int Width);
 
 namespace tk {
-// Toolkit-internal: the Qt font of a font (Qt's default for nullptr).
+/// Toolkit-internal: the Qt font of a font (Qt's default for nullptr).
 QFont ToQFont(const TFont* Font);
 }  // namespace tk
