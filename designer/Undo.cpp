@@ -228,16 +228,26 @@ std::unique_ptr<TUndoObject> TPlanora::TakeBounds(TUndoKind Kind, const std::vec
 void TPlanora::RestoreBounds(TUndoObject& Step) {
   Step.Snapshot->SetPosition(0);
   TReader Reader(Step.Snapshot.get(), 4096);
+  struct TPlace {
+    TControl* Control;
+    int Depth;
+    int B[4];
+  };
+  std::vector<TPlace> Places;
   std::vector<TControl*> Restored;
   SelectNone();
   for (int I = 0; I < Step.ControlNames->Count(); ++I) {
-    int B[4];
-    for (int& V : B) V = Reader.ReadInteger();
-    TControl* Control = FindControlByName(Step.ControlNames->Strings(I));
-    if (!Control || Control == BaseControl()) continue;
-    Control->SetBounds(B[0], B[1], B[2], B[3]);
-    Restored.push_back(Control);
+    TPlace Place{FindControlByName(Step.ControlNames->Strings(I)), 0, {}};
+    for (int& V : Place.B) V = Reader.ReadInteger();
+    if (!Place.Control || Place.Control == BaseControl()) continue;
+    for (TWinControl* P = Place.Control->Parent(); P; P = P->Parent()) ++Place.Depth;
+    Places.push_back(Place);
+    Restored.push_back(Place.Control);
   }
+  // Containers first: a container's new size moves its anchored children,
+  // which must then land at their own places.
+  std::stable_sort(Places.begin(), Places.end(), [](const TPlace& A, const TPlace& B) { return A.Depth < B.Depth; });
+  for (const TPlace& P : Places) P.Control->SetBounds(P.B[0], P.B[1], P.B[2], P.B[3]);
   {
     TSelectBatch Batch(this);
     for (TControl* C : Restored) AddToSelection(C);

@@ -547,6 +547,25 @@ TEST_F(ArrangementTest, AlignPlacesAChildOfAMovedContainer) {
   EXPECT_EQ(C->Left(), 0);
 }
 
+// Undo and redo put a container back before its anchored child, which then
+// lands at its own place whatever the selection order.
+TEST_F(ArrangementTest, UndoAndRedoOfAlignKeepAnchoredChildrenInPlace) {
+  TLabel* A = AddLabel(Base, 40, 40, 200, 20);
+  TPanel* P = AddPanel(Base, 200, 150, 100, 100);
+  TLabel* C = AddLabel(P, 10, 20, 50, 10);
+  C->SetAnchors(TAnchors{akLeft, akTop, akRight});
+  Select({A, C, P});
+  Planora->AlignSelection(acSameWidth);
+  const TRect Aligned = C->BoundsRect();
+  ASSERT_EQ(P->Width(), 200);
+  Planora->Undo();
+  EXPECT_EQ(P->Width(), 100);
+  EXPECT_EQ(C->BoundsRect(), (TRect{10, 20, 60, 30}));
+  Planora->Redo();
+  EXPECT_EQ(P->Width(), 200);
+  EXPECT_EQ(C->BoundsRect(), Aligned);
+}
+
 // Too few members, nothing that would change, every size refused: no step,
 // no event. OnApplySize sees each size; one it refuses stays.
 TEST_F(ArrangementTest, AlignChangesNothingWithoutAChangeAndAsksForSizes) {
