@@ -185,9 +185,19 @@ void TMainForm::BuildComponentBar() {
     }
     Top += int((Classes.size() + Columns - 1) / Columns) * Side + 4;
   }
+  // A window shorter than the bar scrolls it.
+  FComponentBarWidth = ComponentBar->Width();
+  ComponentBar->OnResize = [this](TObject*) { FitComponentBar(); };
+  FitComponentBar();
   BLabel = qobject_cast<TSpeedButton*>(FindComponent(QStringLiteral("BLabel")));
   BShape = qobject_cast<TSpeedButton*>(FindComponent(QStringLiteral("BShape")));
   if (!BLabel || !BShape) throw EComponentError(QStringLiteral("No label or shape among the registered classes"));
+}
+
+// The scroll bar comes beside the buttons, not over them.
+void TMainForm::FitComponentBar() {
+  const int Bar = ComponentBar->VertScrollBarVisible() ? ComponentBar->Width() - ComponentBar->ClientWidth() : 0;
+  ComponentBar->SetWidth(FComponentBarWidth + Bar);
 }
 
 TControlClass TMainForm::ToolClass(TSpeedButton* Button) const {

@@ -74,12 +74,13 @@ object MainForm: TMainForm
       OnClick = Paste1Click
     end
   end
-  object ComponentBar: TPanel
+  object ComponentBar: TScrollBox
     Left = 0
     Top = 29
     Width = 96
     Height = 485
     Align = alLeft
+    BorderStyle = bsNone
     TabOrder = 0
     object BNone: TSpeedButton
       Left = 4

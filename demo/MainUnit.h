@@ -32,7 +32,7 @@ class TMainForm : public TForm {
   TMenuItem* Save1 = nullptr;
   TMenuItem* Open1 = nullptr;
   TMenuItem* New1 = nullptr;
-  TPanel* ComponentBar = nullptr;
+  TScrollBox* ComponentBar = nullptr;
   TSpeedButton* BNone = nullptr;
   TOpenDialog* OpenDialog = nullptr;
   TSaveDialog* SaveDialog = nullptr;
@@ -158,6 +158,9 @@ class TMainForm : public TForm {
   void Lookup(T*& Field, const char* Name);
   void DrawGlyphs();
   void BuildComponentBar();
+  // Widens the bar by its vertical scroll bar while that shows.
+  void FitComponentBar();
+  int FComponentBarWidth = 0;
   void ToolMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void ToolClick(TObject* Sender);
   void RememberFile(const String& FileName);

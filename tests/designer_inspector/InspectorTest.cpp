@@ -2,6 +2,8 @@
 // editors, each edit one undo step.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -182,6 +184,38 @@ TEST_F(Inspector, EditsEachKindOfPropertyAsOneUndoStep) {
     Planora->Undo();
     delete Control;
   }
+}
+
+// The name column is as wide as the longest name shown (within three fifths
+// of the grid), on a narrow grid too; once the user sizes it by the header's
+// divider (dragged through the window), the width is the user's.
+TEST_F(Inspector, NameColumnFitsTheLongestNameUntilTheUserSizesIt) {
+  TLabel* L = AddLabel(Base, 10, 10, 60, 20);
+  Select(L);
+  ProcessEvents();
+  ASSERT_NE(Grid->FindRow(QStringLiteral("OnMouseDown")), nullptr);
+  auto* View = qobject_cast<QTreeView*>(Grid->Widget());
+  ASSERT_NE(View, nullptr);
+  const auto Shown = [&](const String& Name) {
+    return Grid->CellRect(Name, 0).Width() >= View->fontMetrics().horizontalAdvance(Name) + 4;
+  };
+  EXPECT_TRUE(Shown(QStringLiteral("OnMouseDown")));
+  EXPECT_LE(View->columnWidth(0), Grid->Width() * 3 / 5);
+  Grid->SetWidth(180);
+  ProcessEvents();
+  EXPECT_TRUE(Shown(QStringLiteral("OnMouseDown")));
+
+  QHeaderView* Header = View->header();
+  const int Edge = View->columnWidth(0);
+  const QPoint From = Header->mapToGlobal(QPoint(Edge - 1, Header->height() / 2));
+  Drag(TPoint{From.x(), From.y()}, TPoint{From.x() - 30, From.y()});
+  ProcessEvents();
+  const int ByUser = View->columnWidth(0);
+  ASSERT_LT(ByUser, Edge - 20);
+  Select(AddButton(Base, 100, 10, 60, 24));
+  Grid->SetWidth(200);
+  ProcessEvents();
+  EXPECT_EQ(View->columnWidth(0), ByUser);
 }
 
 TEST_F(Inspector, RefusesAValueThatDoesNotFitAndKeepsTheOld) {

@@ -1327,6 +1327,44 @@ TEST_F(MainFormTest, InspectorIsDockedUnderTheTreeAndF11FocusesIt) {
   EXPECT_EQ(Form->StructureTree->Height(), 100);
 }
 
+// A window shorter than the component bar scrolls it: the vertical bar comes
+// beside the buttons (no horizontal one), clicks on it (through the window)
+// bring the last tool into view, which then places its control; a taller
+// window takes the bar away again.
+TEST_F(MainFormTest, ComponentBarScrollsInAShortWindow) {
+  SetMessageBoxHook([](const String&) { return IDNO; });
+  const TRect Normal = Form->BoundsRect();
+  Form->SetBounds(Normal.Left, Normal.Top, 760, 300);
+  ProcessEvents();
+  TScrollBox* Bar = Form->ComponentBar;
+  TSpeedButton* Last = Form->ToolButtons().back();
+  ASSERT_TRUE(Bar->VertScrollBarVisible());
+  EXPECT_FALSE(Bar->HorzScrollBarVisible());
+  for (TSpeedButton* B : Form->ToolButtons()) EXPECT_LE(B->BoundsRect().Right, Bar->ClientWidth());
+  EXPECT_EQ(Form->Board->Left(), Bar->Width());
+  ASSERT_GT(Last->BoundsRect().Bottom, Bar->ClientHeight());
+
+  QWidget* Scroll = Bar->VertScrollBarWidget();
+  const QPoint Low = Scroll->mapToGlobal(QPoint(Scroll->width() / 2, Scroll->height() - Scroll->width() - 3));
+  for (int I = 0; I < 20 && Last->BoundsRect().Bottom > Bar->ClientHeight(); ++I) {
+    Click(TPoint{Low.x(), Low.y()});
+    ProcessEvents();
+  }
+  EXPECT_GT(Bar->ScrollPos().Y, 0);
+  EXPECT_GE(Last->Top(), 0);
+  EXPECT_LE(Last->BoundsRect().Bottom, Bar->ClientHeight());
+  TControl* Placed = Insert(Last, 40, 40);
+  ASSERT_NE(Placed, nullptr);
+  EXPECT_EQ(Placed->ClassName(), Last->Hint());
+
+  Form->SetBounds(Normal.Left, Normal.Top, Normal.Width(), Normal.Height());
+  ProcessEvents();
+  EXPECT_FALSE(Bar->VertScrollBarVisible());
+  EXPECT_EQ(Bar->Width(), 96);
+  EXPECT_EQ(Form->Board->Left(), 96);
+  EXPECT_EQ(Form->BNone->Top(), 4);
+}
+
 // A board larger than the window scrolls: the bars appear, a click on one
 // (through the window) moves the panel, a control placed on the scrolled
 // panel lands where the pointer was in the design, and the design is saved

@@ -736,6 +736,8 @@ TScrollBox::TScrollBox(TComponent* AOwner) : TCustomControl(AOwner) {
   FControlStyle.Include(csAcceptsControls);
   FWidth = 185;
   FHeight = 41;
+  FResizedWidth = FWidth;
+  FResizedHeight = FHeight;
   FColor = clBtnFace;
   FParentColor = false;
 }
@@ -838,6 +840,10 @@ int TScrollBox::ClientHeight() const { return std::max(0, FHeight - (FHorzShown 
 void TScrollBox::BoundsChanged() {
   TCustomControl::BoundsChanged();
   UpdateScrollBars();
+  if (FWidth == FResizedWidth && FHeight == FResizedHeight) return;
+  FResizedWidth = FWidth;
+  FResizedHeight = FHeight;
+  OnResize(this);
 }
 
 void TScrollBox::ChildBoundsChanged(TControl*) { UpdateScrollBars(); }

@@ -584,6 +584,7 @@ class TScrollBox : public TCustomControl {
   Q_PROPERTY(TMethod OnDblClick READ GetOnDblClick WRITE SetOnDblClick)
   Q_PROPERTY(TMethod OnEnter READ GetOnEnter WRITE SetOnEnter)
   Q_PROPERTY(TMethod OnExit READ GetOnExit WRITE SetOnExit)
+  Q_PROPERTY(TMethod OnResize READ GetOnResize WRITE SetOnResize)
  public:
   /// A framed 185 x 41 box; it takes controls.
   Q_INVOKABLE explicit TScrollBox(TComponent* AOwner);
@@ -611,6 +612,9 @@ class TScrollBox : public TCustomControl {
   /// Toolkit-internal: the vertical Qt scroll bar, nullptr while there is no window.
   QWidget* VertScrollBarWidget() const;
 
+  /// After the box's size changed, with the scroll bars already updated.
+  TNotifyEvent OnResize;
+  TK_EVENT_ACCESSORS(OnResize)
   TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
@@ -633,6 +637,8 @@ class TScrollBox : public TCustomControl {
   bool FHorzShown = false, FVertShown = false;
   bool FUpdating = false;
   int FScrollX = 0, FScrollY = 0;
+  // The size OnResize last told of.
+  int FResizedWidth = 0, FResizedHeight = 0;
   QPointer<QWidget> FClient;
   friend class TScrollBoxWidget;
 };

@@ -1,5 +1,7 @@
 #include "toolkit/controls/PropertyGrid.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -148,6 +150,21 @@ class TPropertyView : public QTreeView {
  public:
   TPropertyView(TPropertyGrid* Grid, QWidget* Parent) : QTreeView(Parent), FGrid(Grid) {}
   using QTreeView::edit;
+
+  // The name column takes the width of the longest name shown, between two
+  // and three fifths of the view, until the user sizes it by the header.
+  void FitNameColumn() {
+    if (FNameWidthByUser || !model()) return;
+    const int Share = viewport()->width();
+    const int Wanted = std::clamp(sizeHintForColumn(0), Share * 2 / 5, Share * 3 / 5);
+    if (Wanted == columnWidth(0)) return;
+    FFitting = true;
+    setColumnWidth(0, Wanted);
+    FFitting = false;
+  }
+  void NameSectionResized() {
+    if (!FFitting) FNameWidthByUser = true;
+  }
   bool IsEditing() const { return state() == EditingState; }
 
   // The name column is never edited: its value's is.
@@ -190,6 +207,11 @@ class TPropertyView : public QTreeView {
   }
 
  protected:
+  void resizeEvent(QResizeEvent* Event) override {
+    QTreeView::resizeEvent(Event);
+    FitNameColumn();
+  }
+
   void keyPressEvent(QKeyEvent* Event) override {
     if (Event->text().isEmpty() || !Event->text().at(0).isPrint()) FSearch.clear();
     QTreeView::keyPressEvent(Event);
@@ -213,6 +235,7 @@ class TPropertyView : public QTreeView {
   QString FSearch;
   QElapsedTimer FClock;
   qint64 FLastLetter = 0;
+  bool FNameWidthByUser = false, FFitting = false;
 };
 
 void CollectPaths(const std::vector<TPropertyRow>& Rows, const String& Prefix, QStringList& Paths) {
@@ -295,6 +318,11 @@ QWidget* TPropertyGrid::CreateWidget(QWidget* ParentWidget) {
   View->header()->setSectionResizeMode(0, QHeaderView::Interactive);
   View->header()->setStretchLastSection(true);
   View->setColumnWidth(0, FWidth * 2 / 5);
+  QObject::connect(View->header(), &QHeaderView::sectionResized, View, [View](int Section, int, int) {
+    if (Section == 0) View->NameSectionResized();
+  });
+  QObject::connect(View, &QTreeView::expanded, View, [View] { View->FitNameColumn(); });
+  QObject::connect(View, &QTreeView::collapsed, View, [View] { View->FitNameColumn(); });
   FWidget = View;
   return View;
 }
@@ -339,6 +367,7 @@ void TPropertyGrid::Rebuild() {
   for (const QString& Path : Unfolded)
     if (QModelIndex I = FindIndex(FModel.get(), Path); I.isValid()) View->setExpanded(I, true);
   if (QModelIndex I = FindIndex(FModel.get(), Current); I.isValid()) View->setCurrentIndex(I);
+  static_cast<TPropertyView*>(View)->FitNameColumn();
 }
 
 const TPropertyRow* TPropertyGrid::FindRow(const String& Path) const {
