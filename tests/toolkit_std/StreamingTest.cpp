@@ -331,6 +331,44 @@ TEST_F(StdStreaming, ANotebookOwnsItsPagesAndKeepsWhatLiesOnThemWhenReadAgain) {
   EXPECT_EQ(Book->Page(1)->ControlCount(), 1);
 }
 
+// A font's charset reads by the class library's name (in any case) or by
+// number, and is written back by its name where it has one.
+TEST_F(StdStreaming, FontCharsetsReadByNameAndAreWrittenBackByName) {
+  struct Case {
+    const char* Line;
+    int Value;
+    const char* Written;  // nullptr: the default, not written
+  };
+  const Case Cases[] = {
+      {"Font.Charset = ANSI_CHARSET", 0, "Font.Charset = ANSI_CHARSET"},
+      {"Font.Charset = DEFAULT_CHARSET", 1, nullptr},
+      {"Font.Charset = SYMBOL_CHARSET", 2, "Font.Charset = SYMBOL_CHARSET"},
+      {"Font.CharSet = RUSSIAN_CHARSET", 204, "Font.Charset = RUSSIAN_CHARSET"},
+      {"Font.Charset = EASTEUROPE_CHARSET", 238, "Font.Charset = EASTEUROPE_CHARSET"},
+      {"Font.Charset = ChineseBig5_Charset", 136, "Font.Charset = CHINESEBIG5_CHARSET"},
+      {"Font.Charset = OEM_CHARSET", 255, "Font.Charset = OEM_CHARSET"},
+      {"Font.Charset = 186", 186, "Font.Charset = BALTIC_CHARSET"},
+      {"Font.Charset = 3", 3, "Font.Charset = 3"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Line);
+    auto* L = qobject_cast<TLabel*>(ReadText(Crlf("object L1: TLabel\n" + QByteArray(C.Line) + "\nend\n")));
+    ASSERT_TRUE(L);
+    EXPECT_EQ(L->Font()->Charset(), C.Value);
+    const QByteArray Text = ObjectBinaryToText(WriteBinary(L));
+    if (C.Written) EXPECT_TRUE(Text.contains("  " + QByteArray(C.Written) + "\r\n")) << Text.constData();
+    else EXPECT_FALSE(Text.contains("Charset")) << Text.constData();
+    delete L;
+  }
+  try {
+    ReadText(Crlf("object L2: TLabel\nFont.Charset = KLINGON_CHARSET\nend\n"));
+    ADD_FAILURE() << "no error";
+  } catch (const EReadError& E) {
+    EXPECT_EQ(E.Message(), QStringLiteral("Error reading L2.Font.Charset: Invalid property value"));
+  }
+  EXPECT_EQ(Host->FindComponent(QStringLiteral("L2")), nullptr);
+}
+
 TEST_F(StdStreaming, DefaultsAreNotWritten) {
   // A control as created writes its bounds and nothing else.
   for (TComponentClass Class : {ClassOf<TLabel>(), ClassOf<TPanel>(), ClassOf<TShape>(), ClassOf<TSpeedButton>(),

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "toolkit/core/Streaming.h"
 #include "toolkit/platform/DeviceContext.h"
 #include "toolkit/controls/ControlWidget.h"
 #include "toolkit/platform/QtBridge.h"
@@ -41,6 +42,39 @@ void TFont::SetCharset(int v) {
     Changed();
   }
 }
+// The class library's names of the character sets a font may ask for. The
+// fonts here are Unicode throughout, but form text names a charset and
+// gets it back by name.
+static const std::pair<int, const char*> kCharsets[] = {
+    {0, "ANSI_CHARSET"},          {1, "DEFAULT_CHARSET"},      {2, "SYMBOL_CHARSET"},    {77, "MAC_CHARSET"},
+    {128, "SHIFTJIS_CHARSET"},    {129, "HANGEUL_CHARSET"},    {130, "JOHAB_CHARSET"},   {134, "GB2312_CHARSET"},
+    {136, "CHINESEBIG5_CHARSET"}, {161, "GREEK_CHARSET"},      {162, "TURKISH_CHARSET"}, {163, "VIETNAMESE_CHARSET"},
+    {177, "HEBREW_CHARSET"},      {178, "ARABIC_CHARSET"},     {186, "BALTIC_CHARSET"},  {204, "RUSSIAN_CHARSET"},
+    {222, "THAI_CHARSET"},        {238, "EASTEUROPE_CHARSET"}, {255, "OEM_CHARSET"},
+};
+
+static const bool kCharsetsRegistered = [] {
+  RegisterIntegerConsts(
+      ClassOf<TFont>(), "Charset",
+      [](const String& Ident, int& Value) {
+        for (const auto& [Number, Name] : kCharsets)
+          if (Ident.compare(QLatin1String(Name), Qt::CaseInsensitive) == 0) {
+            Value = Number;
+            return true;
+          }
+        return false;
+      },
+      [](int Value, String& Ident) {
+        for (const auto& [Number, Name] : kCharsets)
+          if (Number == Value) {
+            Ident = QLatin1String(Name);
+            return true;
+          }
+        return false;
+      });
+  return true;
+}();
+
 void TFont::SetColor(TColor v) {
   if (v != FColor) {
     FColor = v;
