@@ -226,5 +226,13 @@ TRect TPlanora::ComputeSizingRect(TControl* Control, const TPoint& Offset, THand
       }
       break;
   }
-  return Rect(L, T, L + W, T + H);
+  // The control's Constraints hold the size; the edge that the handle does
+  // not move, or with centre sizing the centre, stays where it is.
+  int CW = W, CH = H;
+  Control->ConstrainSize(CW, CH);
+  const bool MovesLeft = Handle == hkNW || Handle == hkW || Handle == hkSW;
+  const bool MovesTop = Handle == hkNW || Handle == hkN || Handle == hkNE;
+  if (CW != W) L += Center ? (W - CW) / 2 : MovesLeft ? W - CW : 0;
+  if (CH != H) T += Center ? (H - CH) / 2 : MovesTop ? H - CH : 0;
+  return Rect(L, T, L + CW, T + CH);
 }

@@ -458,6 +458,26 @@ TEST_F(KeyboardTest, ArrowKeysMoveWithCtrlAndSizeWithShift) {
   EXPECT_EQ(Planora->UndoList.size(), Undos);
 }
 
+// Shift and an arrow size a control up to its Constraints and no further;
+// a member without limits sizes on.
+TEST_F(KeyboardTest, KeySizingStopsAtTheConstraints) {
+  TLabel* L = AddLabel(Base, 20, 20, 41, 21);
+  L->Constraints()->SetMaxWidth(42);
+  L->Constraints()->SetMinWidth(40);
+  L->Constraints()->SetMinHeight(20);
+  L->Constraints()->SetMaxHeight(22);
+  TLabel* Free = AddLabel(Base, 100, 20, 41, 21);
+  Select({L, Free});
+  for (int I = 0; I < 3; ++I) Press(VK_RIGHT, kShift);
+  for (int I = 0; I < 3; ++I) Press(VK_DOWN, kShift);
+  EXPECT_EQ(L->BoundsRect(), Bounds(20, 20, 42, 22));
+  EXPECT_EQ(Free->BoundsRect(), Bounds(100, 20, 44, 24));
+  for (int I = 0; I < 6; ++I) Press(VK_LEFT, kShift);
+  for (int I = 0; I < 6; ++I) Press(VK_UP, kShift);
+  EXPECT_EQ(L->BoundsRect(), Bounds(20, 20, 40, 20));
+  EXPECT_EQ(Free->BoundsRect(), Bounds(100, 20, 38, 18));
+}
+
 // Each member moves in its own parent: a child selected with its panel moves
 // twice as far on the form.
 TEST_F(KeyboardTest, NudgeMovesEveryMemberInItsParent) {

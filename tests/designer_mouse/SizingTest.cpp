@@ -112,6 +112,48 @@ TEST_F(SizingTest, HandleDragSizesTheControl) {
   }
 }
 
+// A handle drag cannot take a control past its Constraints: the frame and
+// the new bounds stop at the limit, and the edge the handle does not move
+// (with centre sizing, the centre) stays where it was.
+TEST_F(SizingTest, HandleDragStopsAtTheConstraints) {
+  struct Case {
+    const char* Name;
+    THandleKind Handle;
+    TPlanoraOptions Options;
+    TPoint Offset;
+    TRect Expected;
+  };
+  const Case Cases[] = {
+      {"west past the east edge", hkW, Free, {130, 0}, {50, 20, 110, 70}},
+      {"east, wide", hkE, Free, {100, 0}, {10, 20, 160, 70}},
+      {"north-west, small", hkNW, Free, {50, 30}, {50, 40, 110, 70}},
+      {"north, tall", hkN, Free, {0, -15}, {10, 10, 110, 70}},
+      {"south-east, large", hkSE, Free, {90, 90}, {10, 20, 160, 80}},
+      {"within the limits", hkSE, Free, {-20, 10}, {10, 20, 90, 80}},
+      {"centre east, wide", hkE, Centre, {40, 0}, {-15, 20, 135, 70}},
+      {"centre south, short", hkS, Centre, {0, -20}, {10, 30, 110, 60}},
+  };
+  TLabel* Label = AddLabel(Base, 10, 20, 100, 50);
+  Label->Constraints()->SetMinWidth(60);
+  Label->Constraints()->SetMaxWidth(150);
+  Label->Constraints()->SetMinHeight(30);
+  Label->Constraints()->SetMaxHeight(60);
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    Label->SetBoundsRect(Box);
+    Planora->Options = C.Options;
+    Click(At(Label, 50, 25));
+    ProcessEvents();
+    const TPoint Down = Center(Planora->GrabHandles[C.Handle]);
+    MouseDown(Down);
+    MouseMove(Offset(Down, C.Offset.X, C.Offset.Y));
+    EXPECT_EQ(Planora->SizingRect, C.Expected);
+    MouseUp(Offset(Down, C.Offset.X, C.Offset.Y));
+    EXPECT_EQ(Label->BoundsRect(), C.Expected);
+    EXPECT_TRUE(NoTraceLeft(Base));
+  }
+}
+
 // An auto-sized label keeps its caption's size through a handle drag, so
 // that the screen, the file and the reloaded design agree.
 TEST_F(SizingTest, AnAutoSizedLabelShowsWhatASaveKeeps) {

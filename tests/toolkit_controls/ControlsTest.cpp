@@ -143,6 +143,73 @@ TEST_F(Controls, AnchoredChildrenFollowTheirParentsResize) {
   EXPECT_EQ(Aligned->BoundsRect(), Bounds(0, 0, 30, 180));
 }
 
+// Bounds are held to the Constraints (0: no limit), a change of them
+// applies at once, and a minimum above the maximum raises it (and the other
+// way round).
+TEST_F(Controls, ConstraintsHoldTheSize) {
+  struct Case {
+    const char* Name;
+    int MinWidth, MaxWidth, MinHeight, MaxHeight;
+    TRect Asked, Got;
+  };
+  const Case Cases[] = {
+      {"no limits", 0, 0, 0, 0, Bounds(1, 2, 300, 1), Bounds(1, 2, 300, 1)},
+      {"too narrow", 40, 0, 0, 0, Bounds(1, 2, 10, 20), Bounds(1, 2, 40, 20)},
+      {"too wide", 0, 50, 0, 0, Bounds(1, 2, 90, 20), Bounds(1, 2, 50, 20)},
+      {"too low", 0, 0, 15, 0, Bounds(1, 2, 10, 5), Bounds(1, 2, 10, 15)},
+      {"too high", 0, 0, 0, 25, Bounds(1, 2, 10, 99), Bounds(1, 2, 10, 25)},
+      {"negative width", 8, 0, 0, 0, Bounds(1, 2, -30, 20), Bounds(1, 2, 8, 20)},
+      {"within", 5, 50, 5, 50, Bounds(1, 2, 20, 30), Bounds(1, 2, 20, 30)},
+      {"fixed", 30, 30, 12, 12, Bounds(1, 2, 99, 1), Bounds(1, 2, 30, 12)},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    auto* P = new TProbe(Panel, 0, 0, 20, 20);
+    TSizeConstraints* K = P->Constraints();
+    K->SetMinWidth(C.MinWidth);
+    K->SetMaxWidth(C.MaxWidth);
+    K->SetMinHeight(C.MinHeight);
+    K->SetMaxHeight(C.MaxHeight);
+    P->SetBoundsRect(C.Asked);
+    EXPECT_EQ(P->BoundsRect(), C.Got);
+    delete P;
+  }
+
+  auto* P = new TProbe(Panel, 0, 0, 100, 40);
+  P->Constraints()->SetMaxWidth(60);
+  EXPECT_EQ(P->Width(), 60);  // at once
+  P->Constraints()->SetMinWidth(80);
+  EXPECT_EQ(P->Constraints()->MaxWidth(), 80);
+  EXPECT_EQ(P->Width(), 80);
+  P->Constraints()->SetMaxWidth(70);
+  EXPECT_EQ(P->Constraints()->MinWidth(), 70);
+  EXPECT_EQ(P->Width(), 70);
+  P->Constraints()->SetMaxWidth(0);
+  P->SetWidth(500);
+  EXPECT_EQ(P->Width(), 500);
+  // Out of range: refused, nothing changes.
+  for (int Bad : {-1, TControl::MaxCoordinate + 1}) {
+    EXPECT_THROW(P->Constraints()->SetMinHeight(Bad), EInvalidOperation);
+    EXPECT_EQ(P->Constraints()->MinHeight(), 0);
+  }
+  EXPECT_EQ(P->BoundsRect(), Bounds(0, 0, 500, 40));
+}
+
+// A right-justified, auto-sized label held to a width keeps its left edge
+// instead of fitting its caption.
+TEST_F(Controls, AnAutoSizedLabelKeepsToItsConstraints) {
+  auto* L = new TLabel(Form->Form());
+  L->SetParent(Panel);
+  L->SetAutoSize(false);
+  L->SetAlignment(taRightJustify);
+  L->SetCaption(QStringLiteral("Hi"));
+  L->SetBounds(30, 10, 160, 13);
+  L->Constraints()->SetMinWidth(100);
+  L->SetAutoSize(true);
+  EXPECT_EQ(L->Width(), 100);
+  EXPECT_EQ(L->BoundsRect().Right, 190);
+}
+
 TEST_F(Controls, ColourAndFontComeFromTheParentUntilSet) {
   auto* block = new TBlock(Panel, 0, 0, 5, 5, clRed);
   EXPECT_EQ(block->Color(), clWhite);

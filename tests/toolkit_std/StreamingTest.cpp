@@ -334,6 +334,7 @@ TEST_F(StdStreaming, ANotebookOwnsItsPagesAndKeepsWhatLiesOnThemWhenReadAgain) {
 // A font's charset reads by the class library's name (in any case) or by
 // number, and is written back by its name where it has one.
 TEST_F(StdStreaming, FontCharsetsReadByNameAndAreWrittenBackByName) {
+  RegisterClass(ClassOf<TLabel>());
   struct Case {
     const char* Line;
     int Value;
@@ -365,6 +366,37 @@ TEST_F(StdStreaming, FontCharsetsReadByNameAndAreWrittenBackByName) {
     ADD_FAILURE() << "no error";
   } catch (const EReadError& E) {
     EXPECT_EQ(E.Message(), QStringLiteral("Error reading L2.Font.Charset: Invalid property value"));
+  }
+  EXPECT_EQ(Host->FindComponent(QStringLiteral("L2")), nullptr);
+}
+
+// Constraints are a nested object, as the class library stores them: only
+// the limits that are set are written, and a label read with them keeps the
+// place and width it was stored with.
+TEST_F(StdStreaming, ConstraintsAreStoredNestedAndOnlyWhenSet) {
+  RegisterClass(ClassOf<TLabel>());
+  const QByteArray Text = Crlf(
+      "object L1: TLabel\n  Left = 116\n  Top = 85\n  Width = 160\n  Height = 13\n  Alignment = taRightJustify\n"
+      "  Caption = 'Colour :'\n  Constraints.MaxWidth = 160\n  Constraints.MinWidth = 160\nend\n");
+  auto* L = qobject_cast<TLabel*>(ReadText(Text));
+  ASSERT_TRUE(L);
+  EXPECT_EQ(L->BoundsRect(), Bounds(116, 85, 160, L->Height()));
+  EXPECT_EQ(L->Constraints()->MinWidth(), 160);
+  EXPECT_EQ(L->Constraints()->MaxWidth(), 160);
+  const QByteArray Written = ObjectBinaryToText(WriteBinary(L));
+  EXPECT_TRUE(Written.contains("  Constraints.MaxWidth = 160\r\n  Constraints.MinWidth = 160\r\n"))
+      << Written.constData();
+  EXPECT_EQ(Written.count("Constraints"), 2) << Written.constData();
+  L->Constraints()->SetMaxWidth(0);
+  L->Constraints()->SetMinWidth(0);
+  EXPECT_FALSE(ObjectBinaryToText(WriteBinary(L)).contains("Constraints"));
+  delete L;
+  // A limit out of range is a clear error, and nothing is read.
+  try {
+    ReadText(Crlf("object L2: TLabel\nConstraints.MinHeight = -4\nend\n"));
+    ADD_FAILURE() << "no error";
+  } catch (const EReadError& E) {
+    EXPECT_EQ(E.Message(), QStringLiteral("Error reading L2.Constraints.MinHeight: Size constraint out of range: -4"));
   }
   EXPECT_EQ(Host->FindComponent(QStringLiteral("L2")), nullptr);
 }

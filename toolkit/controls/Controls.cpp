@@ -247,10 +247,39 @@ void TControl::SetName(const String& NewName) {
 
 TComponent* TControl::GetParentComponent() const { return FParent; }
 
+void TSizeConstraints::Set(int& Field, int Value, int& Other, bool IsMax) {
+  if (Value < 0 || Value > TControl::MaxCoordinate)
+    throw EInvalidOperation(QStringLiteral("Size constraint out of range: %1").arg(Value));
+  if (Value == Field) return;
+  Field = Value;
+  // The other end of the range gives way.
+  if (Value > 0 && Other > 0 && (IsMax ? Value < Other : Value > Other)) Other = Value;
+  if (FControl) FControl->SetBounds(FControl->Left(), FControl->Top(), FControl->Width(), FControl->Height());
+}
+
+void TSizeConstraints::SetMaxHeight(int Value) { Set(FMaxHeight, Value, FMinHeight, true); }
+void TSizeConstraints::SetMaxWidth(int Value) { Set(FMaxWidth, Value, FMinWidth, true); }
+void TSizeConstraints::SetMinHeight(int Value) { Set(FMinHeight, Value, FMaxHeight, false); }
+void TSizeConstraints::SetMinWidth(int Value) { Set(FMinWidth, Value, FMaxWidth, false); }
+
+void TSizeConstraints::Apply(int& Width, int& Height) const {
+  if (FMinWidth > 0 && Width < FMinWidth) Width = FMinWidth;
+  if (FMaxWidth > 0 && Width > FMaxWidth) Width = FMaxWidth;
+  if (FMinHeight > 0 && Height < FMinHeight) Height = FMinHeight;
+  if (FMaxHeight > 0 && Height > FMaxHeight) Height = FMaxHeight;
+}
+
+TSizeConstraints* TControl::Constraints() const {
+  if (!FConstraints) FConstraints = std::make_unique<TSizeConstraints>(const_cast<TControl*>(this));
+  return FConstraints.get();
+}
+
 bool TControl::IsPropertyStored(const char* Name) const {
   // Asked for every property written: most names are told by their first
   // letter. Without a parent (a form) there is nothing to take them from.
   if (Name[0] == 'C' && qstrcmp(Name, "Color") == 0) return !FParentColor || !FParent;
+  // Never asked for, no limits to write.
+  if (Name[0] == 'C' && qstrcmp(Name, "Constraints") == 0) return FConstraints != nullptr;
   if (Name[0] == 'F' && qstrcmp(Name, "Font") == 0) return !FParentFont || !FParent;
   return true;
 }
@@ -281,6 +310,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
           QStringLiteral("Bounds out of range: %1, %2, %3 x %4").arg(ALeft).arg(ATop).arg(AWidth).arg(AHeight));
   AWidth = std::max(0, AWidth);
   AHeight = std::max(0, AHeight);
+  ConstrainSize(AWidth, AHeight);
   if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
   const bool windowed = FWindowed;
   if (!windowed) Invalidate();

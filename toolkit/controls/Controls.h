@@ -158,6 +158,43 @@ using TKeyEvent = TEvent<TObject*, Word&, TShiftState>;
 /// A character typed: Sender, the character (a handler that sets it to a null character drops it).
 using TKeyPressEvent = TEvent<TObject*, QChar&>;
 
+class TControl;
+
+/// Limits of a control's width and height, pixels; 0 is no limit. Bounds set
+/// on the control are held to them, and a change of them applies at once. A
+/// minimum above the maximum raises the maximum, and the other way round.
+class TSizeConstraints : public TPersistent {
+  Q_OBJECT
+  Q_PROPERTY(int MaxHeight READ MaxHeight WRITE SetMaxHeight)
+  Q_PROPERTY(int MaxWidth READ MaxWidth WRITE SetMaxWidth)
+  Q_PROPERTY(int MinHeight READ MinHeight WRITE SetMinHeight)
+  Q_PROPERTY(int MinWidth READ MinWidth WRITE SetMinWidth)
+ public:
+  /// Limits of Control, none set.
+  explicit TSizeConstraints(TControl* Control) : FControl(Control) {}
+  /// Published: the largest height; 0: none.
+  int MaxHeight() const { return FMaxHeight; }
+  /// Published: the largest width; 0: none.
+  int MaxWidth() const { return FMaxWidth; }
+  /// Published: the smallest height; 0: none.
+  int MinHeight() const { return FMinHeight; }
+  /// Published: the smallest width; 0: none.
+  int MinWidth() const { return FMinWidth; }
+  /// Sets MaxHeight. Values below 0 or beyond TControl::MaxCoordinate are
+  /// refused (EInvalidOperation), as for the other three.
+  void SetMaxHeight(int Value);
+  void SetMaxWidth(int Value);   ///< Sets MaxWidth.
+  void SetMinHeight(int Value);  ///< Sets MinHeight.
+  void SetMinWidth(int Value);   ///< Sets MinWidth.
+  /// Holds Width and Height to the limits.
+  void Apply(int& Width, int& Height) const;
+
+ private:
+  void Set(int& Field, int Value, int& Other, bool IsMax);
+  TControl* FControl;
+  int FMaxHeight = 0, FMaxWidth = 0, FMinHeight = 0, FMinWidth = 0;
+};
+
 /// Base of every control: a component with bounds on its parent, visibility,
 /// colour, font, caption and the mouse events. Coordinates are pixels, Left and
 /// Top in the parent's client area.
@@ -171,6 +208,7 @@ class TControl : public TComponent {
   Q_PROPERTY(TkControls::TCursor Cursor READ Cursor WRITE SetCursor)
   Q_PROPERTY(String Hint READ Hint WRITE SetHint)
   Q_PROPERTY(TAnchors Anchors READ Anchors WRITE SetAnchors)
+  Q_PROPERTY(TSizeConstraints* Constraints READ Constraints WRITE SetConstraints)
  public:
   /// A visible control without a parent, owned (and freed) by AOwner.
   Q_INVOKABLE explicit TControl(TComponent* AOwner);
@@ -275,6 +313,15 @@ class TControl : public TComponent {
   /// sides it stretches. Aligned controls follow their alignment instead.
   TAnchors Anchors() const { return FAnchors; }
   void SetAnchors(TAnchors Value) { FAnchors = Value; }  ///< Sets Anchors.
+  /// Published: limits of the width and height; made on first use, since most
+  /// controls have none.
+  TSizeConstraints* Constraints() const;
+  /// Copies the limits of Value.
+  void SetConstraints(TSizeConstraints* Value) { Constraints()->Assign(Value); }
+  /// Holds Width and Height to the Constraints.
+  void ConstrainSize(int& Width, int& Height) const {
+    if (FConstraints) FConstraints->Apply(Width, Height);
+  }
 
   /// A windowed control (a TWinControl).
   bool IsWindowed() const { return FWindowed; }
@@ -369,6 +416,8 @@ class TControl : public TComponent {
   TAlign FAlign = alNone;
   /// See Anchors.
   TAnchors FAnchors{akLeft, akTop};
+  /// See Constraints.
+  mutable std::unique_ptr<TSizeConstraints> FConstraints;
   /// See PopupMenu.
   TPopupMenu* FPopupMenu = nullptr;
   /// See ControlStyle.

@@ -112,9 +112,11 @@ QSize TLabel::TextSize(int Width) const {
 void TLabel::AdjustBounds() {
   if (!Sizing()) return;
   const QSize S = TextSize(FWidth);
+  int W = S.width(), H = S.height();
+  ConstrainSize(W, H);
   int L = FLeft;
-  if (FAlignment == taRightJustify) L = FLeft + FWidth - S.width();
-  SetBounds(L, FTop, S.width(), S.height());
+  if (FAlignment == taRightJustify) L = FLeft + FWidth - W;
+  SetBounds(L, FTop, W, H);
 }
 
 void TLabel::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
