@@ -75,6 +75,8 @@ void Note(const std::string& Text) {
 
 void StartApplication(int& argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // As panelpad runs.
+  Application->SetWakeOnce(true);
   Application->Initialize(argc, argv);
 }
 

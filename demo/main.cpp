@@ -4,6 +4,8 @@
 #include "demo/MainUnit.h"
 
 int main(int argc, char** argv) {
+  // Making and showing many widgets at once (a paste) wakes the loop once.
+  Application->SetWakeOnce(true);
   Application->Initialize(argc, argv);
   // The title of its message boxes.
   Application->SetTitle(QStringLiteral("Panelpad"));

@@ -404,6 +404,38 @@ TEST_F(StdBehaviour, FontsShowTheStyleOfTheirFamily) {
   EXPECT_NE(Roman->Width(), Plain->Width());
 }
 
+// Fonts converted one after another, each differing from the one before in
+// a single field, each come out as themselves: the conversion keeps the last
+// font it made for the next control.
+TEST_F(StdBehaviour, EachFontConvertsAsItself) {
+  const struct {
+    const char* Name;
+    int Height;
+    TFontStyles Style;
+    TFontPitch Pitch;
+  } Cases[] = {{"MS Sans Serif", -11, {}, fpDefault},         {"MS Sans Serif", -11, {}, fpDefault},
+               {"MS Sans Serif", -20, {}, fpDefault},         {"MS Sans Serif", -20, {fsBold}, fpDefault},
+               {"MS Sans Serif", -20, {fsItalic}, fpDefault}, {"MS Sans Serif", -20, {fsItalic}, fpFixed},
+               {"Arial", -20, {fsItalic}, fpFixed},           {"Arial", -20, {fsUnderline, fsStrikeOut}, fpFixed},
+               {"MS Sans Serif", -11, {}, fpDefault}};
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(testing::Message() << C.Name << " " << C.Height << " " << int(C.Pitch));
+    TFont F;
+    F.SetName(QString::fromLatin1(C.Name));
+    F.SetHeight(C.Height);
+    F.SetStyle(C.Style);
+    F.SetPitch(C.Pitch);
+    const QFont Q = tk::ToQFont(&F);
+    EXPECT_EQ(Q.families().value(0), QString::fromLatin1(C.Name));
+    EXPECT_EQ(Q.pixelSize(), -C.Height);
+    EXPECT_EQ(Q.bold(), C.Style.Contains(fsBold));
+    EXPECT_EQ(Q.italic(), C.Style.Contains(fsItalic));
+    EXPECT_EQ(Q.underline(), C.Style.Contains(fsUnderline));
+    EXPECT_EQ(Q.strikeOut(), C.Style.Contains(fsStrikeOut));
+    EXPECT_EQ(Q.fixedPitch(), C.Pitch == fpFixed);
+  }
+}
+
 // A radio group wears the face of a group box: the same frame, the caption
 // on its top line, pixel for pixel.
 TEST_F(StdBehaviour, ARadioGroupLooksLikeAGroupBox) {

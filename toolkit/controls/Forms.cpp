@@ -396,7 +396,14 @@ std::int32_t PaletteColor(int index) {
 void TApplication::Initialize(int& argc, char** argv) {
   if (FQApp) return;
   FQApp = qobject_cast<QApplication*>(QCoreApplication::instance());
-  if (!FQApp) FQApp = new QApplication(argc, argv);
+  if (!FQApp) {
+    // Qt picks the loop from the environment as the application is made;
+    // what the program starts later keeps the environment it had.
+    const bool Lean = FWakeOnce && qEnvironmentVariableIsEmpty("QT_NO_GLIB");
+    if (Lean) qputenv("QT_NO_GLIB", "1");
+    FQApp = new QApplication(argc, argv);
+    if (Lean) qunsetenv("QT_NO_GLIB");
+  }
   tk::UseAccessibleStandIns();
   FFilter = new TMessageFilter(FQApp);
   FQApp->installEventFilter(FFilter);

@@ -244,6 +244,14 @@ class TApplication : public TComponent {
   void Initialize(int& argc, char** argv);
   /// Whether Initialize has run.
   bool Initialized() const;
+  /// Toolkit extension, set before Initialize: the message loop is woken
+  /// once for all the events posted since it last ran (Qt's own loop, not
+  /// GLib's), instead of by a system call per event; Qt posts two for each
+  /// widget it makes and shows. Off by default. No effect on an application
+  /// that the host made first.
+  bool WakeOnce() const { return FWakeOnce; }
+  /// Sets WakeOnce.
+  void SetWakeOnce(bool Value) { FWakeOnce = Value; }
   /// Creates a form of class T owned by the application from its stored
   /// description; the first form created becomes the main form.
   template <class T>
@@ -300,6 +308,7 @@ class TApplication : public TComponent {
   QApplication* FQApp = nullptr;
   TCustomForm* FMainForm = nullptr;
   bool FTerminated = false;
+  bool FWakeOnce = false;
   String FTitle;
   class TMessageFilter* FFilter = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "toolkit/core/ObjectText.h"
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
@@ -509,11 +510,19 @@ class TextToBinary {
   }
   [[noreturn]] void Expected(const char* what) const { Error(QStringLiteral("%1 expected").arg(QLatin1String(what))); }
 
-  static bool IsIdentStart(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
-  }
-  static bool IsIdentChar(unsigned char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
-  static bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+  // One look-up per character: a paste converts hundreds of kilobytes.
+  enum : unsigned char { kIdentStart = 1, kDigit = 2 };
+  static constexpr std::array<unsigned char, 256> kClasses = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+      if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80) t[size_t(c)] = kIdentStart;
+      if (c >= '0' && c <= '9') t[size_t(c)] = kDigit;
+    }
+    return t;
+  }();
+  static bool IsIdentStart(unsigned char c) { return kClasses[c] & kIdentStart; }
+  static bool IsIdentChar(unsigned char c) { return kClasses[c] & (kIdentStart | kDigit); }
+  static bool IsDigit(unsigned char c) { return kClasses[c] & kDigit; }
   static int HexValue(unsigned char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -524,8 +533,13 @@ class TextToBinary {
   void SkipBlanks() {
     while (P < End) {
       const unsigned char c = *P;
+      // Most blanks are the indentation's.
+      if (c == ' ') {
+        ++P;
+        continue;
+      }
       if (c == '\n') ++Line;
-      else if (c != ' ' && c != '\t' && c != '\r') return;
+      else if (c != '\t' && c != '\r') return;
       ++P;
     }
   }
