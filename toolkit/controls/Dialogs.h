@@ -16,75 +16,121 @@ class QDialog;
 
 namespace TkDialogs {
 Q_NAMESPACE
+/// A switch of the file dialogs. The toolkit's dialogs act on ofOverwritePrompt, ofAllowMultiSelect, ofFileMustExist
+/// and ofForceShowHidden; the others are kept and streamed.
 enum TOpenOption {
-  ofReadOnly,
-  ofOverwritePrompt,
-  ofHideReadOnly,
-  ofNoChangeDir,
-  ofShowHelp,
-  ofNoValidate,
-  ofAllowMultiSelect,
-  ofExtensionDifferent,
-  ofPathMustExist,
-  ofFileMustExist,
-  ofCreatePrompt,
-  ofShareAware,
-  ofNoReadOnlyReturn,
-  ofNoTestFileCreate,
-  ofNoNetworkButton,
-  ofNoLongNames,
-  ofOldStyleDialog,
-  ofNoDereferenceLinks,
-  ofEnableIncludeNotify,
-  ofEnableSizing,
-  ofDontAddToRecent,
-  ofForceShowHidden
+  ofReadOnly,             ///< The read-only box is checked.
+  ofOverwritePrompt,      ///< Saving over an existing file asks first.
+  ofHideReadOnly,         ///< No read-only box is shown.
+  ofNoChangeDir,          ///< Choosing a file leaves the current directory as it was.
+  ofShowHelp,             ///< A Help button is shown.
+  ofNoValidate,           ///< A name with characters a file name cannot hold is let through.
+  ofAllowMultiSelect,     ///< Several files may be chosen (see Files).
+  ofExtensionDifferent,   ///< Set by the dialog when the chosen name's extension differs from DefaultExt.
+  ofPathMustExist,        ///< The directory of the name must exist.
+  ofFileMustExist,        ///< The file must exist.
+  ofCreatePrompt,         ///< A name that does not exist asks whether to create it.
+  ofShareAware,           ///< Sharing violations are ignored.
+  ofNoReadOnlyReturn,     ///< A file on a read-only medium or marked read-only is refused.
+  ofNoTestFileCreate,     ///< The dialog does not test whether the file can be created.
+  ofNoNetworkButton,      ///< No Network button is shown.
+  ofNoLongNames,          ///< Short file names only.
+  ofOldStyleDialog,       ///< The dialog of older systems.
+  ofNoDereferenceLinks,   ///< A chosen shortcut is taken as it stands, not followed.
+  ofEnableIncludeNotify,  ///< The host hears of each change of folder.
+  ofEnableSizing,         ///< The dialog can be resized.
+  ofDontAddToRecent,      ///< The file is not added to the recent documents.
+  ofForceShowHidden       ///< Hidden files are shown too.
 };
 Q_ENUM_NS(TOpenOption)
+/// A switch of the font dialog. The toolkit's dialog acts on fdFixedPitchOnly and fdScalableOnly; the others are kept
+/// and streamed.
 enum TFontDialogOption {
-  fdAnsiOnly,
-  fdTrueTypeOnly,
-  fdEffects,
-  fdFixedPitchOnly,
-  fdForceFontExist,
-  fdNoFaceSel,
-  fdNoOEMFonts,
-  fdNoSimulations,
-  fdNoSizeSel,
-  fdNoStyleSel,
-  fdNoVectorFonts,
-  fdShowHelp,
-  fdWysiwyg,
-  fdLimitSize,
-  fdScalableOnly,
-  fdApplyButton
+  fdAnsiOnly,        ///< Only fonts of the ANSI character set.
+  fdTrueTypeOnly,    ///< Only TrueType fonts.
+  fdEffects,         ///< Colour, underline and strike-out can be chosen too.
+  fdFixedPitchOnly,  ///< Only fonts of fixed pitch.
+  fdForceFontExist,  ///< A font name that does not exist is refused.
+  fdNoFaceSel,       ///< No face is chosen at first.
+  fdNoOEMFonts,      ///< No fonts of the OEM character set.
+  fdNoSimulations,   ///< No bold or italic made from the regular face.
+  fdNoSizeSel,       ///< No size is chosen at first.
+  fdNoStyleSel,      ///< No style is chosen at first.
+  fdNoVectorFonts,   ///< No vector fonts.
+  fdShowHelp,        ///< A Help button is shown.
+  fdWysiwyg,         ///< Only fonts both the screen and the printer have.
+  fdLimitSize,       ///< Sizes are limited to MinFontSize to MaxFontSize.
+  fdScalableOnly,    ///< Only scalable fonts.
+  fdApplyButton      ///< An Apply button is shown.
 };
 Q_ENUM_NS(TFontDialogOption)
-enum TColorDialogOption { cdFullOpen, cdPreventFullOpen, cdShowHelp, cdSolidColor, cdAnyColor };
+/// A switch of the colour dialog (kept and streamed; the toolkit's dialog always shows every colour).
+enum TColorDialogOption {
+  cdFullOpen,         ///< The custom colours show at once.
+  cdPreventFullOpen,  ///< The custom colours cannot be shown.
+  cdShowHelp,         ///< A Help button is shown.
+  cdSolidColor,       ///< Only solid colours.
+  cdAnyColor          ///< Any colour, dithered ones too.
+};
 Q_ENUM_NS(TColorDialogOption)
-enum TPrintRange { prAllPages, prSelection, prPageNums };
+/// Which pages the print dialog chose.
+enum TPrintRange {
+  prAllPages,   ///< Every page.
+  prSelection,  ///< The selection.
+  prPageNums    ///< The pages FromPage to ToPage.
+};
 Q_ENUM_NS(TPrintRange)
-enum TPrintDialogOption { poPrintToFile, poPageNums, poSelection, poWarning, poHelp, poDisablePrintToFile };
+/// A switch of the print dialog. The toolkit's dialog acts on poPrintToFile and poPageNums; the others are kept and
+/// streamed.
+enum TPrintDialogOption {
+  poPrintToFile,        ///< A Print to file box is shown.
+  poPageNums,           ///< A range of pages can be chosen.
+  poSelection,          ///< The selection can be chosen.
+  poWarning,            ///< A warning shows when no printer is installed.
+  poHelp,               ///< A Help button is shown.
+  poDisablePrintToFile  ///< The Print to file box is disabled.
+};
 Q_ENUM_NS(TPrintDialogOption)
+/// A switch of the find and replace dialogs: set by the program before Execute, and by the user's choices.
 enum TFindOption {
-  frDown,
-  frFindNext,
-  frHideMatchCase,
-  frHideWholeWord,
-  frHideUpDown,
-  frMatchCase,
-  frDisableMatchCase,
-  frDisableUpDown,
-  frDisableWholeWord,
-  frReplace,
-  frReplaceAll,
-  frWholeWord,
-  frShowHelp
+  frDown,              ///< Search downwards (the Down direction is chosen).
+  frFindNext,          ///< Set for Find Next.
+  frHideMatchCase,     ///< No Match case box.
+  frHideWholeWord,     ///< No Whole word box.
+  frHideUpDown,        ///< No direction buttons.
+  frMatchCase,         ///< Match case is checked.
+  frDisableMatchCase,  ///< The Match case box is disabled.
+  frDisableUpDown,     ///< The direction buttons are disabled.
+  frDisableWholeWord,  ///< The Whole word box is disabled.
+  frReplace,           ///< Set for Replace.
+  frReplaceAll,        ///< Set for Replace All.
+  frWholeWord,         ///< Whole word is checked.
+  frShowHelp           ///< A Help button is shown.
 };
 Q_ENUM_NS(TFindOption)
-enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+/// The kind of a message box, which sets its caption and icon.
+enum TMsgDlgType {
+  mtWarning,       ///< A warning.
+  mtError,         ///< An error.
+  mtInformation,   ///< Information.
+  mtConfirmation,  ///< A question.
+  mtCustom         ///< No icon; the application's title as caption.
+};
 Q_ENUM_NS(TMsgDlgType)
-enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp };
+/// A button of a message box.
+enum TMsgDlgBtn {
+  mbYes,       ///< Yes (mrYes).
+  mbNo,        ///< No (mrNo).
+  mbOK,        ///< OK (mrOk).
+  mbCancel,    ///< Cancel (mrCancel).
+  mbAbort,     ///< Abort (mrAbort).
+  mbRetry,     ///< Retry (mrRetry).
+  mbIgnore,    ///< Ignore (mrIgnore).
+  mbAll,       ///< All (mrAll).
+  mbNoToAll,   ///< No to all (mrNoToAll).
+  mbYesToAll,  ///< Yes to all (mrYesToAll).
+  mbHelp       ///< Help.
+};
 Q_ENUM_NS(TMsgDlgBtn)
 }  // namespace TkDialogs
 // The enumerations live in the namespace for their run-time type
@@ -179,51 +225,66 @@ using TkDialogs::TOpenOption;
 using TkDialogs::TPrintDialogOption;
 using TkDialogs::TPrintRange;
 
+/// The switches of a file dialog.
 using TOpenOptions = TSet<TOpenOption>;
 TK_DECLARE_SET(TOpenOptions)
+/// The switches of the font dialog.
 using TFontDialogOptions = TSet<TFontDialogOption>;
 TK_DECLARE_SET(TFontDialogOptions)
+/// The switches of the colour dialog.
 using TColorDialogOptions = TSet<TColorDialogOption>;
 TK_DECLARE_SET(TColorDialogOptions)
+/// The switches of the print dialog.
 using TPrintDialogOptions = TSet<TPrintDialogOption>;
 TK_DECLARE_SET(TPrintDialogOptions)
+/// The switches of the find and replace dialogs.
 using TFindOptions = TSet<TFindOption>;
 TK_DECLARE_SET(TFindOptions)
+/// The buttons of a message box.
 using TMsgDlgButtons = TSet<TMsgDlgBtn>;
 
+/// A dialog as a non-visual component: set its properties, call Execute, read the answer from its properties.
 class TCommonDialog : public TComponent {
   Q_OBJECT
   Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
   Q_PROPERTY(TMethod OnClose READ GetOnClose WRITE SetOnClose)
   Q_PROPERTY(TMethod OnShow READ GetOnShow WRITE SetOnShow)
  public:
+  /// Creates the dialog; nothing shows until Execute.
   Q_INVOKABLE explicit TCommonDialog(TComponent* AOwner);
+  /// Closes the dialog if it shows.
   ~TCommonDialog() override;
+  /// The help context number; 0 for none.
   int HelpContext() const { return FHelpContext; }
+  /// Sets HelpContext.
   void SetHelpContext(int Value) { FHelpContext = Value; }
-  // Shows the dialog modally; false when the user cancelled. With a dialog
-  // hook set, the hook answers instead.
+  /// Shows the dialog modally; false when the user cancelled. With a dialog
+  /// hook set, the hook answers instead.
   bool Execute();
 
+  /// Fires after the dialog closed (or the hook answered).
   TNotifyEvent OnClose;
+  /// Fires just before the dialog shows (or the hook answers).
   TNotifyEvent OnShow;
   TK_EVENT_ACCESSORS(OnClose)
   TK_EVENT_ACCESSORS(OnShow)
 
  protected:
-  // Shows the Qt dialog and takes its answer into the properties.
+  /// Shows the Qt dialog and takes its answer into the properties.
   virtual bool DoExecute() { return false; }
 
  private:
   int FHelpContext = 0;
 };
 
-// For tests: when set, Execute calls this instead of showing a dialog. It may
-// set the dialog's properties (FileName, Font...) and answers Execute's
-// result. Pass nullptr to show real dialogs again.
+/// For tests: when set, Execute calls this instead of showing a dialog. It may
+/// set the dialog's properties (FileName, Font...) and answers Execute's
+/// result. Pass nullptr to show real dialogs again.
 using TDialogHook = std::function<bool(TCommonDialog* Dialog)>;
+/// Sets the hook that answers every dialog's Execute; nullptr shows real dialogs again.
 void SetDialogHook(TDialogHook Hook);
 
+/// The dialog that asks for a file to open.
 class TOpenDialog : public TCommonDialog {
   Q_OBJECT
   Q_PROPERTY(String DefaultExt READ DefaultExt WRITE SetDefaultExt)
@@ -234,31 +295,46 @@ class TOpenDialog : public TCommonDialog {
   Q_PROPERTY(TOpenOptions Options READ Options WRITE SetOptions)
   Q_PROPERTY(String Title READ Title WRITE SetTitle)
  public:
+  /// Creates the dialog with no file name, the first filter and the options ofHideReadOnly and ofEnableSizing.
   Q_INVOKABLE explicit TOpenDialog(TComponent* AOwner);
+  /// Frees the list of files.
   ~TOpenDialog() override;
 
-  // Without its dot ("pnl"); added to a chosen name that has no extension.
+  /// The default extension, without its dot ("pnl"); added to a chosen name that has no extension.
   String DefaultExt() const { return FDefaultExt; }
+  /// Sets DefaultExt.
   void SetDefaultExt(const String& Value) { FDefaultExt = Value; }
+  /// The chosen file with its directory; what it holds when Execute starts is offered first.
   String FileName() const { return FFileName; }
+  /// Sets the file name offered first.
   void SetFileName(const String& Value) { FFileName = Value; }
-  // Pairs of description and mask separated by '|': "Panels (*.pnl)|*.pnl".
+  /// Pairs of description and mask separated by '|': "Panels (*.pnl)|*.pnl".
   String Filter() const { return FFilter; }
+  /// Sets the filters.
   void SetFilter(const String& Value) { FFilter = Value; }
-  // 1-based, as the class library counts.
+  /// The chosen filter, 1-based, as the class library counts.
   int FilterIndex() const { return FFilterIndex; }
+  /// Sets the filter chosen first (1 for the first).
   void SetFilterIndex(int Value) { FFilterIndex = Value; }
+  /// The directory shown first; empty: the file name's or the current one.
   String InitialDir() const { return FInitialDir; }
+  /// Sets InitialDir.
   void SetInitialDir(const String& Value) { FInitialDir = Value; }
+  /// The switches of the dialog.
   TOpenOptions Options() const { return FOptions; }
+  /// Sets the switches.
   void SetOptions(TOpenOptions Value) { FOptions = Value; }
+  /// The caption of the dialog; empty: the standard one.
   String Title() const { return FTitle; }
+  /// Sets the caption.
   void SetTitle(const String& Value) { FTitle = Value; }
-  // All chosen names (with ofAllowMultiSelect more than one).
+  /// All chosen names (with ofAllowMultiSelect more than one).
   TStrings* Files() const;
 
  protected:
+  /// Shows the Qt file dialog and takes its answer into FileName, Files and FilterIndex.
   bool DoExecute() override;
+  /// Whether the dialog saves rather than opens.
   virtual bool IsSaveDialog() const { return false; }
 
  private:
@@ -268,20 +344,24 @@ class TOpenDialog : public TCommonDialog {
   std::unique_ptr<TStrings> FFiles;
 };
 
+/// The dialog that asks for a file name to save under.
 class TSaveDialog : public TOpenDialog {
   Q_OBJECT
  public:
+  /// Creates the dialog as TOpenDialog does.
   Q_INVOKABLE explicit TSaveDialog(TComponent* AOwner);
 
  protected:
+  /// A save dialog saves.
   bool IsSaveDialog() const override { return true; }
 };
 
-// The Qt name filters of a filter in the class library's syntax.
+/// The Qt name filters of a filter in the class library's syntax.
 QStringList FilterToNameFilters(const String& Filter);
-// A name with the default extension added when it has none.
+/// A name with the default extension added when it has none.
 String AddDefaultExt(const String& FileName, const String& DefaultExt);
 
+/// The dialog that asks for a font.
 class TFontDialog : public TCommonDialog {
   Q_OBJECT
   Q_PROPERTY(TFont* Font READ Font WRITE SetFont)
@@ -289,18 +369,29 @@ class TFontDialog : public TCommonDialog {
   Q_PROPERTY(int MinFontSize READ MinFontSize WRITE SetMinFontSize)
   Q_PROPERTY(TFontDialogOptions Options READ Options WRITE SetOptions)
  public:
+  /// Creates the dialog with a default font and fdEffects.
   Q_INVOKABLE explicit TFontDialog(TComponent* AOwner);
+  /// Frees the font.
   ~TFontDialog() override;
+  /// The font shown first and, after Execute, the chosen one.
   TFont* Font() const { return FFont.get(); }
+  /// Copies Value into Font.
   void SetFont(TFont* Value) { FFont->Assign(Value); }
+  /// The greatest size offered, in points, with fdLimitSize; 0 for no limit.
   int MaxFontSize() const { return FMaxFontSize; }
+  /// Sets MaxFontSize.
   void SetMaxFontSize(int Value) { FMaxFontSize = Value; }
+  /// The least size offered, in points, with fdLimitSize; 0 for no limit.
   int MinFontSize() const { return FMinFontSize; }
+  /// Sets MinFontSize.
   void SetMinFontSize(int Value) { FMinFontSize = Value; }
+  /// The switches of the dialog.
   TFontDialogOptions Options() const { return FOptions; }
+  /// Sets the switches.
   void SetOptions(TFontDialogOptions Value) { FOptions = Value; }
 
  protected:
+  /// Shows the Qt font dialog and takes the chosen font into Font.
   bool DoExecute() override;
 
  private:
@@ -309,18 +400,25 @@ class TFontDialog : public TCommonDialog {
   TFontDialogOptions FOptions{fdEffects};
 };
 
+/// The dialog that asks for a colour.
 class TColorDialog : public TCommonDialog {
   Q_OBJECT
   Q_PROPERTY(TColor Color READ Color WRITE SetColor)
   Q_PROPERTY(TColorDialogOptions Options READ Options WRITE SetOptions)
  public:
+  /// Creates the dialog with black chosen.
   Q_INVOKABLE explicit TColorDialog(TComponent* AOwner);
+  /// The colour shown first and, after Execute, the chosen one.
   TColor Color() const { return FColor; }
+  /// Sets the colour shown first.
   void SetColor(TColor Value) { FColor = Value; }
+  /// The switches of the dialog.
   TColorDialogOptions Options() const { return FOptions; }
+  /// Sets the switches.
   void SetOptions(TColorDialogOptions Value) { FOptions = Value; }
 
  protected:
+  /// Shows the Qt colour dialog and takes the chosen colour into Color.
   bool DoExecute() override;
 
  private:
@@ -328,7 +426,7 @@ class TColorDialog : public TCommonDialog {
   TColorDialogOptions FOptions;
 };
 
-// Asks for the pages and copies to print; there is no printing behind it.
+/// Asks for the pages and copies to print; there is no printing behind it.
 class TPrintDialog : public TCommonDialog {
   Q_OBJECT
   Q_PROPERTY(bool Collate READ Collate WRITE SetCollate)
@@ -341,27 +439,47 @@ class TPrintDialog : public TCommonDialog {
   Q_PROPERTY(TkDialogs::TPrintRange PrintRange READ PrintRange WRITE SetPrintRange)
   Q_PROPERTY(int ToPage READ ToPage WRITE SetToPage)
  public:
+  /// Creates the dialog for all pages and no copies chosen.
   Q_INVOKABLE explicit TPrintDialog(TComponent* AOwner);
+  /// Whether copies are collated.
   bool Collate() const { return FCollate; }
+  /// Sets Collate.
   void SetCollate(bool Value) { FCollate = Value; }
+  /// The number of copies; 0 shows as 1.
   int Copies() const { return FCopies; }
+  /// Sets Copies.
   void SetCopies(int Value) { FCopies = Value; }
+  /// The first page to print, with prPageNums.
   int FromPage() const { return FFromPage; }
+  /// Sets FromPage.
   void SetFromPage(int Value) { FFromPage = Value; }
+  /// The last page to print, with prPageNums.
   int ToPage() const { return FToPage; }
+  /// Sets ToPage.
   void SetToPage(int Value) { FToPage = Value; }
+  /// The least page number the user may enter.
   int MinPage() const { return FMinPage; }
+  /// Sets MinPage.
   void SetMinPage(int Value) { FMinPage = Value; }
+  /// The greatest page number the user may enter.
   int MaxPage() const { return FMaxPage; }
+  /// Sets MaxPage.
   void SetMaxPage(int Value) { FMaxPage = Value; }
+  /// The switches of the dialog.
   TPrintDialogOptions Options() const { return FOptions; }
+  /// Sets the switches.
   void SetOptions(TPrintDialogOptions Value) { FOptions = Value; }
+  /// Whether Print to file is checked.
   bool PrintToFile() const { return FPrintToFile; }
+  /// Sets PrintToFile.
   void SetPrintToFile(bool Value) { FPrintToFile = Value; }
+  /// Which pages to print.
   TPrintRange PrintRange() const { return FPrintRange; }
+  /// Sets PrintRange.
   void SetPrintRange(TPrintRange Value) { FPrintRange = Value; }
 
  protected:
+  /// Shows the dialog and takes the user's answers into the properties.
   bool DoExecute() override;
 
  private:
@@ -371,62 +489,81 @@ class TPrintDialog : public TCommonDialog {
   TPrintRange FPrintRange = prAllPages;
 };
 
-// Asks for the printer's paper and orientation; there is no printer behind it.
+/// Asks for the printer's paper and orientation; there is no printer behind it.
 class TPrinterSetupDialog : public TCommonDialog {
   Q_OBJECT
  public:
+  /// Creates the dialog.
   Q_INVOKABLE explicit TPrinterSetupDialog(TComponent* AOwner);
 
  protected:
+  /// Shows the dialog; the answer is not kept.
   bool DoExecute() override;
 };
 
-// Modeless: Execute shows it and returns at once; OnFind fires for each
-// Find Next with FindText and Options (frDown, frMatchCase, frWholeWord,
-// frFindNext) as the user set them.
+/// Modeless: Execute shows it and returns at once; OnFind fires for each
+/// Find Next with FindText and Options (frDown, frMatchCase, frWholeWord,
+/// frFindNext) as the user set them.
 class TFindDialog : public TCommonDialog {
   Q_OBJECT
   Q_PROPERTY(String FindText READ FindText WRITE SetFindText)
   Q_PROPERTY(TFindOptions Options READ Options WRITE SetOptions)
   Q_PROPERTY(TMethod OnFind READ GetOnFind WRITE SetOnFind)
  public:
+  /// Creates the dialog with frDown.
   Q_INVOKABLE explicit TFindDialog(TComponent* AOwner);
+  /// Closes the window if it shows.
   ~TFindDialog() override;
+  /// The text to find, shown first and as the user typed it.
   String FindText() const { return FFindText; }
+  /// Sets the text shown first.
   void SetFindText(const String& Value) { FFindText = Value; }
+  /// The switches; the user's choices are in them when OnFind fires.
   TFindOptions Options() const { return FOptions; }
+  /// Sets the switches.
   void SetOptions(TFindOptions Value) { FOptions = Value; }
+  /// Closes the dialog's window.
   void CloseDialog();
 
+  /// Fires for each Find Next, with FindText and Options as the user set them.
   TNotifyEvent OnFind;
   TK_EVENT_ACCESSORS(OnFind)
 
  protected:
+  /// Shows the window, modeless; answers true.
   bool DoExecute() override;
-  // Builds the window; the replace dialog adds its own rows.
+  /// Builds the window; the replace dialog adds its own rows.
   virtual QDialog* CreateDialog();
+  /// Takes the window's boxes and buttons into Options.
   void TakeOptions();
 
+  /// The text to find.
   String FFindText;
+  /// The switches.
   TFindOptions FOptions{frDown};
-  // Freed with its parent window, which may go first.
+  /// Freed with its parent window, which may go first.
   QPointer<QDialog> FDialog;
 };
 
+/// The find dialog with a replacement text: Replace and Replace All fire OnReplace.
 class TReplaceDialog : public TFindDialog {
   Q_OBJECT
   Q_PROPERTY(String ReplaceText READ ReplaceText WRITE SetReplaceText)
   Q_PROPERTY(TMethod OnReplace READ GetOnReplace WRITE SetOnReplace)
  public:
+  /// Creates the dialog with frDown.
   Q_INVOKABLE explicit TReplaceDialog(TComponent* AOwner);
+  /// The replacement text, as the user typed it.
   String ReplaceText() const { return FReplaceText; }
+  /// Sets the replacement text shown first.
   void SetReplaceText(const String& Value) { FReplaceText = Value; }
 
-  // Fires for Replace (frReplace in Options) and Replace All (frReplaceAll).
+  /// Fires for Replace (frReplace in Options) and Replace All (frReplaceAll).
   TNotifyEvent OnReplace;
   TK_EVENT_ACCESSORS(OnReplace)
 
  protected:
+  /// Builds the window with the replace rows.
   QDialog* CreateDialog() override;
 
  private:
@@ -435,10 +572,11 @@ class TReplaceDialog : public TFindDialog {
 
 // ---------------------------------------------------------------- message boxes
 
-// The box shows Msg with the buttons asked for and answers the modal result
-// of the one chosen (mrOk, mrYes...). Goes through Application->MessageBox,
-// so tests answer it as they answer message boxes.
+/// The box shows Msg with the buttons asked for and answers the modal result
+/// of the one chosen (mrOk, mrYes...). Goes through Application->MessageBox,
+/// so tests answer it as they answer message boxes.
 int MessageDlg(const String& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx);
+/// Shows Msg with an OK button and waits for it.
 void ShowMessage(const String& Msg);
-// The platform's message box: MB_ flags in, IDOK... out.
+/// The platform's message box: MB_ flags in, IDOK... out.
 int MessageBox(HWND Wnd, const String& Text, const String& Caption, int Flags);

@@ -4,6 +4,7 @@
 // the next (drive -> directory -> files, filter -> files).
 #include "toolkit/controls/StdCtrls.h"
 
+/// A list of the files in Directory that match Mask.
 class TFileListBox : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(TkControls::TAlign Align READ Align WRITE SetAlign)
@@ -27,49 +28,72 @@ class TFileListBox : public TWinControl {
   Q_PROPERTY(TMethod OnEnter READ GetOnEnter WRITE SetOnEnter)
   Q_PROPERTY(TMethod OnExit READ GetOnExit WRITE SetOnExit)
  public:
+  /// Creates a list of the current directory's files.
   Q_INVOKABLE explicit TFileListBox(TComponent* AOwner);
+  /// Stops following the item list.
   ~TFileListBox() override;
 
-  // The directory listed; starts as the current directory.
+  /// The directory listed; starts as the current directory.
   String Directory() const { return FDirectory; }
+  /// Lists the directory Value (made absolute) and fires OnChange when it differs from the present one.
   void SetDirectory(const String& Value);
-  // The selected file with its directory; empty when none is selected.
+  /// The selected file with its directory; empty when none is selected.
   String FileName() const;
+  /// Selects the file Value, moving to its directory when it names another; empty selects none.
   void SetFileName(const String& Value);
+  /// The height of a line, in pixels.
   int ItemHeight() const { return FItemHeight; }
+  /// Sets the height of a line, in pixels.
   void SetItemHeight(int Value) { FItemHeight = Value; }
-  // Patterns separated by ';' ("*.pnl;*.txt").
+  /// Patterns separated by ';' ("*.pnl;*.txt").
   String Mask() const { return FMask; }
+  /// Sets the patterns and lists the directory again; empty means "*.*".
   void SetMask(const String& Value);
+  /// Whether the user may select several files.
   bool MultiSelect() const { return FMultiSelect; }
+  /// Allows or stops selecting several files.
   void SetMultiSelect(bool Value);
+  /// Whether a file glyph is shown beside each name (kept and streamed only).
   bool ShowGlyphs() const { return FShowGlyphs; }
+  /// Sets ShowGlyphs.
   void SetShowGlyphs(bool Value) { FShowGlyphs = Value; }
-  // The file names listed, without directory.
+  /// The file names listed, without directory.
   TStrings* Items() const { return FItems.get(); }
+  /// The index of the selected file in Items, -1 for none.
   int ItemIndex() const { return FItemIndex; }
+  /// Selects the file at Value; an index out of range selects none.
   void SetItemIndex(int Value);
-  // Reads the directory again (Update keeps its meaning of painting now).
+  /// Reads the directory again (Update keeps its meaning of painting now).
   void UpdateFileList();
 
+  /// Fires when the user selects another file, and when the directory changes.
   TNotifyEvent OnChange;
   TK_EVENT_ACCESSORS(OnChange)
   TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
+  /// Makes the list widget that shows the names.
   QWidget* CreateWidget(QWidget* ParentWidget) override;
+  /// Gives the list widget the new colour.
   void ColorChanged() override;
+  /// Brings the list widget in step with Items and ItemIndex.
   void SyncWidget();
 
+  /// Carries the list widget's signals; dies with the list.
   QObject FSignals;
+  /// The file names listed.
   std::unique_ptr<TStringList> FItems;
-  String FDirectory, FMask = QStringLiteral("*.*");
-  int FItemHeight = 16, FItemIndex = -1;
-  bool FMultiSelect = false, FShowGlyphs = false, FSyncing = false;
+  String FDirectory,                  ///< The directory listed.
+      FMask = QStringLiteral("*.*");  ///< The patterns the names match.
+  int FItemHeight = 16,               ///< The height of a line.
+      FItemIndex = -1;                ///< The selected file, -1 for none.
+  bool FMultiSelect = false,          ///< Whether several files may be selected.
+      FShowGlyphs = false,            ///< Whether glyphs are shown.
+      FSyncing = false;               ///< Set while SyncWidget updates the list widget.
 };
 
-// The directory and the directories above it, one line each, then its
-// sub-directories; a double click opens a line's directory.
+/// The directory and the directories above it, one line each, then its
+/// sub-directories; a double click opens a line's directory.
 class TDirectoryListBox : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(TkControls::TAlign Align READ Align WRITE SetAlign)
@@ -90,42 +114,63 @@ class TDirectoryListBox : public TWinControl {
   Q_PROPERTY(TMethod OnEnter READ GetOnEnter WRITE SetOnEnter)
   Q_PROPERTY(TMethod OnExit READ GetOnExit WRITE SetOnExit)
  public:
+  /// Creates a list of the current directory.
   Q_INVOKABLE explicit TDirectoryListBox(TComponent* AOwner);
+  /// Stops following the item list.
   ~TDirectoryListBox() override;
 
+  /// The directory shown; starts as the current directory.
   String Directory() const { return FDirectory; }
+  /// Moves to the directory Value when it exists, passes it on to FileList and fires OnChange.
   void SetDirectory(const String& Value);
+  /// The file list that follows the directory; nullptr for none.
   TFileListBox* FileList() const { return FFileList; }
+  /// Links the file list, which moves to the directory at once.
   void SetFileList(TFileListBox* Value);
+  /// The height of a line, in pixels.
   int ItemHeight() const { return FItemHeight; }
+  /// Sets the height of a line, in pixels.
   void SetItemHeight(int Value) { FItemHeight = Value; }
-  // The lines shown: the path from the root down, then the sub-directories.
+  /// The lines shown: the path from the root down, then the sub-directories.
   TStrings* Items() const { return FItems.get(); }
-  // The directory a line stands for.
+  /// The directory a line stands for.
   String GetItemPath(int Index) const;
+  /// Moves to the directory of the current line, as a double click does.
   void OpenCurrent();
+  /// Forgets the file list when it is destroyed.
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
+  /// Fires when the directory changes.
   TNotifyEvent OnChange;
   TK_EVENT_ACCESSORS(OnChange)
   TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
+  /// Makes the list widget that shows the lines.
   QWidget* CreateWidget(QWidget* ParentWidget) override;
+  /// Gives the list widget the new colour.
   void ColorChanged() override;
+  /// Reads the path lines and the sub-directories of Directory into Items.
   void ReadDirectory();
+  /// Brings the list widget in step with Items.
   void SyncWidget();
 
+  /// Carries the list widget's signals; dies with the list.
   QObject FSignals;
+  /// The lines shown.
   std::unique_ptr<TStringList> FItems;
+  /// The directory of each line.
   std::vector<String> FPaths;
+  /// The directory shown.
   String FDirectory;
+  /// The file list that follows the directory.
   TFileListBox* FFileList = nullptr;
-  int FItemHeight = 16, FPathLines = 0;
+  int FItemHeight = 16,  ///< The height of a line.
+      FPathLines = 0;    ///< How many of the lines are the path from the root down.
 };
 
-// The drives of the machine (the file-system roots); choosing one moves the
-// directory list there.
+/// The drives of the machine (the file-system roots); choosing one moves the
+/// directory list there.
 class TDriveComboBox : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(TkControls::TAlign Align READ Align WRITE SetAlign)
@@ -142,33 +187,47 @@ class TDriveComboBox : public TWinControl {
   Q_PROPERTY(TMethod OnEnter READ GetOnEnter WRITE SetOnEnter)
   Q_PROPERTY(TMethod OnExit READ GetOnExit WRITE SetOnExit)
  public:
+  /// Creates the list of drives, the current directory's chosen.
   Q_INVOKABLE explicit TDriveComboBox(TComponent* AOwner);
+  /// Frees the list of drives.
   ~TDriveComboBox() override;
 
-  // The root path of the chosen drive ("/" or "C:/").
+  /// The root path of the chosen drive ("/" or "C:/").
   String Drive() const { return FDrive; }
+  /// Chooses the drive with the root path Value, moves DirList there and fires OnChange; an unknown one is ignored.
   void SetDrive(const String& Value);
+  /// The directory list that follows the drive; nullptr for none.
   TDirectoryListBox* DirList() const { return FDirList; }
+  /// Links the directory list.
   void SetDirList(TDirectoryListBox* Value);
+  /// The root paths of the drives, one per line.
   TStrings* Items() const { return FItems.get(); }
+  /// Forgets the directory list when it is destroyed.
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
+  /// Fires when the chosen drive changes.
   TNotifyEvent OnChange;
   TK_EVENT_ACCESSORS(OnChange)
   TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
+  /// Makes the combo box that shows the drives.
   QWidget* CreateWidget(QWidget* ParentWidget) override;
+  /// Gives the combo box the new colour.
   void ColorChanged() override;
 
+  /// Carries the combo box's signals; dies with the control.
   QObject FSignals;
+  /// The root paths of the drives.
   std::unique_ptr<TStringList> FItems;
+  /// The chosen drive's root path.
   String FDrive;
+  /// The directory list that follows the drive.
   TDirectoryListBox* FDirList = nullptr;
 };
 
-// The filters of Filter ("Panels (*.pnl)|*.pnl|All files (*.*)|*.*"), one
-// per pair; choosing one sets the mask of the file list.
+/// The filters of Filter ("Panels (*.pnl)|*.pnl|All files (*.*)|*.*"), one
+/// per pair; choosing one sets the mask of the file list.
 class TFilterComboBox : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(TkControls::TAlign Align READ Align WRITE SetAlign)
@@ -186,32 +245,51 @@ class TFilterComboBox : public TWinControl {
   Q_PROPERTY(TMethod OnEnter READ GetOnEnter WRITE SetOnEnter)
   Q_PROPERTY(TMethod OnExit READ GetOnExit WRITE SetOnExit)
  public:
+  /// Creates the combo box with the one filter "All files (*.*)|*.*".
   Q_INVOKABLE explicit TFilterComboBox(TComponent* AOwner);
+  /// Frees the filters.
   ~TFilterComboBox() override;
 
+  /// The filters as pairs of a description and a mask, all separated by '|'.
   String Filter() const { return FFilter; }
+  /// Sets the filters and chooses the first; FileList takes its mask.
   void SetFilter(const String& Value);
+  /// The file list whose Mask follows the chosen filter; nullptr for none.
   TFileListBox* FileList() const { return FFileList; }
+  /// Links the file list, which takes the chosen filter's mask at once.
   void SetFileList(TFileListBox* Value);
-  // The mask of the chosen filter.
+  /// The mask of the chosen filter.
   String Mask() const;
+  /// The index of the chosen filter, -1 when there is none.
   int ItemIndex() const { return FItemIndex; }
+  /// Chooses the filter at Value, passes its mask on to FileList and fires OnChange; an index out of range is ignored.
   void SetItemIndex(int Value);
+  /// The descriptions of the filters, one per line.
   TStrings* Items() const { return FItems.get(); }
+  /// Forgets the file list when it is destroyed.
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
+  /// Fires when the user or a program chooses another filter.
   TNotifyEvent OnChange;
   TK_EVENT_ACCESSORS(OnChange)
   TK_WINCONTROL_EVENT_ACCESSORS
 
  protected:
+  /// Makes the combo box that shows the filters.
   QWidget* CreateWidget(QWidget* ParentWidget) override;
+  /// Gives the combo box the new colour.
   void ColorChanged() override;
 
+  /// Carries the combo box's signals; dies with the control.
   QObject FSignals;
+  /// The descriptions of the filters.
   std::unique_ptr<TStringList> FItems;
+  /// The masks of the filters, in the order of Items.
   std::vector<String> FMasks;
+  /// The filters as given.
   String FFilter;
+  /// The file list whose mask follows the filter.
   TFileListBox* FFileList = nullptr;
+  /// The chosen filter, -1 for none.
   int FItemIndex = -1;
 };
