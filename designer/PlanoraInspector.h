@@ -20,12 +20,13 @@ class TPlanoraInspector : public TPropertyGrid, public TPlanoraListener {
   Q_OBJECT
   Q_PROPERTY(TPlanora* Designer READ Designer WRITE SetDesigner)
  public:
+  /// An inspector linked to no designer, owned (and freed) by AOwner.
   Q_INVOKABLE explicit TPlanoraInspector(TComponent* AOwner);
   ~TPlanoraInspector() override;
 
   /// Published: the designer whose selection is shown; nil shows nothing.
   TPlanora* Designer() const { return FDesigner; }
-  void SetDesigner(TPlanora* Value);
+  void SetDesigner(TPlanora* Value);  ///< Sets Designer and shows its selection.
 
   /// Shows the selection's properties as they are now. The inspector calls it itself when the
   /// designer reports a change; a host that changes controls behind the designer's back calls it.
