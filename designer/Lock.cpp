@@ -179,11 +179,7 @@ std::vector<std::string> ReadLockRecord(TMemoryStream& Record, int Line) {
     Record.SetPosition(0);
     TReader Reader(&Record, 4096);
     Reader.ReadSignature();
-    TFilerFlags Flags;
-    int Pos;
-    Reader.ReadPrefix(Flags, Pos);
-    Reader.ReadStr();
-    Reader.ReadStr();
+    ReadRecordHead(Reader);
     if (Reader.EndOfList() || Reader.ReadStr() != kLockList) throw Damaged();
     Reader.ReadListBegin();
     while (!Reader.EndOfList()) {

@@ -41,11 +41,7 @@ void FilterFormRecord(TStream* Stream, TMemoryStream& Out, F Keep) {
   {
     TReader Reader(Stream, 4096);
     Reader.ReadSignature();
-    TFilerFlags Flags;
-    int Pos;
-    Reader.ReadPrefix(Flags, Pos);
-    Reader.ReadStr();
-    Reader.ReadStr();
+    ReadRecordHead(Reader);
     while (!Reader.EndOfList()) {
       Reader.ReadStr();
       Reader.SkipValue();
@@ -54,9 +50,9 @@ void FilterFormRecord(TStream* Stream, TMemoryStream& Out, F Keep) {
     Ranges.emplace_back(Start, Reader.Position());
     while (!Reader.EndOfList()) {
       const auto From = Reader.Position();
-      Reader.ReadPrefix(Flags, Pos);
-      const String ClassName = String::fromUtf8(Reader.ReadStr());
-      const String Name = String::fromUtf8(Reader.ReadStr());
+      QByteArray RecordName;
+      const String ClassName = String::fromUtf8(ReadRecordHead(Reader, &RecordName));
+      const String Name = String::fromUtf8(RecordName);
       SkipRecordBody(Reader);
       if (!Keep(ClassName, Name)) Ranges.emplace_back(From, Reader.Position());
     }
@@ -244,6 +240,16 @@ void TPlanora::ClearBaseControl() {
   AfterBaseControlClear(this);
 }
 
+QByteArray ReadRecordHead(TReader& Reader, QByteArray* Name) {
+  TFilerFlags Flags;
+  int Pos;
+  Reader.ReadPrefix(Flags, Pos);
+  QByteArray ClassName = Reader.ReadStr();
+  QByteArray RecordName = Reader.ReadStr();
+  if (Name) *Name = std::move(RecordName);
+  return ClassName;
+}
+
 void SkipRecordBody(TReader& Reader) {
   while (!Reader.EndOfList()) {
     Reader.ReadStr();
@@ -251,11 +257,7 @@ void SkipRecordBody(TReader& Reader) {
   }
   Reader.ReadListEnd();
   while (!Reader.EndOfList()) {
-    TFilerFlags Flags;
-    int Pos;
-    Reader.ReadPrefix(Flags, Pos);
-    Reader.ReadStr();
-    Reader.ReadStr();
+    ReadRecordHead(Reader);
     SkipRecordBody(Reader);
   }
   Reader.ReadListEnd();

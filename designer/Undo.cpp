@@ -313,11 +313,7 @@ void TPlanora::CheckStep(TUndoObject& Step, bool Makes) {
         // property it holds is unknown there. Only what is made anew is
         // read into scratch.
         Reader.ReadSignature();
-        TFilerFlags Flags;
-        int Pos;
-        Reader.ReadPrefix(Flags, Pos);
-        Reader.ReadStr();
-        Reader.ReadStr();
+        ReadRecordHead(Reader);
         SkipRecordBody(Reader);
         return;
       }

@@ -58,6 +58,9 @@ class TSelectionCommand {
 TControl* FindDeepestControl(TWinControl* W, const TPoint& P);
 // The screen rectangle from a control's client origin, of its width and height.
 TRect ControlScreenRect(TControl* K);
+// Reads a component record's head: its prefix, its class name (the answer)
+// and its name (into Name when asked).
+QByteArray ReadRecordHead(TReader& Reader, QByteArray* Name = nullptr);
 // Skips the rest of a component record after its class and name.
 void SkipRecordBody(TReader& Reader);
 // Appends the designer's three arrangement items to its DesignPopup.
