@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -190,9 +191,6 @@ TEST_F(Inspector, EditsEachKindOfPropertyAsOneUndoStep) {
 // of the grid), on a narrow grid too; once the user sizes it by the header's
 // divider (dragged through the window), the width is the user's.
 TEST_F(Inspector, NameColumnFitsTheLongestNameUntilTheUserSizesIt) {
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-  GTEST_SKIP() << "on Qt 5 the name column is not fitted again when the grid narrows";
-#endif
   TLabel* L = AddLabel(Base, 10, 10, 60, 20);
   Select(L);
   ProcessEvents();
@@ -202,11 +200,18 @@ TEST_F(Inspector, NameColumnFitsTheLongestNameUntilTheUserSizesIt) {
   const auto Shown = [&](const String& Name) {
     return Grid->CellRect(Name, 0).Width() >= View->fontMetrics().horizontalAdvance(Name) + 4;
   };
+  // The values take the rest, up to the view's edge and no further.
+  const auto ValuesFill = [&] {
+    return View->columnWidth(0) + View->columnWidth(1) == View->viewport()->width() &&
+           !View->horizontalScrollBar()->isVisible();
+  };
   EXPECT_TRUE(Shown(QStringLiteral("OnMouseDown")));
   EXPECT_LE(View->columnWidth(0), Grid->Width() * 3 / 5);
+  EXPECT_TRUE(ValuesFill());
   Grid->SetWidth(180);
   ProcessEvents();
   EXPECT_TRUE(Shown(QStringLiteral("OnMouseDown")));
+  EXPECT_TRUE(ValuesFill());
 
   QHeaderView* Header = View->header();
   const int Edge = View->columnWidth(0);
@@ -215,10 +220,12 @@ TEST_F(Inspector, NameColumnFitsTheLongestNameUntilTheUserSizesIt) {
   ProcessEvents();
   const int ByUser = View->columnWidth(0);
   ASSERT_LT(ByUser, Edge - 20);
+  EXPECT_TRUE(ValuesFill());
   Select(AddButton(Base, 100, 10, 60, 24));
   Grid->SetWidth(200);
   ProcessEvents();
   EXPECT_EQ(View->columnWidth(0), ByUser);
+  EXPECT_TRUE(ValuesFill());
 }
 
 TEST_F(Inspector, RefusesAValueThatDoesNotFitAndKeepsTheOld) {
@@ -400,9 +407,6 @@ TEST_F(Inspector, FontDialogSetsTheFontOfAll) {
 // A name picked by mouse from a value's drop-down applies at once, as one
 // undo step, for each kind of property that offers names.
 TEST_F(Inspector, DropDownPickByMouseAppliesTheName) {
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-  GTEST_SKIP() << "Qt 5's combo box drops no list for the click on its arrow here";
-#endif
   auto* Menu = new TPopupMenu(Form);
   Menu->SetName("PopupMenu1");
   TLabel* L = NewLabel(Base, "Label1", 20, 20);
@@ -434,9 +438,6 @@ TEST_F(Inspector, DropDownPickByMouseAppliesTheName) {
 // colour chosen there is applied to every selected control as one step,
 // and a cancelled dialog changes nothing.
 TEST_F(Inspector, CustomColourComesFromTheColourDialog) {
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-  GTEST_SKIP() << "Qt 5's combo box drops no list for the click on its arrow here";
-#endif
   TLabel* A = NewLabel(Base, "Label1", 20, 20);
   TLabel* B = NewLabel(Base, "Label2", 120, 60);
   Select(A);

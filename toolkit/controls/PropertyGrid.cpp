@@ -152,18 +152,31 @@ class TPropertyView : public QTreeView {
   using QTreeView::edit;
 
   // The name column takes the width of the longest name shown, between two
-  // and three fifths of the view, until the user sizes it by the header.
+  // and three fifths of the view, until the user sizes it by the header;
+  // the value column takes the rest. The view sizes both itself: the
+  // header's stretched last section keeps a width of its own when the view
+  // narrows on Qt 5, which cut the values and put a scroll bar under them.
   void FitNameColumn() {
-    if (FNameWidthByUser || !model()) return;
+    if (!model()) return;
     const int Share = viewport()->width();
-    const int Wanted = std::clamp(sizeHintForColumn(0), Share * 2 / 5, Share * 3 / 5);
-    if (Wanted == columnWidth(0)) return;
-    FFitting = true;
-    setColumnWidth(0, Wanted);
-    FFitting = false;
+    if (!FNameWidthByUser) {
+      const int Wanted = std::clamp(sizeHintForColumn(0), Share * 2 / 5, Share * 3 / 5);
+      if (Wanted != columnWidth(0)) {
+        FFitting = true;
+        setColumnWidth(0, Wanted);
+        FFitting = false;
+      }
+    }
+    FillValueColumn();
   }
   void NameSectionResized() {
-    if (!FFitting) FNameWidthByUser = true;
+    if (FFitting) return;
+    FNameWidthByUser = true;
+    FillValueColumn();
+  }
+  void FillValueColumn() {
+    const int Rest = std::max(viewport()->width() - columnWidth(0), header()->minimumSectionSize());
+    if (Rest != columnWidth(1)) setColumnWidth(1, Rest);
   }
   bool IsEditing() const { return state() == EditingState; }
 
@@ -316,7 +329,8 @@ QWidget* TPropertyGrid::CreateWidget(QWidget* ParentWidget) {
   View->setAllColumnsShowFocus(true);
   View->setUniformRowHeights(true);
   View->header()->setSectionResizeMode(0, QHeaderView::Interactive);
-  View->header()->setStretchLastSection(true);
+  View->header()->setSectionResizeMode(1, QHeaderView::Interactive);
+  View->header()->setStretchLastSection(false);
   View->setColumnWidth(0, FWidth * 2 / 5);
   QObject::connect(View->header(), &QHeaderView::sectionResized, View, [View](int Section, int, int) {
     if (Section == 0) View->NameSectionResized();
