@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -115,7 +116,7 @@ TEST_F(ForeignFormsTest, RefusedErrorFailsThePasteAndChangesNothing) {
 
 TEST_F(ForeignFormsTest, LoadAsksOncePerErrorAndKeepsTheRest) {
   const QByteArray Stream = DesignStream(
-      "object BasePanel: TPanel\r\n  Width = 300\r\n  ParentBackground = False\r\nend\r\n",
+      "object BasePanel: TPanel\r\n  Width = 300\r\n  ExplicitWidth = 300\r\nend\r\n",
       {"object Edit9: TEdit\r\n  Left = 3\r\n  TextHint = 'x'\r\nend\r\n", "object Gauge1: TGauge\r\nend\r\n"});
   QStringList Messages;
   Planora->OnReadError = [&](TObject*, const String& M, bool& Ignore) {
@@ -128,13 +129,37 @@ TEST_F(ForeignFormsTest, LoadAsksOncePerErrorAndKeepsTheRest) {
   Planora->LoadBCFromStream(&In);
   EXPECT_EQ(Messages,
             QStringList({
-                QStringLiteral("Error reading BasePanel.ParentBackground: Property ParentBackground does not exist"),
+                QStringLiteral("Error reading BasePanel.ExplicitWidth: Property ExplicitWidth does not exist"),
                 QStringLiteral("Error reading Edit9.TextHint: Property TextHint does not exist"),
                 QStringLiteral("Class TGauge not found"),
             }));
   EXPECT_EQ(Base->Width(), 300);
   EXPECT_EQ(ChildNames(Base), QStringList({QStringLiteral("Edit9")}));
   EXPECT_EQ(In.Position(), In.Size());
+}
+
+// The containers read ParentBackground as the IDE writes it, keep it through
+// a delete and its undo, and store it only when it is off.
+TEST_F(ForeignFormsTest, ContainersKeepParentBackgroundAndStoreItOnlyWhenOff) {
+  for (const char* Class : {"TPanel", "TGroupBox", "TRadioGroup"}) {
+    SCOPED_TRACE(Class);
+    const String Off = QStringLiteral("Off_") + QLatin1String(Class), On = QStringLiteral("On_") + QLatin1String(Class);
+    SetClipboardText(QStringLiteral("object %1: %3\n  Left = 8\n  ParentBackground = False\nend\n"
+                                    "object %2: %3\n  Left = 200\n  ParentBackground = True\nend\n")
+                         .arg(Off, On, QLatin1String(Class)));
+    Planora->PasteFromClipboard();  // no error hook: nothing is passed over
+    Planora->DeleteSelection();
+    Planora->Undo();
+    auto* OffControl = qobject_cast<TWinControl*>(Form->FindComponent(Off));
+    auto* OnControl = qobject_cast<TWinControl*>(Form->FindComponent(On));
+    ASSERT_NE(OffControl, nullptr);
+    ASSERT_NE(OnControl, nullptr);
+    EXPECT_FALSE(OffControl->ParentBackground());
+    EXPECT_TRUE(OnControl->ParentBackground());
+    const String OffText = Describe(OffControl, Form), OnText = Describe(OnControl, Form);
+    EXPECT_TRUE(OffText.contains(QStringLiteral("\r\n  ParentBackground = False\r\n"))) << OffText.toStdString();
+    EXPECT_FALSE(OnText.contains(QStringLiteral("ParentBackground"))) << OnText.toStdString();
+  }
 }
 
 // ---------------------------------------------------------------- the 60 files
@@ -223,7 +248,10 @@ TEST_F(ForeignFormsTest, TheControlsOfTheSixtyFormFilesPaste) {
   if (Files.isEmpty()) GTEST_SKIP() << "no form files at " << Dir.path().toStdString();
   // Out of the way of the names the files use.
   Base->SetName(QStringLiteral("TheBase"));
-  int Pasted = 0;
+  // Handler names the root lacks, which are dropped by design.
+  static const QRegularExpression Handler(
+      QStringLiteral("^Error reading [^.]+\\.On[A-Z]\\w*: Invalid property value$"));
+  int Pasted = 0, Clean = 0, OnlyHandlersDropped = 0;
   for (const String& File : Files) {
     SCOPED_TRACE(File.toStdString());
     QFile F(Dir.filePath(File));
@@ -247,11 +275,19 @@ TEST_F(ForeignFormsTest, TheControlsOfTheSixtyFormFilesPaste) {
       for (const TextObject& O : Roots.front().Children) Check(O, Form, Base->Name(), Missing, Placed);
     const bool Ok = Failure.isEmpty() && Missing.isEmpty();
     Pasted += Ok;
+    Clean += Ok && Skipped.isEmpty();
+    OnlyHandlersDropped +=
+        Ok && std::all_of(Skipped.begin(), Skipped.end(), [](const String& M) { return Handler.match(M).hasMatch(); });
     std::printf("%s %s placed %d, skipped %d%s%s\n", File.toLatin1().constData(), Ok ? "ok  " : "FAIL", Placed,
                 int(Skipped.size()), Failure.isEmpty() ? "" : (" error: " + Failure).toUtf8().constData(),
                 Missing.isEmpty() ? "" : (" missing: " + Missing.join(QStringLiteral(", "))).toUtf8().constData());
   }
   EXPECT_GE(Pasted, 55) << "of " << Files.size();
+  // The figures of docs/foreign-forms.md, as floors.
+  EXPECT_GE(Clean, 2) << "of " << Files.size();
+  EXPECT_GE(OnlyHandlersDropped, 4) << "of " << Files.size();
+  std::printf("pasted %d, with no error passed over %d, with only handler names dropped %d, of %d\n", Pasted, Clean,
+              OnlyHandlersDropped, int(Files.size()));
 }
 
 }  // namespace

@@ -654,7 +654,7 @@ const char kForeignText[] =
     "  object Mine1: TMyButton\n"
     "  end\n"
     "  object Edit7: TEdit\n"
-    "    Left = 90\n    TextHint = 'x'\n    ParentBackground = False\n"
+    "    Left = 90\n    TextHint = 'x'\n    ExplicitHeight = 21\n"
     "  end\n"
     "end\n";
 
@@ -679,7 +679,7 @@ TEST_F(MainFormTest, PasteOfForeignTextAsksOnceAndYesPastesTheRest) {
     ASSERT_EQ(Asked.size(), 1u);
     EXPECT_EQ(Asked[0],
               "This design uses 3 properties and 1 class that panelpad does not know "
-              "(ExplicitWidth, TextHint, ParentBackground, ...). Paste without them?");
+              "(ExplicitWidth, TextHint, ExplicitHeight, ...). Paste without them?");
     EXPECT_EQ(Design(), C.Design);
     if (C.Answer == IDYES) {
       auto* Button = qobject_cast<TButton*>(Form->FindComponent(QStringLiteral("Button7")));

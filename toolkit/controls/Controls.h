@@ -485,6 +485,12 @@ class TWinControl : public TControl, public tk::TWindowOwner {
   /// Published: whether Tab stops at the control.
   bool TabStop() const { return FTabStop; }
   void SetTabStop(bool Value);  ///< Sets TabStop.
+  /// Published by containers: whether the control shows its parent's
+  /// background rather than its own Color. Kept as the class library stores
+  /// it; it changes no drawing, since only themed painting, which the
+  /// toolkit does not do, tells the two apart.
+  bool ParentBackground() const { return FParentBackground; }
+  void SetParentBackground(bool Value) { FParentBackground = Value; }  ///< Sets ParentBackground.
 
   /// Schedules a repaint of the window.
   void Invalidate() override;
@@ -566,6 +572,8 @@ class TWinControl : public TControl, public tk::TWindowOwner {
   int FTabOrder = -1;
   /// See TabStop.
   bool FTabStop = false;
+  /// See ParentBackground.
+  bool FParentBackground = true;
   /// Realign is at work.
   bool FAligning = false;
   /// In the destructor: the children go without repainting their places,

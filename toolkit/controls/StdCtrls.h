@@ -920,6 +920,7 @@ class TGroupBox : public TCustomControl {
   Q_PROPERTY(TColor Color READ Color WRITE SetColor)
   Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
   Q_PROPERTY(TFont* Font READ Font WRITE SetFont)
+  Q_PROPERTY(bool ParentBackground READ ParentBackground WRITE SetParentBackground)
   Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
   Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
   Q_PROPERTY(TPopupMenu* PopupMenu READ PopupMenu WRITE SetPopupMenu)
