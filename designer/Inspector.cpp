@@ -265,6 +265,33 @@ TComponent* FindReference(TPlanora* D, const TPropInfo& P, const String& Name) {
   return C;
 }
 
+// The properties whose setters change nothing of the control beyond
+// themselves, the property's Parent... twin (ParentFont for Font and the
+// other way round) and the bounds (an AutoSize, an Align, a caption of a
+// label that sizes itself). An edit of one of them is undone by putting
+// back those alone; any other edit keeps the members' whole records.
+bool ChangesItselfAlone(const String& Name) {
+  static const char* const Alone[] = {
+      "Align", "Alignment", "Anchors", "AutoSize", "Brush",       "Caption", "Color",     "Cursor",      "Enabled",
+      "Font",  "Height",    "Hint",    "Layout",   "Left",        "Pen",     "PopupMenu", "ParentColor", "ParentFont",
+      "Shape", "ShowHint",  "Tag",     "Top",      "Transparent", "Visible", "Width",     "WordWrap"};
+  return std::any_of(std::begin(Alone), std::end(Alone), [&](const char* A) { return Name == QLatin1String(A); });
+}
+
+// What an undo step of an edit at Path keeps of each of Objects (see
+// ChangesItselfAlone): the edited property, its twin after it, so that
+// the twin is put back last; empty where the whole records are needed.
+std::vector<String> KeptFor(const std::vector<TControl*>& Objects, const QStringList& Names) {
+  const String& Top = Names.front();
+  if (!ChangesItselfAlone(Top)) return {};
+  const bool IsParentTwin = Top.startsWith(QLatin1String("Parent"));
+  const String Own = IsParentTwin ? Top.mid(6) : Top;
+  const String Twin = QLatin1String("Parent") + Own;
+  std::vector<String> Kept{Own};
+  if (std::any_of(Objects.begin(), Objects.end(), [&](TControl* C) { return PropOf(C, Twin); })) Kept.push_back(Twin);
+  return Kept;
+}
+
 }  // namespace
 
 TPlanoraInspector::TPlanoraInspector(TComponent* AOwner) : TPropertyGrid(AOwner) {}
@@ -324,7 +351,8 @@ void TPlanoraInspector::Apply(const String& Path, const TCheck& Check, const TSe
     bool& Flag;
     ~TEnd() { Flag = false; }
   } End{FApplying};
-  FDesigner->AddUndo(ukPropertiesChanged);
+  if (const std::vector<String> Kept = KeptFor(Members, Names); !Kept.empty()) FDesigner->AddPropertyUndo(Kept);
+  else FDesigner->AddUndo(ukPropertiesChanged);
   try {
     // As for aligning: what the changes uncover comes with the next paint,
     // and the marks after it.

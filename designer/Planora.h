@@ -227,6 +227,15 @@ class TGrabHandle : public TCustomControl {
   void Paint() override;
 };
 
+/// One value that a step of properties keeps (see TUndoObject::PropertyNames): a number (an
+/// enumeration, a set, a flag of whether a nested object is there), a float, or a text (a string,
+/// the name of a referenced component).
+struct TUndoValue {
+  std::int64_t Ord = 0;  ///< A number.
+  double Float = 0;      ///< A float.
+  String Text;           ///< A text.
+};
+
 /// One step of the undo history: a snapshot of the controls selected when it
 /// was taken.
 class TUndoObject {
@@ -251,6 +260,12 @@ class TUndoObject {
   /// A step of bounds whose way back is a step of bounds too: the commands
   /// that align, size and space the selection change nothing else.
   bool BoundsEachWay = false;
+  /// The step keeps only these properties of each control (a nested object such as Font with all
+  /// its members) and its bounds, in Values rather than records: what one edit in the inspector
+  /// changes. Empty for a step of records or of bounds.
+  std::vector<String> PropertyNames;
+  /// Per control, in ControlNames order: the values of PropertyNames, then Left, Top, Width, Height.
+  std::vector<std::vector<TUndoValue>> Values;
   /// What the step takes back.
   TUndoKind EntryKind;
   /// The controls' records (with what lies on them) as a component stream.
@@ -885,6 +900,14 @@ class TPlanora : public TComponent {
   // Records a step of the selection's bounds alone, each way (see
   // TUndoObject::BoundsEachWay), as AddUndo records a step.
   void AddBoundsUndo(TUndoKind Kind);
+  // A step of the properties Names of Controls and their bounds (see
+  // TUndoObject::PropertyNames), and putting them back into the controls of
+  // its names that are still there; AddPropertyUndo records one of the
+  // selection, as AddUndo records a step.
+  std::unique_ptr<TUndoObject> TakeProperties(TUndoKind Kind, const std::vector<String>& Names,
+                                              const std::vector<TControl*>& Controls);
+  void RestoreProperties(TUndoObject& Step);
+  void AddPropertyUndo(const std::vector<String>& Names);
   // Frees the controls that a step of inserted controls names.
   void FreeStep(TUndoObject& Step);
   // Reads a step into scratch components, raising what applying it would:

@@ -291,7 +291,7 @@ void TPlanora::CheckStep(TUndoObject& Step, bool Makes) {
       if (Target && Target->ClassName() != Step.ClassNames[size_t(I)]) throw NameTaken(Name);
       AllThere = AllThere && Target;
     }
-    if (AllThere || Step.BoundsOnly) return;
+    if (AllThere || Step.BoundsOnly || !Step.PropertyNames.empty()) return;
   }
   // Scratch controls have an owner of their own: the names they read
   // collide with nothing, and they go with it.
@@ -453,14 +453,18 @@ void TPlanora::ApplyStep(std::vector<std::unique_ptr<TUndoObject>>& From, std::v
     } else {
       // A move or a size changed the bounds alone: they are what a redo
       // puts back (the whole records would cost the undo as much again).
-      // A step of bounds each way keeps to bounds in both directions.
-      if ((Undoing || Step.BoundsEachWay) && (Kind == ukMove || Kind == ukSize)) {
+      // A step of bounds each way keeps to bounds in both directions, and
+      // a step of a few properties to them.
+      if (!Step.PropertyNames.empty()) {
+        Back = TakeProperties(Kind, Step.PropertyNames, NamedControls(this, Step));
+      } else if ((Undoing || Step.BoundsEachWay) && (Kind == ukMove || Kind == ukSize)) {
         Back = TakeBounds(Kind, NamedControls(this, Step));
         Back->BoundsEachWay = Step.BoundsEachWay;
       } else {
         Back = TakeStep(Kind, NamedControls(this, Step), false);
       }
-      if (Step.BoundsOnly) RestoreBounds(Step);
+      if (!Step.PropertyNames.empty()) RestoreProperties(Step);
+      else if (Step.BoundsOnly) RestoreBounds(Step);
       else RestoreStep(Step, Kind == ukZOrder);
     }
   }

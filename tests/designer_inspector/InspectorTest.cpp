@@ -14,6 +14,7 @@
 #include "toolkit/controls/ExtCtrls.h"
 #include "toolkit/controls/Menus.h"
 #include "toolkit/controls/StdCtrls.h"
+#include "toolkit/core/Streaming.h"
 #include "toolkit/core/TypInfo.h"
 #include "toolkit/platform/KeyCodes.h"
 #include "toolkit/platform/Windows.h"
@@ -343,6 +344,98 @@ TEST_F(Inspector, MultipleSelectionShowsTheCommonValuesAndEditsAll) {
   EXPECT_EQ(Grid->FindRow("Caption"), nullptr);
   EXPECT_NE(Grid->FindRow("Visible"), nullptr);
   EXPECT_EQ(Grid->FindRow("Visible")->Value, "True");
+}
+
+// Every control on the base as its whole record, defaults written too, so
+// that a value put back to its default is seen.
+std::vector<QByteArray> Records(TPanel* Base) {
+  std::vector<QByteArray> All;
+  std::vector<TControl*> Open{Base};
+  while (!Open.empty()) {
+    auto* Container = dynamic_cast<TWinControl*>(Open.back());
+    Open.pop_back();
+    if (!Container) continue;
+    for (TControl* C : Container->ControlList()) {
+      if (TPlanora::IsGrabHandle(C)) continue;
+      TMemoryStream Stream;
+      {
+        TWriter Writer(&Stream);
+        Writer.StoreDefaults = true;
+        Writer.WriteRootComponent(C);
+      }
+      All.push_back(QByteArray(Stream.Memory(), int(Stream.Size())));
+      Open.push_back(C);
+    }
+  }
+  return All;
+}
+
+// An edit on several controls whose values differ (their own font and the
+// parent's, a colour of their own and the parent's, pens of two colours,
+// captions that size their labels), nested values among them: undo puts
+// back every control exactly as it was, what the edit passed on to the
+// children of a container included, and redo the edit exactly.
+TEST_F(Inspector, UndoAndRedoOfAnEditOnSeveralPutBackExactlyWhatItChanged) {
+  TPanel* Panel = AddPanel(Base, 200, 150, 150, 100);
+  TLabel* A = NewLabel(Base, "LabelA", 20, 20);
+  TLabel* B = NewLabel(Base, "LabelB", 20, 60);
+  TLabel* Inner = NewLabel(Panel, "LabelC", 10, 10);
+  A->Font()->SetSize(12);
+  A->SetColor(clBlue);
+  A->SetCaption("Short");
+  B->SetAutoSize(true);
+  B->SetCaption("A longer caption");
+  auto* S1 = new TShape(Form);
+  S1->SetName("Shape1");
+  S1->SetParent(Base);
+  S1->SetBounds(120, 20, 40, 40);
+  S1->Pen()->SetColor(clBlue);
+  auto* S2 = new TShape(Form);
+  S2->SetName("Shape2");
+  S2->SetParent(Base);
+  S2->SetBounds(120, 80, 40, 40);
+  ASSERT_TRUE(B->ParentFont() && B->ParentColor() && Inner->ParentFont());
+  struct Case {
+    std::vector<TControl*> Members;
+    const char* Path;
+    const char* Typed;
+  };
+  const Case Cases[] = {
+      {{A, B}, "Font.Size", "15"},
+      {{A, B, Panel}, "Font.Size", "9"},
+      {{A, B}, "Font.Style.fsItalic", "True"},
+      {{A, B}, "Color", "clRed"},
+      {{A, B}, "ParentColor", "True"},
+      {{A, B}, "Caption", "Now a much longer caption"},
+      {{A, B}, "AutoSize", "True"},
+      {{A, B}, "Align", "alTop"},
+      {{S1, S2}, "Pen.Color", "clRed"},
+      {{S1, S2}, "Brush.Style", "bsClear"},
+      {{A, S1}, "Cursor", "crHandPoint"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Path);
+    Planora->SelectNone();
+    for (TControl* M : C.Members) Select(M, {ssShift});
+    ProcessEvents();
+    ASSERT_EQ(Planora->Selection, C.Members);
+    const std::vector<QByteArray> Before = Records(Base);
+    Enter(C.Path, C.Typed);
+    const std::vector<QByteArray> Edited = Records(Base);
+    ASSERT_NE(Edited, Before);
+    ASSERT_FALSE(Planora->UndoList.empty());
+    EXPECT_EQ(Planora->GetUndoKind(), ukPropertiesChanged);
+    // The step keeps the edited property, not the members' whole records.
+    EXPECT_FALSE(Planora->UndoList.back()->PropertyNames.empty());
+    Planora->Undo();
+    EXPECT_EQ(Records(Base), Before);
+    EXPECT_EQ(Planora->Selection, C.Members);
+    Planora->Redo();
+    EXPECT_EQ(Records(Base), Edited);
+    Planora->Undo();
+    EXPECT_EQ(Records(Base), Before);
+    ProcessEvents();
+  }
 }
 
 TEST_F(Inspector, FollowsTheDesignAndKeepsItsKeysFromTheDesigner) {

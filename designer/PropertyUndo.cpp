@@ -1,0 +1,146 @@
+// Undo steps that keep a few properties of each control and its bounds,
+// not its whole record: one edit in the inspector changes no more, and the
+// records of a thousand selected controls cost more than the edit itself.
+#include <algorithm>
+#include <unordered_map>
+
+#include "designer/internal/Machinery.h"
+#include "toolkit/core/TypInfo.h"
+
+namespace {
+
+// The published properties of a class, found once per class.
+const std::vector<TPropInfo>& PropsOf(const TObject* O) {
+  thread_local std::unordered_map<const QMetaObject*, std::vector<TPropInfo>> Known;
+  if (auto It = Known.find(O->metaObject()); It != Known.end()) return It->second;
+  return Known.emplace(O->metaObject(), GetPropInfos(O)).first->second;
+}
+
+const TPropInfo* PropOf(const TObject* O, const String& Name) { return FindPropInfo(PropsOf(O), Name); }
+
+bool IsReference(const TPropInfo& P) {
+  return P.Kind == tkClass && P.ClassType && InheritsFrom(P.ClassType, ClassOf<TComponent>());
+}
+
+// Appends the value of P of O: a nested object as a flag of whether it is
+// there and then each of its writable members.
+void Keep(TObject* O, const TPropInfo& P, std::vector<TUndoValue>& Out) {
+  switch (P.Kind) {
+    case tkInteger:
+    case tkEnumeration:
+    case tkSet: Out.push_back({GetOrdProp(O, P), 0, {}}); break;
+    case tkFloat: Out.push_back({0, GetFloatProp(O, P), {}}); break;
+    case tkString: Out.push_back({0, 0, GetStrProp(O, P)}); break;
+    case tkClass: {
+      TObject* Nested = GetObjectProp(O, P);
+      if (IsReference(P)) {
+        auto* C = qobject_cast<TComponent*>(Nested);
+        Out.push_back({0, 0, C ? C->Name() : String()});
+        break;
+      }
+      Out.push_back({Nested ? 1 : 0, 0, {}});
+      if (Nested)
+        for (const TPropInfo& M : PropsOf(Nested))
+          if (M.Writable && M.Kind != tkMethod) Keep(Nested, M, Out);
+      break;
+    }
+    case tkMethod:
+    case tkUnknown: break;
+  }
+}
+
+// Sets P of O from the values Keep appended, from At on; answers where the
+// next value is.
+size_t PutBack(TPlanora* D, TObject* O, const TPropInfo& P, const std::vector<TUndoValue>& In, size_t At) {
+  switch (P.Kind) {
+    case tkInteger:
+    case tkEnumeration:
+    case tkSet:
+      if (GetOrdProp(O, P) != In[At].Ord) SetOrdProp(O, P, In[At].Ord);
+      return At + 1;
+    case tkFloat:
+      if (GetFloatProp(O, P) != In[At].Float) SetFloatProp(O, P, In[At].Float);
+      return At + 1;
+    case tkString:
+      if (GetStrProp(O, P) != In[At].Text) SetStrProp(O, P, In[At].Text);
+      return At + 1;
+    case tkClass: {
+      TObject* Nested = GetObjectProp(O, P);
+      if (IsReference(P)) {
+        TWinControl* Owner = D->AssumedOwner();
+        TComponent* C = In[At].Text.isEmpty() || !Owner ? nullptr : Owner->FindComponent(In[At].Text);
+        if (Nested != C) SetObjectProp(O, P, C);
+        return At + 1;
+      }
+      const bool Was = In[At++].Ord != 0;
+      if (Was && Nested)
+        for (const TPropInfo& M : PropsOf(Nested))
+          if (M.Writable && M.Kind != tkMethod) At = PutBack(D, Nested, M, In, At);
+      return At;
+    }
+    case tkMethod:
+    case tkUnknown: break;
+  }
+  return At;
+}
+
+}  // namespace
+
+std::unique_ptr<TUndoObject> TPlanora::TakeProperties(TUndoKind Kind, const std::vector<String>& Names,
+                                                      const std::vector<TControl*>& Controls) {
+  auto Step = std::make_unique<TUndoObject>(Kind);
+  Step->PropertyNames = Names;
+  Step->Values.reserve(Controls.size());
+  for (TControl* Control : Controls) {
+    Step->ControlNames->Add(Control->Name());
+    Step->ClassNames.push_back(Control->ClassName());
+    std::vector<TUndoValue>& Values = Step->Values.emplace_back();
+    for (const String& Name : Names)
+      if (const TPropInfo* P = PropOf(Control, Name)) Keep(Control, *P, Values);
+    for (int V : {Control->Left(), Control->Top(), Control->Width(), Control->Height()}) Values.push_back({V, 0, {}});
+  }
+  return Step;
+}
+
+void TPlanora::RestoreProperties(TUndoObject& Step) {
+  struct TPlace {
+    TControl* Control;
+    int Depth;
+    size_t Index;
+  };
+  std::vector<TPlace> Places;
+  std::vector<TControl*> Restored;
+  SelectNone();
+  for (int I = 0; I < Step.ControlNames->Count(); ++I) {
+    TPlace Place{FindControlByName(Step.ControlNames->Strings(I)), 0, size_t(I)};
+    if (!Place.Control || Place.Control == BaseControl() || size_t(I) >= Step.Values.size()) continue;
+    for (TWinControl* P = Place.Control->Parent(); P; P = P->Parent()) ++Place.Depth;
+    Places.push_back(Place);
+    Restored.push_back(Place.Control);
+  }
+  // Containers first: what a container passes on to its children (its
+  // font, its new size moving anchored ones) comes before their own.
+  std::stable_sort(Places.begin(), Places.end(), [](const TPlace& A, const TPlace& B) { return A.Depth < B.Depth; });
+  for (const TPlace& Place : Places) {
+    const std::vector<TUndoValue>& Values = Step.Values[Place.Index];
+    size_t At = 0;
+    for (const String& Name : Step.PropertyNames)
+      if (const TPropInfo* P = PropOf(Place.Control, Name)) At = PutBack(this, Place.Control, *P, Values, At);
+    if (At + 4 <= Values.size())
+      Place.Control->SetBounds(int(Values[At].Ord), int(Values[At + 1].Ord), int(Values[At + 2].Ord),
+                               int(Values[At + 3].Ord));
+  }
+  {
+    TSelectBatch Batch(this);
+    for (TControl* C : Restored) AddToSelection(C);
+  }
+  RefreshHandlesPos();
+  ShowSelection(GetControlCount() == 1);
+}
+
+void TPlanora::AddPropertyUndo(const std::vector<String>& Names) {
+  FRedoList.clear();
+  PushStep(FUndoList, TakeProperties(ukPropertiesChanged, Names, Selection));
+  OnUndoChange(this);
+  ValuesChanged();
+}
