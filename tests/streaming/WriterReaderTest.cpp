@@ -296,4 +296,31 @@ TEST_F(Streaming, WriterStringsAndIntegersTakeTheSmallestKind) {
   EXPECT_EQ(r.ReadString(), QStringLiteral("é"));
 }
 
+// The writer keeps what it learnt of each class between components: an
+// identifier registered after a class was written must still be used.
+TEST_F(Streaming, IdentifiersRegisteredAfterAWriteAreWrittenNext) {
+  TItem root(nullptr);
+  root.SetName(QStringLiteral("Item1"));
+  root.Number = 4242;
+  const auto write = [&] {
+    TMemoryStream out;
+    writeRoot(&root, out);
+    return asText(out);
+  };
+  EXPECT_TRUE(write().contains("Number = 4242")) << write().constData();
+  RegisterIntegerConsts(
+      ClassOf<TItem>(), "Number",
+      [](const String& Ident, int& Value) {
+        if (Ident.compare(QLatin1String("nAnswer"), Qt::CaseInsensitive) != 0) return false;
+        Value = 4242;
+        return true;
+      },
+      [](int Value, String& Ident) {
+        if (Value != 4242) return false;
+        Ident = QStringLiteral("nAnswer");
+        return true;
+      });
+  EXPECT_TRUE(write().contains("Number = nAnswer")) << write().constData();
+}
+
 }  // namespace

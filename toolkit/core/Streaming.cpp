@@ -263,6 +263,8 @@ std::map<std::pair<const QMetaObject*, QByteArray>, IntConsts>& IntConstsTable()
   static std::map<std::pair<const QMetaObject*, QByteArray>, IntConsts> m;
   return m;
 }
+// Bumped by each registration: what the writer's plans found before is stale.
+unsigned gIntConstsVersion = 1;
 const IntConsts* FindIntConsts(const QMetaObject* mo, const char* prop) {
   auto& m = IntConstsTable();
   if (m.empty()) return nullptr;
@@ -315,6 +317,10 @@ struct WriteEntry {
   // (0 when not a plain one) and whether it is unsigned, asked of Qt once.
   int size = 0;
   bool isUnsigned = false;
+  // The property's identifiers for integers, looked up again only after a
+  // registration (see gIntConstsVersion).
+  mutable const IntConsts* intConsts = nullptr;
+  mutable unsigned intConstsVersion = 0;
 };
 
 struct WritePlan {
@@ -361,6 +367,15 @@ const WritePlan& WritePlanOf(const QMetaObject* mo) {
   lastClass = mo;
   last = &known.emplace(mo, std::move(plan)).first->second;
   return *last;
+}
+
+// FindIntConsts for a property of a plan, kept with the plan.
+const IntConsts* IntConstsOf(const QMetaObject* mo, const WriteEntry& e) {
+  if (e.intConstsVersion != gIntConstsVersion) {
+    e.intConsts = FindIntConsts(mo, e.cname);
+    e.intConstsVersion = gIntConstsVersion;
+  }
+  return e.intConsts;
 }
 
 // A property of a plan read from an instance of the plan's class (or its
@@ -434,6 +449,7 @@ std::vector<PristineValue>& PristineValues(const QObject* ancestor, size_t count
 void RegisterIntegerConsts(TPersistentClass Class, const char* PropName, TIdentToInt IdentToInt,
                            TIntToIdent IntToIdent) {
   IntConstsTable()[{Class, QByteArray(PropName)}] = IntConsts{std::move(IdentToInt), std::move(IntToIdent)};
+  ++gIntConstsVersion;
 }
 
 void DoubleToExtended(long double Value, std::uint8_t Out[10]) {
@@ -700,9 +716,16 @@ void TWriter::WriteProperties(TPersistent* Instance) {
   FAncestor = saved;
 }
 
+struct TWriter::TPropertyPass {
+  const WritePlan* Plan;
+  std::vector<PristineValue>* Pristine;  // of the ancestor, nullptr without one
+};
+
 void TWriter::WritePublished(TPersistent* Instance, QObject* Ancestor) {
-  const size_t n = WritePlanOf(Instance->metaObject()).props.size();
-  for (size_t i = 0; i < n; ++i) WriteProperty(Instance, int(i), Ancestor);
+  const WritePlan& plan = WritePlanOf(Instance->metaObject());
+  const size_t n = plan.props.size();
+  const TPropertyPass pass{&plan, Ancestor ? &PristineValues(Ancestor, n) : nullptr};
+  for (size_t i = 0; i < n; ++i) WriteProperty(Instance, pass, int(i), Ancestor);
 }
 
 void TWriter::WritePropName(const String& Name) { WriteStr((FPropPath + Name).toUtf8()); }
@@ -716,9 +739,8 @@ String TWriter::ComponentRefName(TComponent* Component) const {
   return String();
 }
 
-void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor) {
-  const WritePlan& plan = WritePlanOf(Instance->metaObject());
-  const WriteEntry& entry = plan.props[size_t(Index)];
+void TWriter::WriteProperty(TPersistent* Instance, const TPropertyPass& Pass, int Index, QObject* Ancestor) {
+  const WriteEntry& entry = Pass.Plan->props[size_t(Index)];
   const QMetaProperty& Prop = entry.prop;
   if (!entry.candidate || !Instance->IsPropertyStored(entry.cname)) return;
   PropInfo info = entry.infoKnown ? entry.info : Classify(Prop);
@@ -741,9 +763,7 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
   };
 
   // The pristine instance's value of this property, read once.
-  const auto pristineValue = [&]() -> PristineValue& {
-    return PristineValues(Ancestor, plan.props.size())[size_t(Index)];
-  };
+  const auto pristineValue = [&]() -> PristineValue& { return (*Pass.Pristine)[size_t(Index)]; };
   const bool plainInt =
       info.kind == Kind::Bool || info.kind == Kind::Integer || info.kind == Kind::Enum || info.kind == Kind::Color;
   std::int64_t v = 0, w = 0;
@@ -867,7 +887,7 @@ void TWriter::WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor)
         String ident;
         if (info.kind == Kind::Color && ColorToIdent(std::int32_t(v), ident)) {
           WriteIdent(ident);
-        } else if (const IntConsts* ic = FindIntConsts(Instance->metaObject(), Prop.name());
+        } else if (const IntConsts* ic = IntConstsOf(Instance->metaObject(), entry);
                    ic && ic->intToIdent && ic->intToIdent(int(v), ident)) {
           WriteIdent(ident);
         } else {

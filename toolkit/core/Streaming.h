@@ -198,8 +198,11 @@ class TWriter : public TFiler {
   void WriteData(TComponent* Instance);
   // The published properties, each against Ancestor's value.
   void WritePublished(TPersistent* Instance, QObject* Ancestor);
+  // What WritePublished looks up once for all properties of an object: its
+  // class's plan and the pristine values (defined in Streaming.cpp).
+  struct TPropertyPass;
   // Index counts from the first property after QObject's.
-  void WriteProperty(TPersistent* Instance, int Index, QObject* Ancestor);
+  void WriteProperty(TPersistent* Instance, const TPropertyPass& Pass, int Index, QObject* Ancestor);
   void WritePropName(const String& Name);
   String ComponentRefName(TComponent* Component) const;
 
