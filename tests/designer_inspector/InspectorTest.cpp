@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QTest>
+#include <QToolTip>
 #include <QTreeView>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -227,6 +229,49 @@ TEST_F(Inspector, NameColumnFitsTheLongestNameUntilTheUserSizesIt) {
   ProcessEvents();
   EXPECT_EQ(View->columnWidth(0), ByUser);
   EXPECT_TRUE(ValuesFill());
+}
+
+// A value cut at its column's edge shows whole in a tip when the mouse rests
+// on it, several lines as its lines; a value that fits shows none.
+TEST_F(Inspector, CutValueShowsWholeInATip) {
+  auto* M = new TMemo(Form);
+  M->SetName("Memo1");
+  M->SetParent(Base);
+  M->SetBounds(20, 20, 80, 40);
+  M->Lines()->SetText("one\ntwo");
+  Select(M);
+  Grid->SetWidth(170);
+  ProcessEvents();
+  auto* View = qobject_cast<QTreeView*>(Grid->Widget());
+  ASSERT_NE(View, nullptr);
+  // Qt asks for the tip once the mouse has rested; the answer is seen after
+  // the view's viewport got the question.
+  struct TTipAsked : QObject {
+    bool Asked = false;
+    bool eventFilter(QObject*, QEvent* Event) override {
+      if (Event->type() == QEvent::ToolTip) Asked = true;
+      return false;
+    }
+  } Watch;
+  View->viewport()->installEventFilter(&Watch);
+  struct Case {
+    const char* Path;
+    const char* Tip;  // "" for none
+  };
+  for (const Case& C :
+       {Case{"Constraints", "(TSizeConstraints)"}, Case{"Left", ""}, Case{"Lines", "one\ntwo"}, Case{"Top", ""}}) {
+    SCOPED_TRACE(C.Path);
+    Grid->SetCurrentPath(C.Path);
+    ProcessEvents();
+    Watch.Asked = false;
+    MouseMove(CellCenter(C.Path, 1));
+    for (int I = 0; I < 500 && !Watch.Asked; ++I) QTest::qWait(20);
+    ASSERT_TRUE(Watch.Asked);
+    // A tip shows at once; one no longer wanted goes after a short delay.
+    for (int I = 0; I < 500 && !*C.Tip && QToolTip::isVisible(); ++I) QTest::qWait(20);
+    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : String(), String(C.Tip));
+  }
+  View->viewport()->removeEventFilter(&Watch);
 }
 
 TEST_F(Inspector, RefusesAValueThatDoesNotFitAndKeepsTheOld) {

@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QTreeView>
 
 #include "toolkit/controls/ControlWidget.h"
@@ -117,6 +120,25 @@ class TValueDelegate : public QStyledItemDelegate {
     } else if (auto* Line = qobject_cast<QLineEdit*>(Editor)) {
       if (Line->text() != Shown) FGrid->UserSetValue(Path, Line->text());
     }
+  }
+
+  // A name or value cut at its column's edge shows whole in a tip, a value
+  // of several lines as its lines.
+  bool helpEvent(QHelpEvent* Event, QAbstractItemView* View, const QStyleOptionViewItem& Option,
+                 const QModelIndex& Index) override {
+    if (!Event || Event->type() != QEvent::ToolTip || !Index.isValid())
+      return QStyledItemDelegate::helpEvent(Event, View, Option, Index);
+    QStyleOptionViewItem Item = Option;
+    initStyleOption(&Item, Index);
+    const QWidget* Widget = Item.widget;
+    QStyle* Style = Widget ? Widget->style() : QApplication::style();
+    const int Margin = Style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Widget) + 1;
+    const QRect Text = Style->subElementRect(QStyle::SE_ItemViewItemText, &Item, Widget);
+    const QString Full = Index.column() == 1 ? Index.data(FullTextRole).toString() : Item.text;
+    if (Full != Item.text || Item.fontMetrics.horizontalAdvance(Item.text) > Text.width() - 2 * Margin)
+      QToolTip::showText(Event->globalPos(), Full, View->viewport(), Option.rect);
+    else QToolTip::hideText();
+    return true;
   }
 
   void updateEditorGeometry(QWidget* Editor, const QStyleOptionViewItem& Option,
