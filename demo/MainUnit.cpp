@@ -43,6 +43,9 @@ struct ClearOnExit {
   ~ClearOnExit() { Flag = false; }
 };
 
+// What the window system's frame and title bar may take beyond a window's size.
+constexpr int FrameRoom = 48;
+
 }  // namespace
 
 TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
@@ -112,6 +115,11 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
     AlignItems.push_back(Item);
   }
 
+  // Shown centred (and restored from maximized so); on a small screen it
+  // leaves room for the window's frame.
+  if (const TRect Work = Screen->WorkAreaRect(); !IsRectEmpty(Work))
+    SetBounds(Left(), Top(), std::min(Width(), Work.Width() - FrameRoom),
+              std::min(Height(), Work.Height() - FrameRoom));
   FProgramName = Caption();
   BuildComponentBar();
   DrawGlyphs();

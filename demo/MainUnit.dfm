@@ -1,8 +1,8 @@
 object MainForm: TMainForm
   Left = 200
   Top = 104
-  Width = 800
-  Height = 560
+  Width = 1000
+  Height = 700
   Caption = 'Panelpad'
   Color = clAppWorkSpace
   Font.Color = clWindowText
@@ -11,6 +11,7 @@ object MainForm: TMainForm
   Font.Style = []
   FormStyle = fsNormal
   Menu = MainMenu2
+  Position = poScreenCenter
   WindowState = wsMaximized
   object Toolbar: TPanel
     Left = 0
@@ -104,9 +105,9 @@ object MainForm: TMainForm
     TabOrder = 3
   end
   object RightDock: TPanel
-    Left = 572
+    Left = 732
     Top = 29
-    Width = 220
+    Width = 260
     Height = 485
     Align = alRight
     BevelOuter = bvNone

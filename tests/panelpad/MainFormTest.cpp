@@ -14,6 +14,7 @@
 #include "designer/PlanoraReg.h"
 #include "toolkit/controls/Pictures.h"
 #include "toolkit/controls/Registry.h"
+#include "toolkit/platform/QtBridge.h"
 
 using namespace testsupport;
 
@@ -215,6 +216,29 @@ TEST_F(MainFormTest, StoredDescriptionBuildsTheWindow) {
 }
 
 // A tool serves one insertion; a press on a control still inserts beside it.
+// The window first shows about 1000 x 700, no larger than the screen's work
+// area, centred on it; maximized, it goes back to that place and size.
+TEST_F(MainFormTest, WindowFirstShowsCentredAndFittingTheScreen) {
+  const TRect Work = Screen->WorkAreaRect();
+  ASSERT_FALSE(IsRectEmpty(Work));
+  for (const TWindowState State : {wsNormal, wsMaximized}) {
+    SCOPED_TRACE(int(State));
+    delete Form;
+    Form = new TMainForm(Application);
+    Form->SetWindowState(State);
+    Form->Show();
+    ProcessEvents();
+    const QRect Normal = State == wsNormal ? Form->Widget()->frameGeometry() : Form->Widget()->normalGeometry();
+    EXPECT_GE(Normal.width(), std::min(1000, Work.Width() - 48));
+    EXPECT_GE(Normal.height(), std::min(700, Work.Height() - 48));
+    EXPECT_TRUE(tk::ToQRect(Work).contains(Normal)) << Normal.x() << "," << Normal.y();
+    // Within what the frame adds on one side.
+    EXPECT_LE(std::abs(Normal.center().x() - (Work.Left + Work.Width() / 2)), 4);
+    EXPECT_LE(std::abs(Normal.center().y() - (Work.Top + Work.Height() / 2)), 4);
+  }
+  Form->SetWindowState(wsNormal);
+}
+
 TEST_F(MainFormTest, ComponentBarChoosesTheClassOfOneInsertion) {
   TControl* Label = Insert(Form->BLabel, 50, 40);
   ASSERT_NE(Label, nullptr);
@@ -1208,7 +1232,7 @@ TEST_F(MainFormTest, StructureTreeIsDockedAtTheRightWithItsWidthKept) {
   Form->Show();
   ProcessEvents();
   EXPECT_EQ(Form->RightDock->Align(), alRight);
-  EXPECT_EQ(Form->RightDock->Width(), 220);
+  EXPECT_EQ(Form->RightDock->Width(), 260);
   EXPECT_TRUE(Form->RightDock->ContainsControl(Form->StructureTree));
   EXPECT_EQ(Form->StructureTree->Designer(), Form->Planora1);
   for (int I = 0; I < 50 && Screen->ActiveForm() != Form; ++I) {
@@ -1221,7 +1245,7 @@ TEST_F(MainFormTest, StructureTreeIsDockedAtTheRightWithItsWidthKept) {
   const TPoint From = ScreenCenter(Form->DockSplitter);
   Drag(From, Point(From.X - 60, From.Y));
   ProcessEvents();
-  EXPECT_EQ(Form->RightDock->Width(), 280);
+  EXPECT_EQ(Form->RightDock->Width(), 320);
   Drag(ScreenCenter(Form->DockSplitter), Point(ScreenCenter(Form->DockSplitter).X + 900, From.Y));
   EXPECT_EQ(Form->RightDock->Width(), 120);  // no narrower
   Drag(ScreenCenter(Form->DockSplitter), Point(ScreenCenter(Form->DockSplitter).X - 130, From.Y));

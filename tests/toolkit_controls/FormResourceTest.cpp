@@ -1,5 +1,7 @@
-// Forms made from their stored description, and which form is active.
+// Forms made from their stored description, where they first show, and
+// which form is active.
 #include <QTemporaryFile>
+#include <QWidget>
 
 #include "Probes.h"
 
@@ -54,6 +56,45 @@ TEST(FormResource, FormIsReadFromItsDescriptionWithHandlersAndFields) {
   EXPECT_EQ(form->Box1->BoundsRect(), Bounds(5, 6, 50, 40));
   EXPECT_EQ(form->Created, form);
   delete form;
+}
+
+// A centred form goes to the middle of the work area when first shown, its
+// top-left kept inside when it is larger; a designed one stays at its
+// bounds. Shown again, a form stays where it was put.
+TEST(FormResource, ScreenCenterPlacesAFormWhenFirstShown) {
+  EnsureApplication();
+  const TRect Work = Screen->WorkAreaRect();
+  ASSERT_GT(Work.Width(), 0);
+  ASSERT_GT(Work.Height(), 0);
+  struct Case {
+    TPosition Position;
+    int Width, Height;
+    TPoint Expected;
+  };
+  const Case Cases[] = {
+      {poScreenCenter, 300, 200, {Work.Left + (Work.Width() - 300) / 2, Work.Top + (Work.Height() - 200) / 2}},
+      {poScreenCenter, Work.Width() + 100, 200, {Work.Left, Work.Top + (Work.Height() - 200) / 2}},
+      {poScreenCenter, 300, Work.Height() + 100, {Work.Left + (Work.Width() - 300) / 2, Work.Top}},
+      {poDesigned, 300, 200, {30, 40}},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Width * 10000 + C.Height);
+    auto* F = new TForm(Application);
+    F->SetPosition(C.Position);
+    F->SetBounds(30, 40, C.Width, C.Height);
+    F->Show();
+    ProcessEvents();
+    // Where the window system has the frame: the bounds read back after
+    // showing follow its frame's own sizes.
+    EXPECT_EQ(F->Widget()->frameGeometry().topLeft(), QPoint(C.Expected.X, C.Expected.Y));
+    F->Hide();
+    F->SetBounds(20, 24, 300, 200);
+    F->Show();
+    ProcessEvents();
+    EXPECT_EQ(F->Widget()->frameGeometry().topLeft(), QPoint(20, 24));
+    delete F;
+    ProcessEvents();
+  }
 }
 
 TEST(FormResource, FocusOnAnInactiveFormActivatesItAtOnce) {

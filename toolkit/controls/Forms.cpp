@@ -1,5 +1,7 @@
 #include "toolkit/controls/Forms.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -229,6 +231,15 @@ void TCustomForm::VisibleChanged() {
     return;
   }
   QWidget* w = Widget();
+  if (!FPlaced) {
+    FPlaced = true;
+    // The normal bounds are centred; a maximized form goes back to them.
+    if (FPosition == poScreenCenter) {
+      const TRect Work = Screen->WorkAreaRect();
+      SetBounds(std::max(Work.Left, Work.Left + (Work.Width() - FWidth) / 2),
+                std::max(Work.Top, Work.Top + (Work.Height() - FHeight) / 2), FWidth, FHeight);
+    }
+  }
   switch (FWindowState) {
     case wsMaximized: w->showMaximized(); break;
     case wsMinimized: w->showMinimized(); break;
@@ -562,4 +573,11 @@ int TScreen::Width() const {
 int TScreen::Height() const {
   QScreen* s = QCoreApplication::instance() ? QGuiApplication::primaryScreen() : nullptr;
   return s ? s->geometry().height() : 0;
+}
+
+TRect TScreen::WorkAreaRect() const {
+  QScreen* s = QCoreApplication::instance() ? QGuiApplication::primaryScreen() : nullptr;
+  if (!s) return {};
+  const QRect r = s->availableGeometry();
+  return Bounds(r.x(), r.y(), r.width(), r.height());
 }

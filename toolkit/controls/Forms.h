@@ -104,7 +104,9 @@ class TCustomForm : public TWinControl {
   /// Published by TForm: the kind of form; stored as the class library stores it.
   TFormStyle FormStyle() const { return FFormStyle; }
   void SetFormStyle(TFormStyle Value) { FFormStyle = Value; }  ///< Sets FormStyle.
-  /// Published by TForm: where the form first shows; stored as the class library stores it.
+  /// Published by TForm: where the form first shows. poScreenCenter centres
+  /// it on the screen's work area when it is first shown (its top-left kept
+  /// inside); the other values leave it at its stored bounds.
   TPosition Position() const { return FPosition; }
   void SetPosition(TPosition Value) { FPosition = Value; }  ///< Sets Position.
 
@@ -183,6 +185,8 @@ class TCustomForm : public TWinControl {
   TFormStyle FFormStyle = fsNormal;
   /// See Position.
   TPosition FPosition = poDesigned;
+  /// Whether the form has been shown once, its Position applied.
+  bool FPlaced = false;
   /// The menu bar, and the client widget below it, while the form shows a menu.
   QPointer<QObject> FMenuBar, FClient;  ///< The client widget below the menu bar.
 
@@ -334,6 +338,8 @@ class TScreen : public TComponent {
   int Width() const;
   /// The primary screen's height, pixels.
   int Height() const;
+  /// The primary screen less the window system's panels and bars, in screen coordinates.
+  TRect WorkAreaRect() const;
   /// The focus moved to another control (or away from the application).
   TNotifyEvent OnActiveControlChange;
 
