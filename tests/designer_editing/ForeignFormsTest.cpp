@@ -138,27 +138,48 @@ TEST_F(ForeignFormsTest, LoadAsksOncePerErrorAndKeepsTheRest) {
   EXPECT_EQ(In.Position(), In.Size());
 }
 
-// The containers read ParentBackground as the IDE writes it, keep it through
-// a delete and its undo, and store it only when it is off.
-TEST_F(ForeignFormsTest, ContainersKeepParentBackgroundAndStoreItOnlyWhenOff) {
-  for (const char* Class : {"TPanel", "TGroupBox", "TRadioGroup"}) {
-    SCOPED_TRACE(Class);
-    const String Off = QStringLiteral("Off_") + QLatin1String(Class), On = QStringLiteral("On_") + QLatin1String(Class);
-    SetClipboardText(QStringLiteral("object %1: %3\n  Left = 8\n  ParentBackground = False\nend\n"
-                                    "object %2: %3\n  Left = 200\n  ParentBackground = True\nend\n")
-                         .arg(Off, On, QLatin1String(Class)));
+// Properties that form text from the IDE sets off their defaults read
+// without an error, stay through a delete and its undo, and are stored only
+// off their defaults, as the IDE stores them.
+TEST_F(ForeignFormsTest, PropertiesOfTheIdeKeepTheirValuesAndStoreOnlyOffTheDefault) {
+  struct Case {
+    const char *Class, *Property, *Set, *Default;
+  };
+  const Case Cases[] = {
+      {"TPanel", "ParentBackground", "False", "True"},
+      {"TGroupBox", "ParentBackground", "False", "True"},
+      {"TRadioGroup", "ParentBackground", "False", "True"},
+      {"TPanel", "ShowCaption", "False", "True"},
+      {"TEdit", "Alignment", "taCenter", "taLeftJustify"},
+      {"TEdit", "Alignment", "taRightJustify", "taLeftJustify"},
+      {"TEdit", "NumbersOnly", "True", "False"},
+  };
+  int N = 0;
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(QStringLiteral("%1.%2 = %3")
+                     .arg(QLatin1String(C.Class), QLatin1String(C.Property), QLatin1String(C.Set))
+                     .toStdString());
+    const String Set = QStringLiteral("Set%1").arg(++N), Default = QStringLiteral("Default%1").arg(N);
+    SetClipboardText(QStringLiteral("object %1: %3\n  Left = 8\n  %4 = %5\nend\n"
+                                    "object %2: %3\n  Left = 200\n  %4 = %6\nend\n")
+                         .arg(Set, Default, QLatin1String(C.Class), QLatin1String(C.Property), QLatin1String(C.Set),
+                              QLatin1String(C.Default)));
     Planora->PasteFromClipboard();  // no error hook: nothing is passed over
     Planora->DeleteSelection();
     Planora->Undo();
-    auto* OffControl = qobject_cast<TWinControl*>(Form->FindComponent(Off));
-    auto* OnControl = qobject_cast<TWinControl*>(Form->FindComponent(On));
-    ASSERT_NE(OffControl, nullptr);
-    ASSERT_NE(OnControl, nullptr);
-    EXPECT_FALSE(OffControl->ParentBackground());
-    EXPECT_TRUE(OnControl->ParentBackground());
-    const String OffText = Describe(OffControl, Form), OnText = Describe(OnControl, Form);
-    EXPECT_TRUE(OffText.contains(QStringLiteral("\r\n  ParentBackground = False\r\n"))) << OffText.toStdString();
-    EXPECT_FALSE(OnText.contains(QStringLiteral("ParentBackground"))) << OnText.toStdString();
+    auto* SetControl = qobject_cast<TControl*>(Form->FindComponent(Set));
+    auto* DefaultControl = qobject_cast<TControl*>(Form->FindComponent(Default));
+    ASSERT_NE(SetControl, nullptr);
+    ASSERT_NE(DefaultControl, nullptr);
+    const String SetText = Describe(SetControl, Form), DefaultText = Describe(DefaultControl, Form);
+    EXPECT_TRUE(
+        SetText.contains(QStringLiteral("\r\n  %1 = %2\r\n").arg(QLatin1String(C.Property), QLatin1String(C.Set))))
+        << SetText.toStdString();
+    EXPECT_FALSE(DefaultText.contains(QLatin1String(C.Property))) << DefaultText.toStdString();
+    if (qstrcmp(C.Property, "ParentBackground") == 0) {
+      EXPECT_FALSE(static_cast<TWinControl*>(SetControl)->ParentBackground());
+      EXPECT_TRUE(static_cast<TWinControl*>(DefaultControl)->ParentBackground());
+    }
   }
 }
 
@@ -285,7 +306,7 @@ TEST_F(ForeignFormsTest, TheControlsOfTheSixtyFormFilesPaste) {
   EXPECT_GE(Pasted, 55) << "of " << Files.size();
   // The figures of docs/foreign-forms.md, as floors.
   EXPECT_GE(Clean, 2) << "of " << Files.size();
-  EXPECT_GE(OnlyHandlersDropped, 4) << "of " << Files.size();
+  EXPECT_GE(OnlyHandlersDropped, 5) << "of " << Files.size();
   std::printf("pasted %d, with no error passed over %d, with only handler names dropped %d, of %d\n", Pasted, Clean,
               OnlyHandlersDropped, int(Files.size()));
 }

@@ -174,6 +174,70 @@ TEST_F(StdBehaviour, AnEditEditsAndAListScrolls) {
   EXPECT_EQ(List->ItemIndex(), -1);
 }
 
+// The first and last column, in client coordinates, of text drawn on a light
+// face (-1, -1 when none), 3 pixels in from the edges, clear of frames.
+std::pair<int, int> InkColumns(TWinControl* Control) {
+  ProcessEvents();
+  const TWindowPixels Px(Control);
+  std::pair<int, int> Columns{-1, -1};
+  for (int X = 3; X < Control->Width() - 3; ++X)
+    for (int Y = 3; Y < Control->Height() - 3; ++Y)
+      if (((Px.PixelAt(ScreenPoint(Control, X, Y)) >> 8) & 0xFF) < 0x60) {
+        if (Columns.first < 0) Columns.first = X;
+        Columns.second = X;
+        break;
+      }
+  return Columns;
+}
+
+TEST_F(StdBehaviour, AnEditLaysItsTextOutByItsAlignment) {
+  struct Case {
+    TAlignment Alignment;
+    int Third;  // of the edit's width that holds the text's middle
+  };
+  auto* Edit = Add<TEdit>(10, 10, 300, 24);
+  Edit->SetText(QStringLiteral("MM"));
+  for (const Case& C : {Case{taRightJustify, 2}, Case{taCenter, 1}, Case{taLeftJustify, 0}}) {
+    Edit->SetAlignment(C.Alignment);
+    const auto [First, Last] = InkColumns(Edit);
+    ASSERT_GE(First, 0) << int(C.Alignment);
+    EXPECT_EQ((First + Last) / 2 * 3 / Edit->Width(), C.Third) << int(C.Alignment) << ": " << First << "-" << Last;
+  }
+}
+
+// NumbersOnly takes the digits the user types and drops the rest; the
+// program may set any text.
+TEST_F(StdBehaviour, ANumbersOnlyEditTakesOnlyTypedDigits) {
+  struct Case {
+    bool Before, After;  // NumbersOnly before the edit has its window, and after
+    const char* Typed;
+  };
+  for (const Case& C : {Case{true, true, "12"}, Case{true, false, "1a2"}, Case{false, true, "12"}}) {
+    SCOPED_TRACE(C.Typed);
+    auto* Edit = Add<TEdit>(10, 10, 120, 22);
+    Edit->SetNumbersOnly(C.Before);
+    ProcessEvents();
+    Edit->SetNumbersOnly(C.After);
+    Click(ScreenCenter(Edit));
+    for (Word Key : {Word('1'), Word('A'), Word('2')}) KeyPress(Key);
+    EXPECT_EQ(Edit->Text(), QLatin1String(C.Typed));
+    Edit->SetText(QStringLiteral("x-1"));
+    EXPECT_EQ(Edit->Text(), QStringLiteral("x-1"));
+    delete Edit;
+  }
+}
+
+TEST_F(StdBehaviour, APanelDrawsItsCaptionOnlyWithShowCaption) {
+  auto* Panel = Add<TPanel>(10, 10, 200, 40);
+  Panel->SetBevelOuter(bvNone);
+  Panel->SetCaption(QStringLiteral("MMMM"));
+  EXPECT_GE(InkColumns(Panel).first, 0);
+  Panel->SetShowCaption(false);
+  EXPECT_EQ(InkColumns(Panel).first, -1);
+  Panel->SetShowCaption(true);
+  EXPECT_GE(InkColumns(Panel).first, 0);
+}
+
 TEST_F(StdBehaviour, SpeedButtonsOfAGroupKeepOneDown) {
   TSpeedButton* B[3];
   for (int I = 0; I < 3; ++I) {

@@ -19,6 +19,10 @@ bool SetField(T& Field, const T& Value) {
   Field = Value;
   return true;
 }
+// Qt's horizontal alignment for the class library's.
+inline Qt::Alignment HorizontalAlignment(TAlignment A) {
+  return A == taRightJustify ? Qt::AlignRight : A == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+}
 // Gives a Qt widget the control's colour in the given role.
 void SetWidgetColor(QWidget* W, TColor Color, QPalette::ColorRole Role);
 // The face of a group box over the whole control: its colour, an etched

@@ -77,6 +77,10 @@ void TPanel::SetBorderWidth(int Value) {
   Invalidate();
 }
 
+void TPanel::SetShowCaption(bool Value) {
+  if (SetField(FShowCaption, Value) && !FText.isEmpty()) Invalidate();
+}
+
 void TPanel::SetText(const String& Value) {
   if (Value == FText) return;
   TCustomControl::SetText(Value);
@@ -93,7 +97,7 @@ void TPanel::Paint() {
   DrawBevel(C, R, FBevelInner, FBevelWidth);
   C->Brush()->SetColor(FColor);
   C->FillRect(R);
-  if (FText.isEmpty()) return;
+  if (FText.isEmpty() || !FShowCaption) return;
   QPainter* P = C->Painter();
   if (!P) return;
   P->save();
@@ -112,10 +116,7 @@ int TPanel::FrameWidth() const {
 }
 
 int TPanel::CaptionFlags() const {
-  const int H = FAlignment == taLeftJustify    ? Qt::AlignLeft
-                : FAlignment == taRightJustify ? Qt::AlignRight
-                                               : Qt::AlignHCenter;
-  return H | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+  return int(HorizontalAlignment(FAlignment)) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
 }
 
 bool TPanel::ResizeChanges(int OldWidth, int OldHeight, QRegion& Changed) const {
@@ -136,7 +137,7 @@ bool TPanel::ResizeChanges(int OldWidth, int OldHeight, QRegion& Changed) const 
     const int Top = std::min(OldHeight, FHeight) - Frame;
     Changed += QRect(0, Top, Width, Height - Top);
   }
-  if (!FText.isEmpty()) {
+  if (FShowCaption && !FText.isEmpty()) {
     const QFontMetrics Metrics(ToQFont(Font()));
     QRect Caption;
     for (const QSize S : {QSize(OldWidth, OldHeight), QSize(FWidth, FHeight)}) {

@@ -96,6 +96,7 @@ class TPanel : public TCustomControl {
   Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
   Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
   Q_PROPERTY(TPopupMenu* PopupMenu READ PopupMenu WRITE SetPopupMenu)
+  Q_PROPERTY(bool ShowCaption READ ShowCaption WRITE SetShowCaption)
   Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
   Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
   Q_PROPERTY(TMethod OnClick READ GetOnClick WRITE SetOnClick)
@@ -127,6 +128,9 @@ class TPanel : public TCustomControl {
   /// Published: the space between the outer and the inner bevel, pixels.
   int BorderWidth() const { return FBorderWidth; }
   void SetBorderWidth(int Value);  ///< Sets BorderWidth and repaints.
+  /// Published: whether the caption is drawn.
+  bool ShowCaption() const { return FShowCaption; }
+  void SetShowCaption(bool Value);  ///< Sets ShowCaption and repaints.
   /// The caption; a change repaints the panel.
   void SetText(const String& Value) override;
 
@@ -145,6 +149,7 @@ class TPanel : public TCustomControl {
   TBevelCut FBevelInner = bvNone, FBevelOuter = bvRaised;
   int FBevelWidth = 1, FBorderWidth = 0;
   TBorderStyle FBorderStyle = bsNone;
+  bool FShowCaption = true;
 };
 
 // ---------------------------------------------------------------- radio group

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -89,7 +90,7 @@ void TLabel::Loaded() {
 
 namespace {
 int LabelFlags(TAlignment A, TTextLayout L, bool WordWrap, bool ShowAccel) {
-  int F = A == taRightJustify ? Qt::AlignRight : A == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+  int F = int(HorizontalAlignment(A));
   F |= L == tlBottom ? Qt::AlignBottom : L == tlCenter ? Qt::AlignVCenter : Qt::AlignTop;
   if (WordWrap) F |= Qt::TextWordWrap;
   if (ShowAccel) F |= Qt::TextShowMnemonic;
@@ -172,6 +173,14 @@ void TEdit::SyncWidget() {
   // Qt lays the text out anew on each of these, even when nothing changes.
   if (const int Max = FMaxLength > 0 ? FMaxLength : 32767; E->maxLength() != Max) E->setMaxLength(Max);
   E->setReadOnly(FReadOnly);
+  if (const Qt::Alignment A = HorizontalAlignment(FAlignment) | Qt::AlignVCenter; E->alignment() != A)
+    E->setAlignment(A);
+  if (FNumbersOnly != (E->validator() != nullptr)) {
+    const QValidator* Old = E->validator();
+    E->setValidator(FNumbersOnly ? new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), E)
+                                 : nullptr);
+    delete Old;
+  }
   if (const auto Mode = FPasswordChar.isEmpty() ? QLineEdit::Normal : QLineEdit::Password; E->echoMode() != Mode)
     E->setEchoMode(Mode);
   SetWidgetColor(E, FColor, QPalette::Base);
@@ -183,6 +192,16 @@ void TEdit::SyncWidget() {
 
 String TEdit::Cased(const String& S) const {
   return FCharCase == ecUpperCase ? S.toUpper() : FCharCase == ecLowerCase ? S.toLower() : S;
+}
+
+void TEdit::SetAlignment(TAlignment Value) {
+  FAlignment = Value;
+  SyncWidget();
+}
+
+void TEdit::SetNumbersOnly(bool Value) {
+  FNumbersOnly = Value;
+  SyncWidget();
 }
 
 void TEdit::SetBorderStyle(TBorderStyle Value) {
@@ -281,7 +300,7 @@ void TMemo::SetAlignment(TAlignment Value) {
   FAlignment = Value;
   if (auto* E = static_cast<QPlainTextEdit*>(FWidget)) {
     QTextOption O = E->document()->defaultTextOption();
-    O.setAlignment(Value == taRightJustify ? Qt::AlignRight : Value == taCenter ? Qt::AlignHCenter : Qt::AlignLeft);
+    O.setAlignment(HorizontalAlignment(Value));
     E->document()->setDefaultTextOption(O);
   }
 }

@@ -221,6 +221,7 @@ class TLabel : public TGraphicControl {
 class TEdit : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(TkControls::TAlign Align READ Align WRITE SetAlign)
+  Q_PROPERTY(TkControls::TAlignment Alignment READ Alignment WRITE SetAlignment)
   Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)
   Q_PROPERTY(TkControls::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
   Q_PROPERTY(TkStdCtrls::TEditCharCase CharCase READ CharCase WRITE SetCharCase)
@@ -228,6 +229,7 @@ class TEdit : public TWinControl {
   Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
   Q_PROPERTY(TFont* Font READ Font WRITE SetFont)
   Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
+  Q_PROPERTY(bool NumbersOnly READ NumbersOnly WRITE SetNumbersOnly)
   Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
   Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
   Q_PROPERTY(String PasswordChar READ PasswordChar WRITE SetPasswordChar)
@@ -252,6 +254,9 @@ class TEdit : public TWinControl {
   Q_INVOKABLE explicit TEdit(TComponent* AOwner);
   ~TEdit() override;
 
+  /// Published: where the text lies across the edit.
+  TAlignment Alignment() const { return FAlignment; }
+  void SetAlignment(TAlignment Value);  ///< Sets Alignment.
   /// Published: the text is selected whole when the edit gets the focus.
   bool AutoSelect() const { return FAutoSelect; }
   void SetAutoSelect(bool Value) { FAutoSelect = Value; }  ///< Sets AutoSelect.
@@ -264,6 +269,10 @@ class TEdit : public TWinControl {
   /// Published: the most characters the user may type; 0: no limit.
   int MaxLength() const { return FMaxLength; }
   void SetMaxLength(int Value);  ///< Sets MaxLength.
+  /// Published: the user can type only the digits 0 to 9 (text set by the
+  /// program is taken as it is).
+  bool NumbersOnly() const { return FNumbersOnly; }
+  void SetNumbersOnly(bool Value);  ///< Sets NumbersOnly.
   /// Published: the character shown for each one of the text.
   /// One character, or empty for none.
   String PasswordChar() const { return FPasswordChar; }
@@ -300,6 +309,8 @@ class TEdit : public TWinControl {
   /// widget, which the base class frees, can call back into a half-destroyed
   /// control.
   QObject FSignals;
+  /// See Alignment.
+  TAlignment FAlignment = taLeftJustify;
   /// See BorderStyle.
   TBorderStyle FBorderStyle = bsSingle;
   /// See CharCase.
@@ -312,6 +323,8 @@ class TEdit : public TWinControl {
   bool FAutoSelect = true, FReadOnly = false, FModified = false;  ///< See Modified.
   /** @var FReadOnly
    * See ReadOnly. */
+  /// See NumbersOnly.
+  bool FNumbersOnly = false;
 };
 
 // ---------------------------------------------------------------- memo
