@@ -117,9 +117,21 @@ std::vector<String> ReferenceChoices(TPlanora* D, TPersistentClass Class) {
   return Names;
 }
 
-std::vector<TPropertyRow> RowsOf(TPlanora* D, const std::vector<TObject*>& Objects, int Depth);
+// Whether the row at a path is unfolded.
+using TIsOpen = std::function<bool(const String& Path)>;
 
-TPropertyRow RowOf(TPlanora* D, const std::vector<TGroup>& Groups, const TPropInfo& P, int Depth) {
+std::vector<TPropertyRow> RowsOf(TPlanora* D, const std::vector<TObject*>& Objects, int Depth, const String& Prefix,
+                                 const TIsOpen& IsOpen, const std::vector<String>* Only = nullptr);
+
+void Blank(std::vector<TPropertyRow>& Rows) {
+  for (TPropertyRow& R : Rows) {
+    R.Value.clear();
+    Blank(R.Rows);
+  }
+}
+
+TPropertyRow RowOf(TPlanora* D, const std::vector<TGroup>& Groups, const TPropInfo& P, int Depth, const String& Path,
+                   const TIsOpen& IsOpen) {
   TPropertyRow R;
   R.Name = P.Name;
   R.EditStyle = P.Writable ? esText : esReadOnly;
@@ -181,10 +193,6 @@ TPropertyRow RowOf(TPlanora* D, const std::vector<TGroup>& Groups, const TPropIn
         }
         break;
       }
-      std::vector<TObject*> Nested;
-      for (const TGroup& G : Groups)
-        for (TObject* O : G.Objects)
-          if (TObject* N = GetObjectProp(O, *G.Prop)) Nested.push_back(N);
       if (IsStrings(P)) {
         R.EditStyle = esMultiLine;
         R.Value = Agreed(Groups, [](TObject* O, const TPropInfo& I) {
@@ -197,7 +205,20 @@ TPropertyRow RowOf(TPlanora* D, const std::vector<TGroup>& Groups, const TPropIn
       R.EditStyle = esReadOnly;
       R.Value = QLatin1Char('(') + ClassNameOf(P.ClassType) + QLatin1Char(')');
       R.HasDialog = IsFont(P);
-      if (Depth < kMaxDepth && Nested.size() == CountOf(Groups)) R.Rows = RowsOf(D, Nested, Depth + 1);
+      if (Depth >= kMaxDepth) break;
+      if (IsOpen(Path)) {
+        std::vector<TObject*> Nested;
+        for (const TGroup& G : Groups)
+          for (TObject* O : G.Objects)
+            if (TObject* N = GetObjectProp(O, *G.Prop)) Nested.push_back(N);
+        if (Nested.size() == CountOf(Groups)) R.Rows = RowsOf(D, Nested, Depth + 1, Path, IsOpen);
+      } else if (TObject* N = GetObjectProp(Groups.front().Objects.front(), *Groups.front().Prop)) {
+        // Folded, its rows are read when it unfolds (a thousand fonts cost
+        // more than the rest of the rows): till then the names of the
+        // first member's, without values, so that it can unfold.
+        R.Rows = RowsOf(D, {N}, Depth + 1, Path, [](const String&) { return false; });
+        Blank(R.Rows);
+      }
       break;
     }
     case tkUnknown: break;
@@ -207,14 +228,16 @@ TPropertyRow RowOf(TPlanora* D, const std::vector<TGroup>& Groups, const TPropIn
 
 // The common properties of Objects, by name (a control's Name only when it
 // is alone: names are one a control).
-std::vector<TPropertyRow> RowsOf(TPlanora* D, const std::vector<TObject*>& Objects, int Depth) {
+std::vector<TPropertyRow> RowsOf(TPlanora* D, const std::vector<TObject*>& Objects, int Depth, const String& Prefix,
+                                 const TIsOpen& IsOpen, const std::vector<String>* Only) {
   std::vector<TPropertyRow> Rows;
   if (Objects.empty()) return Rows;
   for (const TPropInfo& P : PropsOf(Objects.front()).List) {
     if (Depth == 0 && Objects.size() > 1 && P.Name == QLatin1String("Name")) continue;
+    if (Only && std::find(Only->begin(), Only->end(), P.Name) == Only->end()) continue;
     const std::vector<TGroup> Groups = GroupsFor(Objects, P);
     if (Groups.empty()) continue;
-    Rows.push_back(RowOf(D, Groups, P, Depth));
+    Rows.push_back(RowOf(D, Groups, P, Depth, Prefix.isEmpty() ? P.Name : Prefix + QLatin1Char('.') + P.Name, IsOpen));
   }
   std::sort(Rows.begin(), Rows.end(), [](const TPropertyRow& A, const TPropertyRow& B) {
     return A.Name.compare(B.Name, Qt::CaseInsensitive) < 0;
@@ -317,6 +340,8 @@ void TPlanoraInspector::PlanoraDesignChanged(TPlanora*) { QueueRefresh(); }
 
 void TPlanoraInspector::PlanoraValuesChanged(TPlanora*) { QueueRefresh(); }
 
+void TPlanoraInspector::RowUnfolded(const String&) { QueueRefresh(); }
+
 bool TPlanoraInspector::PlanoraHasKeyboardFocus() const { return ContainsFocus(); }
 
 void TPlanoraInspector::QueueRefresh() {
@@ -331,7 +356,18 @@ void TPlanoraInspector::RefreshProperties() {
   FRefreshQueued = false;
   std::vector<TObject*> Objects;
   if (FDesigner) Objects.assign(FDesigner->Selection.begin(), FDesigner->Selection.end());
-  SetRows(RowsOf(FDesigner, Objects, 0));
+  SetRows(RowsOf(FDesigner, Objects, 0, String(), [this](const String& Path) { return Expanded(Path); }));
+}
+
+void TPlanoraInspector::RefreshRows(const std::vector<String>& Names) {
+  std::vector<TObject*> Objects(FDesigner->Selection.begin(), FDesigner->Selection.end());
+  std::vector<TPropertyRow> Fresh = RowsOf(
+      FDesigner, Objects, 0, String(), [this](const String& Path) { return Expanded(Path); }, &Names);
+  std::vector<TPropertyRow> All = Rows();
+  for (TPropertyRow& F : Fresh)
+    for (TPropertyRow& R : All)
+      if (R.Name == F.Name) R = std::move(F);
+  SetRows(std::move(All));
 }
 
 void TPlanoraInspector::Apply(const String& Path, const TCheck& Check, const TSetter& Set) {
@@ -351,18 +387,36 @@ void TPlanoraInspector::Apply(const String& Path, const TCheck& Check, const TSe
     bool& Flag;
     ~TEnd() { Flag = false; }
   } End{FApplying};
-  if (const std::vector<String> Kept = KeptFor(Members, Names); !Kept.empty()) FDesigner->AddPropertyUndo(Kept);
+  // Rows shown for this selection, no refresh on its way: an edit of a
+  // property that changes itself alone needs only its rows read again.
+  const bool RowsUpToDate = !FRefreshQueued;
+  std::vector<String> Kept = KeptFor(Members, Names);
+  if (!Kept.empty()) FDesigner->AddPropertyUndo(Kept);
   else FDesigner->AddUndo(ukPropertiesChanged);
+  std::vector<TRect> Was;
+  Was.reserve(Members.size());
+  for (TControl* C : Members) Was.push_back(C->BoundsRect());
+  const unsigned Paints = Application->PaintCount();
   try {
-    // As for aligning: what the changes uncover comes with the next paint,
-    // and the marks after it.
-    TRepaintBatch Batch(FDesigner, true);
-    if (TWinControl* Base = FDesigner->BaseControl()) Batch.AddPending(Base);
-    for (const TTarget& T : Targets) Set(T.Object, *T.Prop, T.Bit);
-    // Inside the batch the marks come once, after its paint; painted after
-    // it, they came at once and twice over (each a walk of the selection).
-    FDesigner->RefreshHandlesPos();
-    FDesigner->PaintSelection();
+    bool Moved = false;
+    {
+      // As for aligning: what the changes uncover comes with the next paint,
+      // and the marks after it.
+      TRepaintBatch Batch(FDesigner, true);
+      if (TWinControl* Base = FDesigner->BaseControl()) Batch.AddPending(Base);
+      for (const TTarget& T : Targets) Set(T.Object, *T.Prop, T.Bit);
+      for (size_t I = 0; I < Members.size() && !Moved; ++I) Moved = Members[I]->BoundsRect() != Was[I];
+      // Marks that move come once, after the batch's paint; painted after
+      // it, they came at once and twice over (each a walk of the selection).
+      if (Moved) {
+        FDesigner->RefreshHandlesPos();
+        FDesigner->PaintSelection();
+      }
+    }
+    // Marks left in place go only with a paint of the windows under them:
+    // after the batch's own, they come again; after a later one, the paint
+    // brings them back. An edit that paints nothing (a cursor) leaves them.
+    if (!Moved && Application->PaintCount() != Paints) FDesigner->PaintSelection();
   } catch (...) {
     // A setter refused the value (bounds out of reach): everything back as
     // it was, the step with it.
@@ -373,7 +427,12 @@ void TPlanoraInspector::Apply(const String& Path, const TCheck& Check, const TSe
     RefreshProperties();
     throw;
   }
-  RefreshProperties();
+  if (Kept.empty() || !RowsUpToDate) {
+    RefreshProperties();
+    return;
+  }
+  for (const char* Bound : {"Left", "Top", "Width", "Height"}) Kept.push_back(QLatin1String(Bound));
+  RefreshRows(Kept);
 }
 
 void TPlanoraInspector::SetValue(const String& Path, const String& Value) {
@@ -392,8 +451,9 @@ void TPlanoraInspector::SetValue(const String& Path, const String& Value) {
     FDesigner->DesignChanged();
     return;
   }
-  const TPropInfo* OrdOf = nullptr;
-  std::int64_t Ord = 0;
+  // Parsed once per class's property: the text of a thousand members is the
+  // same, and their classes take turns.
+  std::vector<std::pair<const TPropInfo*, std::int64_t>> Parsed;
   Apply(
       Path,
       [&](const TPropInfo& P, std::uint32_t Bit) {
@@ -410,12 +470,9 @@ void TPlanoraInspector::SetValue(const String& Path, const String& Value) {
         } else if (IsStrings(P)) {
           if (auto* S = qobject_cast<TStrings*>(GetObjectProp(O, P))) S->SetText(Value);
         } else if (P.Kind == tkInteger || P.Kind == tkEnumeration || P.Kind == tkSet) {
-          // Parsed once per class: the text of a thousand members is the same.
-          if (&P != OrdOf) {
-            Ord = ParseOrdProp(P, Value);
-            OrdOf = &P;
-          }
-          SetOrdProp(O, P, Ord);
+          auto It = std::find_if(Parsed.begin(), Parsed.end(), [&](const auto& E) { return E.first == &P; });
+          if (It == Parsed.end()) It = Parsed.insert(It, {&P, ParseOrdProp(P, Value)});
+          SetOrdProp(O, P, It->second);
         } else {
           SetPropText(O, P, Value);
         }

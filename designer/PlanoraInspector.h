@@ -41,10 +41,14 @@ class TPlanoraInspector : public TPropertyGrid, public TPlanoraListener {
  protected:
   void SetValue(const String& Path, const String& Value) override;
   void EditDialog(const String& Path) override;
+  // The rows of a nested object are read when it unfolds.
+  void RowUnfolded(const String& Path) override;
 
  private:
   // Refreshes once the message in hand is done.
   void QueueRefresh();
+  // Reads the top rows of Names again, the others as they are.
+  void RefreshRows(const std::vector<String>& Names);
   // Sets the property at Path of every selected control as one undo step:
   // Check raises for a value that does not fit before anything changes,
   // Set changes one object's property (Bit: the set member the path names).

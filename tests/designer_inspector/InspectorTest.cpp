@@ -415,6 +415,17 @@ std::vector<QByteArray> Records(TPanel* Base) {
   return All;
 }
 
+// Every row as "path=value", nested ones included.
+QStringList Shown(const std::vector<TPropertyRow>& Rows, const String& Prefix = String()) {
+  QStringList All;
+  for (const TPropertyRow& R : Rows) {
+    const String Path = Prefix.isEmpty() ? R.Name : Prefix + QLatin1Char('.') + R.Name;
+    All << Path + QLatin1Char('=') + R.Value;
+    All << Shown(R.Rows, Path);
+  }
+  return All;
+}
+
 // An edit on several controls whose values differ (their own font and the
 // parent's, a colour of their own and the parent's, pens of two colours,
 // captions that size their labels), nested values among them: undo puts
@@ -468,6 +479,10 @@ TEST_F(Inspector, UndoAndRedoOfAnEditOnSeveralPutBackExactlyWhatItChanged) {
     Enter(C.Path, C.Typed);
     const std::vector<QByteArray> Edited = Records(Base);
     ASSERT_NE(Edited, Before);
+    // The rows the edit read again are those that all rows read anew show.
+    const QStringList AfterEdit = Shown(Grid->Rows());
+    Grid->RefreshProperties();
+    EXPECT_EQ(AfterEdit, Shown(Grid->Rows()));
     ASSERT_FALSE(Planora->UndoList.empty());
     EXPECT_EQ(Planora->GetUndoKind(), ukPropertiesChanged);
     // The step keeps the edited property, not the members' whole records.
@@ -480,6 +495,72 @@ TEST_F(Inspector, UndoAndRedoOfAnEditOnSeveralPutBackExactlyWhatItChanged) {
     Planora->Undo();
     EXPECT_EQ(Records(Base), Before);
     ProcessEvents();
+  }
+}
+
+// The rows of a nested object are read when it unfolds, and again each
+// time it unfolds: folded, they show no values.
+TEST_F(Inspector, NestedRowsAreReadWhenUnfolded) {
+  TLabel* A = NewLabel(Base, "Label1", 20, 20);
+  TLabel* B = NewLabel(Base, "Label2", 120, 60);
+  for (TLabel* L : {A, B}) L->Font()->SetSize(12);
+  Select(A);
+  Select(B, {ssShift});
+  ProcessEvents();
+  ASSERT_NE(Grid->FindRow("Font.Size"), nullptr);
+  EXPECT_EQ(Grid->FindRow("Font.Size")->Value, "");
+  Click(CellCenter("Font", 0));
+  KeyPress(VK_RIGHT);
+  ProcessEvents();
+  ASSERT_TRUE(Grid->Expanded("Font"));
+  EXPECT_EQ(Grid->FindRow("Font.Size")->Value, "12");
+  EXPECT_EQ(Grid->FindRow("Font.Style")->Value, "[]");
+
+  // Changed while folded: the new value when it unfolds again.
+  KeyPress(VK_LEFT);
+  ProcessEvents();
+  ASSERT_FALSE(Grid->Expanded("Font"));
+  for (TLabel* L : {A, B}) L->Font()->SetSize(16);
+  Grid->RefreshProperties();
+  EXPECT_EQ(Grid->FindRow("Font.Size")->Value, "");
+  KeyPress(VK_RIGHT);
+  ProcessEvents();
+  EXPECT_EQ(Grid->FindRow("Font.Size")->Value, "16");
+  // Where the members differ, empty as ever.
+  B->Font()->SetSize(9);
+  Grid->RefreshProperties();
+  EXPECT_EQ(Grid->FindRow("Font.Size")->Value, "");
+}
+
+// After an edit on a multiple selection the window shows what a full
+// repaint with the marks shows: an edit that paints nothing keeps the marks
+// as they were, one that paints or moves the members paints them again.
+// The cursor is off the design, as over a host's inspector of its own:
+// the paints do not bring the marks back.
+TEST_F(Inspector, EditLeavesTheMarksShownAsAFullRepaint) {
+  TLabel* A = NewLabel(Base, "Label1", 20, 20);
+  TLabel* B = NewLabel(Base, "Label2", 120, 60);
+  Select(A);
+  Select(B, {ssShift});
+  ProcessEvents();
+  struct Case {
+    const char* Path;
+    const char* Typed;
+  };
+  for (const Case& C : {Case{"Cursor", "crHandPoint"}, Case{"Color", "clRed"}, Case{"Caption", "Other"},
+                        Case{"Left", "40"}, Case{"Width", "90"}}) {
+    SCOPED_TRACE(C.Path);
+    Grid->SetCurrentPath(C.Path);
+    Click(CellCenter(C.Path, 1));
+    ASSERT_TRUE(Grid->Editing());
+    MoveCursorOffTheDesign();
+    Type(C.Typed);
+    KeyPress(VK_RETURN);
+    ProcessEvents();
+    ASSERT_EQ(ReadPath(A, C.Path), C.Typed);
+    ASSERT_EQ(Planora->Selection.size(), 2u);
+    const TWindowPixels After = Pixels();
+    EXPECT_EQ(After.DiffCount(RepaintedWithTheMarks()), 0);
   }
 }
 

@@ -307,12 +307,20 @@ class TApplication : public TComponent {
   void FormDestroyed(TCustomForm* Form);
   /// Runs one message through OnMessage; true when a hook handled it.
   bool DispatchHook(TMsg& Msg);
+  /// Toolkit extension: how many times a window has painted so far. What is
+  /// drawn straight onto a window (through a device context) stays until the
+  /// window paints: a caller that compares the count before and after some
+  /// work knows whether its drawing is still there.
+  unsigned PaintCount() const { return FPaintCount; }
+  /// Toolkit-internal: a window is about to paint.
+  void CountPaint() { ++FPaintCount; }
 
  private:
   QApplication* FQApp = nullptr;
   TCustomForm* FMainForm = nullptr;
   bool FTerminated = false;
   bool FWakeOnce = false;
+  unsigned FPaintCount = 0;
   String FTitle;
   class TMessageFilter* FFilter = nullptr;
 };

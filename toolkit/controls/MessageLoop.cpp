@@ -177,7 +177,9 @@ bool TMessageFilter::eventFilter(QObject* obj, QEvent* e) {
         return FocusKey(static_cast<QWidget*>(obj), static_cast<QKeyEvent*>(e));
       return false;
     case QEvent::Paint: {
-      if (!Application->OnMessage || !obj->isWidgetType()) return false;
+      if (!obj->isWidgetType()) return false;
+      Application->CountPaint();
+      if (!Application->OnMessage) return false;
       auto* w = static_cast<QWidget*>(obj);
       if (!ControlOfWidget(w)) return false;
       TMsg m;

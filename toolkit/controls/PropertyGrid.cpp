@@ -357,7 +357,10 @@ QWidget* TPropertyGrid::CreateWidget(QWidget* ParentWidget) {
   QObject::connect(View->header(), &QHeaderView::sectionResized, View, [View](int Section, int, int) {
     if (Section == 0) View->NameSectionResized();
   });
-  QObject::connect(View, &QTreeView::expanded, View, [View] { View->FitNameColumn(); });
+  QObject::connect(View, &QTreeView::expanded, View, [this, View](const QModelIndex& I) {
+    View->FitNameColumn();
+    if (!FRebuilding) RowUnfolded(PathOf(I));
+  });
   QObject::connect(View, &QTreeView::collapsed, View, [View] { View->FitNameColumn(); });
   FWidget = View;
   return View;
@@ -400,8 +403,10 @@ void TPropertyGrid::Rebuild() {
   FModel->removeRows(0, FModel->rowCount());
   AddRows(FModel->invisibleRootItem(), FRows, String());
   if (!View) return;
+  FRebuilding = true;
   for (const QString& Path : Unfolded)
     if (QModelIndex I = FindIndex(FModel.get(), Path); I.isValid()) View->setExpanded(I, true);
+  FRebuilding = false;
   if (QModelIndex I = FindIndex(FModel.get(), Current); I.isValid()) View->setCurrentIndex(I);
   static_cast<TPropertyView*>(View)->FitNameColumn();
 }
@@ -475,3 +480,5 @@ void TPropertyGrid::UserEditDialog(const String& Path) {
 void TPropertyGrid::SetValue(const String& Path, const String& Value) { OnSetValue(this, Path, Value); }
 
 void TPropertyGrid::EditDialog(const String& Path) { OnEditDialog(this, Path); }
+
+void TPropertyGrid::RowUnfolded(const String&) {}

@@ -111,6 +111,10 @@ class TPropertyGrid : public TWinControl {
   virtual void SetValue(const String& Path, const String& Value);
   /// Fires OnEditDialog; a derived grid may open the dialog itself.
   virtual void EditDialog(const String& Path);
+  /// The user unfolded the row at Path (not called for the unfolding that
+  /// SetRows keeps): a derived grid whose rows are read lazily gives them
+  /// again. Does nothing.
+  virtual void RowUnfolded(const String& Path);
 
  private:
   // Makes the model's rows anew (the paths changed), or writes the new
@@ -119,4 +123,5 @@ class TPropertyGrid : public TWinControl {
   void Refill(QStandardItem* Parent, const std::vector<TPropertyRow>& Rows);
   std::vector<TPropertyRow> FRows;
   std::unique_ptr<QStandardItemModel> FModel;
+  bool FRebuilding = false;  // the unfolding of the rows as they were comes back
 };
