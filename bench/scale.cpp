@@ -59,7 +59,8 @@ const char* const Works[] = {"routed mouse move",
                              "SendToBack",
                              "DeleteSelection",
                              "repaint, the top-level controls selected",
-                             "AlignToGrid and the paint that follows"};
+                             "AlignToGrid and the paint that follows",
+                             "PasteFromClipboard and the paint that follows"};
 constexpr int WorkCount = int(sizeof Works / sizeof Works[0]);
 
 struct TFigures {
@@ -175,22 +176,35 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
     SelectTopLevel(D);
     Paired(4, Over, [&](int) { D->CopyToClipboard(); });
   }
-  if (!Skip(5) && !Skip(4)) {
-    Paired(
-        5, Over, [&](int) { D->PasteFromClipboard(); },
-        [&](int I) {
-          if (I == 0) return;
-          const std::vector<TControl*> Pasted = D->Selection;
-          D->SelectNone();
-          for (TControl* C : Pasted) delete C;
-          D->ResetUndo();
-          Settle();
-        });
+  auto TakePasted = [&] {
     const std::vector<TControl*> Pasted = D->Selection;
     D->SelectNone();
     for (TControl* C : Pasted) delete C;
     D->ResetUndo();
     Settle();
+  };
+  if (!Skip(5) && !Skip(4)) {
+    Paired(
+        5, Over, [&](int) { D->PasteFromClipboard(); },
+        [&](int I) {
+          if (I) TakePasted();
+        });
+    TakePasted();
+  }
+  // Until the screen shows it: the windows of the pasted controls are made
+  // from the loop (LateWindows), and the paste's repaint comes with the
+  // next paint.
+  if (!Skip(16) && !Skip(4)) {
+    Paired(
+        16, Over,
+        [&](int) {
+          D->PasteFromClipboard();
+          Settle();
+        },
+        [&](int I) {
+          if (I) TakePasted();
+        });
+    TakePasted();
   }
 
   // A snapshot of every control and its undo.
@@ -284,6 +298,8 @@ std::string Growth(double A, double B, double C) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As panelpad runs: a paste's windows are made from the loop.
+  Application->SetLateWindows(true);
   StartApplication(argc, argv);
   if (argc > 1 && std::strcmp(argv[1], "--undo-memory") == 0) return UndoMemoryChild();
 

@@ -6,6 +6,8 @@
 int main(int argc, char** argv) {
   // Making and showing many widgets at once (a paste) wakes the loop once.
   Application->SetWakeOnce(true);
+  // A paste or load makes the windows of what it read from the loop, in one go.
+  Application->SetLateWindows(true);
   Application->Initialize(argc, argv);
   // The title of its message boxes.
   Application->SetTitle(QStringLiteral("Panelpad"));

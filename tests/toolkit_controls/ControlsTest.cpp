@@ -1,11 +1,14 @@
 // Controls: hit testing, z-order and painting of non-windowed controls,
-// bounds, alignment, inherited colours, errors shown in a message box.
+// bounds, alignment, inherited colours, errors shown in a message box,
+// windows of controls read from a stream made from the loop.
 #include <QTemporaryFile>
 #include <QWidget>
 
 #include "toolkit/controls/ExtCtrls.h"
 #include "toolkit/controls/Menus.h"
 #include "toolkit/controls/StdCtrls.h"
+#include "toolkit/core/ObjectText.h"
+#include "toolkit/core/Streaming.h"
 
 #include "Probes.h"
 
@@ -402,6 +405,79 @@ TEST_F(Controls, ScrollBoxScrollsChildrenThatReachBeyondIt) {
   EXPECT_FALSE(Box->VertScrollBarVisible());
   EXPECT_EQ(Box->ScrollPos(), Point(0, 0));
   EXPECT_EQ(Inside->BoundsRect(), Bounds(10, 10, 50, 50));
+}
+
+// Reads one object block onto Parent, owned by Owner.
+TControl* ReadOnto(TComponent* Owner, TWinControl* Parent, const char* Text) {
+  RegisterClasses({ClassOf<TPanel>(), ClassOf<TEdit>()});
+  const QByteArray Binary = ObjectTextToBinary(QByteArray(Text));
+  TMemoryStream Stream;
+  Stream.WriteBuffer(Binary.constData(), Binary.size());
+  const char End = 0;
+  Stream.WriteBuffer(&End, 1);
+  Stream.SetPosition(0);
+  TComponent* Read = nullptr;
+  TReader Reader(&Stream);
+  Reader.ReadComponents(Owner, Parent, [&](TComponent* C) { Read = C; });
+  return static_cast<TControl*>(Read);
+}
+
+struct TLateWindowsOn {
+  explicit TLateWindowsOn(bool On) { Application->SetLateWindows(On); }
+  ~TLateWindowsOn() { Application->SetLateWindows(false); }
+};
+
+TEST_F(Controls, LateWindowsAreMadeFromTheLoopInTheirPlaces) {
+  for (const bool Late : {false, true}) {
+    TLateWindowsOn Option(Late);
+    TForm* Owner = Form->Form();
+    auto* Lower = static_cast<TWinControl*>(ReadOnto(Owner, Panel,
+                                                     "object Lower: TPanel\n Left = 10\n Top = 10\n Width = 100\n"
+                                                     " Height = 80\n object Inner: TEdit\n  Left = 5\n  Top = 6\n"
+                                                     "  Width = 70\n  Height = 21\n end\nend\n"));
+    auto* Gone = static_cast<TWinControl*>(
+        ReadOnto(Owner, Panel, "object Gone: TEdit\n Left = 120\n Top = 10\n Width = 60\n Height = 21\nend\n"));
+    auto* Inner = static_cast<TWinControl*>(Owner->FindComponent(QStringLiteral("Inner")));
+    ASSERT_TRUE(Lower && Gone && Inner);
+    // Made in code after the read, with its window at once: above Lower.
+    auto* Upper = new TPanel(Owner);
+    Upper->SetBounds(40, 40, 100, 80);
+    Upper->SetParent(Panel);
+    EXPECT_EQ(Lower->HandleAllocated(), !Late);
+    EXPECT_EQ(Inner->HandleAllocated(), !Late);
+    // Freed while its window waits: the loop forgets it.
+    delete Gone;
+    ProcessEvents();
+    for (TWinControl* C : {Lower, Inner, static_cast<TWinControl*>(Upper)}) {
+      ASSERT_TRUE(C->HandleAllocated()) << C->Name().toStdString() << " late " << Late;
+      EXPECT_TRUE(C->Widget()->isVisible()) << C->Name().toStdString();
+      EXPECT_EQ(C->Widget()->geometry(), QRect(C->Left(), C->Top(), C->Width(), C->Height()))
+          << C->Name().toStdString();
+    }
+    const QObjectList& Stack = Panel->Widget()->children();
+    EXPECT_LT(Stack.indexOf(Lower->Widget()), Stack.indexOf(Upper->Widget())) << "late " << Late;
+    EXPECT_EQ(FindVCLWindow(ScreenPoint(Upper, 5, 5)), Upper);
+    delete Upper;
+    delete Lower;
+  }
+}
+
+TEST_F(Controls, InputAndRepaintsBeforeTheLoopFindLateWindows) {
+  TLateWindowsOn Option(true);
+  // The first input reaches the control read onto the form just before it.
+  auto* Edit = static_cast<TWinControl*>(
+      ReadOnto(Form->Form(), Panel, "object E: TEdit\n Left = 10\n Top = 10\n Width = 120\n Height = 24\nend\n"));
+  ASSERT_FALSE(Edit->HandleAllocated());
+  Click(ScreenCenter(Edit));
+  EXPECT_TRUE(Edit->Focused());
+  // A repaint now paints the windows that wait on what it paints.
+  auto* Box = static_cast<TWinControl*>(
+      ReadOnto(Form->Form(), Panel, "object B: TPanel\n Left = 10\n Top = 50\n Width = 60\n Height = 40\nend\n"));
+  ASSERT_FALSE(Box->HandleAllocated());
+  Panel->Repaint();
+  EXPECT_TRUE(Box->HandleAllocated());
+  delete Box;
+  delete Edit;
 }
 
 }  // namespace

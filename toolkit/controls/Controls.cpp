@@ -495,9 +495,16 @@ void TControl::DblClick() {
 
 // ---------------------------------------------------------------- TWinControl
 
+namespace {
+// Controls read with LateWindows whose windows wait, in the order read:
+// made in that order, each stacks where its place in its parent's list is.
+std::vector<TWinControl*> gLateWindows;
+}  // namespace
+
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) { FWindowed = true; }
 
 TWinControl::~TWinControl() {
+  if (FLateWindow) std::replace(gLateWindows.begin(), gLateWindows.end(), this, static_cast<TWinControl*>(nullptr));
   if (TCustomForm* f = GetParentForm(this); f && f != this && f->FActiveControl == this) f->FActiveControl = nullptr;
   // Known to be on its way (with what it owns) before its children go: what
   // hears of their removal must not paint it, or them.
@@ -596,7 +603,34 @@ void TWinControl::PaintTo(TCanvas* Canvas, int X, int Y) {
 
 void TWinControl::Loaded() {
   TControl::Loaded();
-  if (!FWidget && FParent && FParent->HandleAllocated()) Widget();
+  if (FWidget || !FParent || !FParent->HandleAllocated()) return;
+  if (!Application || !Application->LateWindows()) {
+    Widget();
+    return;
+  }
+  // The children come with this window; one call makes all that wait.
+  if (gLateWindows.empty()) Application->QueueCall(Application, [] { MakeLateWindows(); });
+  gLateWindows.push_back(this);
+  FLateWindow = true;
+}
+
+void TWinControl::MakeLateWindows(const TWinControl* Within) {
+  if (gLateWindows.empty()) return;
+  // Made one at a time from the front: a control freed meanwhile has left
+  // the list, and one asked for first has its window already.
+  bool Left = false;
+  for (size_t I = 0; I < gLateWindows.size(); ++I) {
+    TWinControl* C = gLateWindows[I];
+    if (!C) continue;
+    if (Within && !Within->ContainsControl(C)) {
+      Left = true;
+      continue;
+    }
+    gLateWindows[I] = nullptr;
+    C->FLateWindow = false;
+    if (!C->FWidget && C->FParent && C->FParent->HandleAllocated()) C->Widget();
+  }
+  if (!Left) gLateWindows.clear();
 }
 
 void TWinControl::InsertControl(TControl* Control) {
@@ -718,12 +752,16 @@ void TWinControl::Invalidate() {
 }
 
 void TWinControl::Repaint() {
+  // A paint now shows the windows that wait on this one: made after it,
+  // they would paint over what it drew on their places.
+  MakeLateWindows(this);
   QWidget* w = Widget();
   w->repaint();
   ReplayDeferred();
 }
 
 void TWinControl::Update() {
+  MakeLateWindows();
   if (!FWidget) return;
   QWidget* top = FWidget->window();
   QCoreApplication::sendPostedEvents(top, QEvent::UpdateRequest);

@@ -440,8 +440,13 @@ class TWinControl : public TControl, public tk::TWindowOwner {
   /// Frees its child controls with it, then the window.
   ~TWinControl() override;
   /// A control read from a stream gets its window here, once its properties
-  /// are all in, when its parent has one.
+  /// are all in, when its parent has one (with TApplication::LateWindows,
+  /// before the next paint or input instead, or when first asked for).
   void Loaded() override;
+  /// Toolkit-internal: makes the windows that controls read with
+  /// TApplication::LateWindows still wait for (those lying on Within, or
+  /// Within's own, when given).
+  static void MakeLateWindows(const TWinControl* Within = nullptr);
 
   /// The number of child controls.
   /// Child controls in z-order, bottom first: non-windowed ones, then windowed.
@@ -581,6 +586,8 @@ class TWinControl : public TControl, public tk::TWindowOwner {
   bool FTearingDown = false;
   /// Making the children's windows, in list order: each stacks on top.
   bool FMakingChildWindows = false;
+  /// Read with TApplication::LateWindows: waits for MakeLateWindows.
+  bool FLateWindow = false;
 
   friend class TControl;
   friend class TWinControlWidget;

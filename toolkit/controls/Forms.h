@@ -256,6 +256,14 @@ class TApplication : public TComponent {
   bool WakeOnce() const { return FWakeOnce; }
   /// Sets WakeOnce.
   void SetWakeOnce(bool Value) { FWakeOnce = Value; }
+  /// Toolkit extension: a windowed control read from a stream onto a window
+  /// that exists gets its own window from the message loop, before the next
+  /// paint or input, or when something asks for it first, instead of at the
+  /// end of its read. A paste or load of many controls then makes their
+  /// windows in one go, after the command. Off by default.
+  bool LateWindows() const { return FLateWindows; }
+  /// Sets LateWindows.
+  void SetLateWindows(bool Value) { FLateWindows = Value; }
   /// Creates a form of class T owned by the application from its stored
   /// description; the first form created becomes the main form.
   template <class T>
@@ -321,6 +329,7 @@ class TApplication : public TComponent {
   bool FTerminated = false;
   bool FWakeOnce = false;
   unsigned FPaintCount = 0;
+  bool FLateWindows = false;
   String FTitle;
   class TMessageFilter* FFilter = nullptr;
 };

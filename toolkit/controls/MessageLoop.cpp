@@ -114,6 +114,21 @@ bool IsOurs(TCustomForm* form) { return form && !QApplication::activePopupWidget
 using namespace tk;
 
 bool TMessageFilter::eventFilter(QObject* obj, QEvent* e) {
+  // Input and paints find the windows that controls read with LateWindows
+  // wait for in place.
+  switch (e->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::UpdateRequest:
+    case QEvent::Expose: TWinControl::MakeLateWindows(); break;
+    default: break;
+  }
   switch (e->type()) {
     case QEvent::MouseMove:
       if (obj->isWindowType()) return MouseEvent(static_cast<QWindow*>(obj), static_cast<QMouseEvent*>(e));
