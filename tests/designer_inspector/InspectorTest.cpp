@@ -2,7 +2,9 @@
 // editors, each edit one undo step.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
@@ -103,6 +105,11 @@ class Inspector : public DesignFixture {
     Grid->SetCurrentPath(Path);
     Click(CellCenter(Path, 1));
     ASSERT_TRUE(Grid->Editing()) << Path.toStdString();
+    // The editor's text has the room of its font, inside the row.
+    auto* Box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    QLineEdit* Line = Box ? Box->lineEdit() : qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(Line, nullptr);
+    EXPECT_GE(Line->contentsRect().height(), Line->fontMetrics().height());
     const TRect R = Grid->CellRect(Path, 1);
     Click(Grid->ClientToScreen({R.Right - 6, R.Top + R.Height() / 2}));
     QWidget* Popup = QApplication::activePopupWidget();

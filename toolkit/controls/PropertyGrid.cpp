@@ -146,6 +146,12 @@ class TValueDelegate : public QStyledItemDelegate {
     QRect R = Option.rect;
     // Several lines need room for several lines.
     if (qobject_cast<QPlainTextEdit*>(Editor)) R.setHeight(qMax(R.height() * 6, 96));
+    // A drop-down needs the room of its text: as high as it asks, over the
+    // row's middle.
+    if (qobject_cast<QComboBox*>(Editor) && Editor->sizeHint().height() > R.height()) {
+      const int Extra = Editor->sizeHint().height() - R.height();
+      R.adjust(0, -Extra / 2, 0, Extra - Extra / 2);
+    }
     Editor->setGeometry(R);
   }
 
