@@ -458,6 +458,8 @@ TEST_F(Inspector, UndoAndRedoOfAnEditOnSeveralPutBackExactlyWhatItChanged) {
   S2->SetParent(Base);
   S2->SetBounds(120, 80, 40, 40);
   ASSERT_TRUE(B->ParentFont() && B->ParentColor() && Inner->ParentFont());
+  int UndoChanges = 0;
+  Planora->OnUndoChange = [&](TObject*) { ++UndoChanges; };
   struct Case {
     std::vector<TControl*> Members;
     const char* Path;
@@ -483,6 +485,7 @@ TEST_F(Inspector, UndoAndRedoOfAnEditOnSeveralPutBackExactlyWhatItChanged) {
     ProcessEvents();
     ASSERT_EQ(Planora->Selection, C.Members);
     const std::vector<QByteArray> Before = Records(Base);
+    UndoChanges = 0;
     Enter(C.Path, C.Typed);
     const std::vector<QByteArray> Edited = Records(Base);
     ASSERT_NE(Edited, Before);
@@ -492,11 +495,14 @@ TEST_F(Inspector, UndoAndRedoOfAnEditOnSeveralPutBackExactlyWhatItChanged) {
     EXPECT_EQ(AfterEdit, Shown(Grid->Rows()));
     ASSERT_FALSE(Planora->UndoList.empty());
     EXPECT_EQ(Planora->GetUndoKind(), ukPropertiesChanged);
+    EXPECT_EQ(Planora->GetUndoString(), "Undo Properties changed");
+    EXPECT_EQ(UndoChanges, 1);
     // The step keeps the edited property, not the members' whole records.
     EXPECT_FALSE(Planora->UndoList.back()->PropertyNames.empty());
     Planora->Undo();
     EXPECT_EQ(Records(Base), Before);
     EXPECT_EQ(Planora->Selection, C.Members);
+    EXPECT_EQ(Planora->GetRedoString(), "Redo Properties changed");
     Planora->Redo();
     EXPECT_EQ(Records(Base), Edited);
     Planora->Undo();
