@@ -10,6 +10,7 @@
 
 #include "support/TestSupport.h"
 #include "toolkit/controls/Buttons.h"
+#include "toolkit/controls/Clipbrd.h"
 #include "toolkit/controls/ExtCtrls.h"
 #include "toolkit/controls/FileCtrl.h"
 #include "toolkit/controls/Outline.h"
@@ -205,8 +206,8 @@ TEST_F(StdBehaviour, AnEditLaysItsTextOutByItsAlignment) {
   }
 }
 
-// NumbersOnly takes the digits the user types and drops the rest; the
-// program may set any text.
+// NumbersOnly takes the digits the user types and drops the rest; a paste
+// and the program may put in any text.
 TEST_F(StdBehaviour, ANumbersOnlyEditTakesOnlyTypedDigits) {
   struct Case {
     bool Before, After;  // NumbersOnly before the edit has its window, and after
@@ -221,6 +222,9 @@ TEST_F(StdBehaviour, ANumbersOnlyEditTakesOnlyTypedDigits) {
     Click(ScreenCenter(Edit));
     for (Word Key : {Word('1'), Word('A'), Word('2')}) KeyPress(Key);
     EXPECT_EQ(Edit->Text(), QLatin1String(C.Typed));
+    Clipboard()->SetTextBuf(QStringLiteral("b-3"));
+    KeyPress('V', {ssCtrl});
+    EXPECT_EQ(Edit->Text(), QLatin1String(C.Typed) + QStringLiteral("b-3"));
     Edit->SetText(QStringLiteral("x-1"));
     EXPECT_EQ(Edit->Text(), QStringLiteral("x-1"));
     delete Edit;

@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -143,6 +143,27 @@ void TLabel::Paint() {
 
 // ---------------------------------------------------------------- edit
 
+namespace {
+// Drops the characters other than the digits that the user types into an
+// edit, as the platform's number-only edit does; a paste goes through.
+class TDigitsOnly : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* Event) override {
+    if (Event->type() != QEvent::KeyPress) return false;
+    const auto* Key = static_cast<QKeyEvent*>(Event);
+    if (Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QString Text = Key->text();
+    return !Text.isEmpty() && Text.at(0).isPrint() &&
+           !(Text.at(0) >= QLatin1Char('0') && Text.at(0) <= QLatin1Char('9'));
+  }
+};
+// One filter serves every such edit; made on first use, under the application.
+QObject* DigitsOnly() {
+  static TDigitsOnly Filter;
+  return &Filter;
+}
+}  // namespace
+
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) { SetEditDefaults(121, 21); }
 
 TEdit::~TEdit() = default;
@@ -175,12 +196,8 @@ void TEdit::SyncWidget() {
   E->setReadOnly(FReadOnly);
   if (const Qt::Alignment A = HorizontalAlignment(FAlignment) | Qt::AlignVCenter; E->alignment() != A)
     E->setAlignment(A);
-  if (FNumbersOnly != (E->validator() != nullptr)) {
-    const QValidator* Old = E->validator();
-    E->setValidator(FNumbersOnly ? new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), E)
-                                 : nullptr);
-    delete Old;
-  }
+  if (FNumbersOnly) E->installEventFilter(DigitsOnly());
+  else E->removeEventFilter(DigitsOnly());
   if (const auto Mode = FPasswordChar.isEmpty() ? QLineEdit::Normal : QLineEdit::Password; E->echoMode() != Mode)
     E->setEchoMode(Mode);
   SetWidgetColor(E, FColor, QPalette::Base);

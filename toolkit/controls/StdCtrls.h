@@ -269,8 +269,8 @@ class TEdit : public TWinControl {
   /// Published: the most characters the user may type; 0: no limit.
   int MaxLength() const { return FMaxLength; }
   void SetMaxLength(int Value);  ///< Sets MaxLength.
-  /// Published: the user can type only the digits 0 to 9 (text set by the
-  /// program is taken as it is).
+  /// Published: the user can type only the digits 0 to 9; a paste and text
+  /// set by the program are taken as they are.
   bool NumbersOnly() const { return FNumbersOnly; }
   void SetNumbersOnly(bool Value);  ///< Sets NumbersOnly.
   /// Published: the character shown for each one of the text.
