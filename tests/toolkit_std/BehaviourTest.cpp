@@ -15,6 +15,7 @@
 #include "toolkit/controls/FileCtrl.h"
 #include "toolkit/controls/Outline.h"
 #include "toolkit/controls/Grids.h"
+#include "toolkit/controls/Mask.h"
 #include "toolkit/controls/Pictures.h"
 #include "toolkit/controls/ControlWidget.h"
 #include "toolkit/platform/QtBridge.h"
@@ -229,6 +230,15 @@ TEST_F(StdBehaviour, ANumbersOnlyEditTakesOnlyTypedDigits) {
     EXPECT_EQ(Edit->Text(), QStringLiteral("x-1"));
     delete Edit;
   }
+  // A mask edit takes its digits as before.
+  auto* Masked = Add<TMaskEdit>(10, 10, 120, 22);
+  Masked->SetEditMask(QStringLiteral("000;1;_"));
+  Masked->SetNumbersOnly(true);
+  ProcessEvents();
+  Click(ScreenCenter(Masked));
+  KeyPress(VK_HOME);
+  for (Word Key : {Word('1'), Word('A'), Word('2')}) KeyPress(Key);
+  EXPECT_EQ(Masked->EditText(), QStringLiteral("12_"));
 }
 
 TEST_F(StdBehaviour, APanelDrawsItsCaptionOnlyWithShowCaption) {
