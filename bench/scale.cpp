@@ -3,9 +3,10 @@
 // selection is dragged, of SelectAll, of a rubber-band frame, of copying,
 // pasting, taking an undo snapshot and undoing it, of the keys that move and
 // size the selection, of the design menu's commands (aligning also with the
-// paint that follows it), of deleting, and of a repaint that brings the
-// selection's marks back, each against one repaint of the base control
-// (cursor off the design) measured just before each of its runs.
+// paint that follows it), of deleting (also with the paint and the freeing
+// that follow it), and of a repaint that brings the selection's marks back,
+// each against one repaint of the base control (cursor off the design)
+// measured just before each of its runs.
 // Then the peak memory of a full undo history (256 entries of 100
 // controls), in a child process.
 #include <QCoreApplication>
@@ -60,7 +61,8 @@ const char* const Works[] = {"routed mouse move",
                              "DeleteSelection",
                              "repaint, the top-level controls selected",
                              "AlignToGrid and the paint that follows",
-                             "PasteFromClipboard and the paint that follows"};
+                             "PasteFromClipboard and the paint that follows",
+                             "DeleteSelection and the paint that follows"};
 constexpr int WorkCount = int(sizeof Works / sizeof Works[0]);
 
 struct TFigures {
@@ -263,6 +265,23 @@ TFigures MeasureAt(int Count, const TFigures* Previous) {
     D->ResetUndo();
     Paired(
         13, Over, [&](int) { D->DeleteSelection(); },
+        [&](int I) {
+          if (I) D->Undo();
+          Settle();
+        });
+    D->Undo();
+  }
+  // Until the screen shows it and what the deletion left for later (the
+  // windows, the controls' graphics objects) is freed.
+  if (!Skip(17)) {
+    D->ResetUndo();
+    Settle();
+    Paired(
+        17, Over,
+        [&](int) {
+          D->DeleteSelection();
+          Settle();
+        },
         [&](int I) {
           if (I) D->Undo();
           Settle();

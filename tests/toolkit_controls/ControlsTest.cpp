@@ -1,7 +1,9 @@
 // Controls: hit testing, z-order and painting of non-windowed controls,
 // bounds, alignment, inherited colours, errors shown in a message box,
 // windows of controls read from a stream made from the loop.
+#include <QPointer>
 #include <QTemporaryFile>
+#include <functional>
 #include <QWidget>
 
 #include "toolkit/controls/ExtCtrls.h"
@@ -310,6 +312,38 @@ TEST_F(Controls, DestroyingAContainerDestroysItsChildren) {
   ProcessEvents();
   EXPECT_TRUE(deepWindow.isNull());
   EXPECT_TRUE(NoTraceLeft(Form->Form()));
+}
+
+// A destroyed control's font, pen, brush and canvas (with the canvas's own)
+// outlive it only until the events already queued have run.
+TEST_F(Controls, ADestroyedControlsGraphicsObjectsAreFreedAfterTheQueuedEvents) {
+  const std::function<TControl*(TWinControl*)> Makers[] = {
+      [](TWinControl* P) -> TControl* { return new TShape(P); },
+      [](TWinControl* P) -> TControl* { return new TLabel(P); },
+      [](TWinControl* P) -> TControl* { return new TPanel(P); },
+  };
+  for (const auto& Make : Makers) {
+    TControl* C = Make(Panel);
+    SCOPED_TRACE(C->ClassName().toStdString());
+    C->SetParent(Panel);
+    C->SetBounds(10, 10, 60, 40);
+    Form->Form()->Repaint();
+    ProcessEvents();
+    std::vector<QPointer<QObject>> Parts{C->Font()};
+    TCanvas* Canvas = nullptr;
+    if (auto* G = dynamic_cast<TGraphicControl*>(C)) Canvas = G->Canvas();
+    if (auto* W = dynamic_cast<TCustomControl*>(C)) Canvas = W->Canvas();
+    ASSERT_TRUE(Canvas);
+    for (QObject* O : std::initializer_list<QObject*>{Canvas, Canvas->Pen(), Canvas->Brush(), Canvas->Font()})
+      Parts.emplace_back(O);
+    if (auto* S = dynamic_cast<TShape*>(C)) {
+      Parts.emplace_back(S->Pen());
+      Parts.emplace_back(S->Brush());
+    }
+    delete C;
+    ProcessEvents();
+    for (const QPointer<QObject>& O : Parts) EXPECT_TRUE(O.isNull());
+  }
 }
 
 // Records the owner's notifications that reach it.

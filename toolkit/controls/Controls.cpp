@@ -228,6 +228,8 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_uni
 
 TControl::~TControl() {
   if (FParent) FParent->RemoveControl(this);
+  FFont->OnChange = nullptr;
+  FreeLater(std::move(FFont));
 }
 
 void TControl::SetParent(TWinControl* AParent) {
@@ -847,7 +849,7 @@ TCanvas* MadeOnDemand(std::unique_ptr<TCanvas>& Canvas) {
 }  // namespace
 
 TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
-TGraphicControl::~TGraphicControl() = default;
+TGraphicControl::~TGraphicControl() { FreeLater(std::move(FCanvas)); }
 
 TCanvas* TGraphicControl::Canvas() const { return MadeOnDemand(FCanvas); }
 
@@ -862,7 +864,7 @@ void TGraphicControl::PaintOn(QPainter* Painter) {
 void TGraphicControl::Paint() {}
 
 TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}
-TCustomControl::~TCustomControl() = default;
+TCustomControl::~TCustomControl() { FreeLater(std::move(FCanvas)); }
 
 TCanvas* TCustomControl::Canvas() const { return MadeOnDemand(FCanvas); }
 

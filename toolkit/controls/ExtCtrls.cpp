@@ -341,6 +341,8 @@ TShape::TShape(TComponent* AOwner)
 TShape::~TShape() {
   FBrush->OnChange = nullptr;
   FPen->OnChange = nullptr;
+  FreeLater(std::move(FBrush));
+  FreeLater(std::move(FPen));
 }
 
 void TShape::SetShape(TShapeType Value) {

@@ -1,5 +1,6 @@
 #include "toolkit/controls/Graphics.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHash>
 #include <QStringList>
@@ -173,6 +174,38 @@ void TBrush::SetStyle(TBrushStyle v) {
 // ---------------------------------------------------------------- conversions
 
 namespace tk {
+
+namespace {
+// Never destroyed itself: what waits at the end without an application to
+// end is left to the process's end, not to Qt's torn-down statics.
+std::vector<std::unique_ptr<QObject>>& Graveyard() {
+  static auto* G = new std::vector<std::unique_ptr<QObject>>;
+  return *G;
+}
+
+void FreeGraveyard() {
+  // Taken out first: a destructor that frees more later starts a new round.
+  std::vector<std::unique_ptr<QObject>> Dead = std::move(Graveyard());
+  Graveyard().clear();
+}
+}  // namespace
+
+void FreeLater(std::unique_ptr<QObject> Object) {
+  QCoreApplication* App = QCoreApplication::instance();
+  if (!Object || !App || QCoreApplication::closingDown()) return;
+  auto& G = Graveyard();
+  if (G.empty()) {
+    // What is still waiting when the application ends goes with it.
+    static QCoreApplication* Hooked = nullptr;
+    if (Hooked != App) {
+      qAddPostRoutine(FreeGraveyard);
+      Hooked = App;
+    }
+    QMetaObject::invokeMethod(App, FreeGraveyard, Qt::QueuedConnection);
+  }
+  G.push_back(std::move(Object));
+}
+
 namespace {
 struct FaceChoice {
   QFont::StyleHint Hint;

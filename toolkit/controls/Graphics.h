@@ -307,6 +307,11 @@ class TCanvas : public TPersistent {
 void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, int Width);
 
 namespace tk {
+/// Toolkit-internal: frees Object after the events already queued, as a
+/// destroyed control's window is; at once without a running application. A
+/// destroyed control's font, pen, brush and canvas go this way: freeing
+/// them with thousands of others held up the command that destroyed them.
+void FreeLater(std::unique_ptr<QObject> Object);
 /// Toolkit-internal: the Qt font of a font (Qt's default for nullptr).
 QFont ToQFont(const TFont* Font);
 }  // namespace tk
