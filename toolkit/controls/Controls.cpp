@@ -521,7 +521,9 @@ TWinControl::~TWinControl() {
     // Only our own connections: Qt's (its accessibility cache's among them)
     // must still hear of the widget's end, or they keep answering for a
     // widget that is gone, and for any later one at the same address.
-    QObject::disconnect(w, nullptr, this, nullptr);
+    // One connection cut by its handle: asked to find them all, Qt walks
+    // every signal of the widget.
+    QObject::disconnect(FWidgetGone);
     if (auto* cw = dynamic_cast<TWinControlWidget*>(w)) cw->Detach();
     // A child's window is left to the container's, which hides it with the
     // rest: hidden on its own, each would uncover its place for a repaint
@@ -573,7 +575,7 @@ QWidget* TWinControl::Widget() {
   }
   FWidget = w;
   RegisterWindow(w, this);
-  QObject::connect(w, &QObject::destroyed, this, [this](QObject* o) {
+  FWidgetGone = QObject::connect(w, &QObject::destroyed, this, [this](QObject* o) {
     UnregisterWindow(static_cast<QWidget*>(o));
     if (FWidget == o) FWidget = nullptr;
   });

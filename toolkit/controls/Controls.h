@@ -573,6 +573,9 @@ class TWinControl : public TControl, public tk::TWindowOwner {
   std::vector<TControl*> FControls;
   /// The window; nullptr until made.
   QWidget* FWidget = nullptr;
+  /// The window's one connection to the control (its end clears FWidget);
+  /// the controls' own signals go through objects of their own.
+  QMetaObject::Connection FWidgetGone;
   /// See TabOrder.
   int FTabOrder = -1;
   /// See TabStop.

@@ -185,8 +185,13 @@ std::vector<std::unique_ptr<QObject>>& Graveyard() {
 
 void FreeGraveyard() {
   // Taken out first: a destructor that frees more later starts a new round.
-  std::vector<std::unique_ptr<QObject>> Dead = std::move(Graveyard());
-  Graveyard().clear();
+  std::vector<std::unique_ptr<QObject>> Dead;
+  Dead.swap(Graveyard());
+  Dead.clear();
+  // The room stays for the next time: growing it anew reallocated it while
+  // thousands of small blocks had just been freed, which is when the
+  // allocator sorts them all.
+  if (Graveyard().empty()) Graveyard().swap(Dead);
 }
 }  // namespace
 
