@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <unordered_set>
@@ -97,7 +98,11 @@ void TPlanora::PasteFromClipboard() {
   while (Text.Position() < Text.Size() - 1) {
     const auto From = Text.Position();
     ObjectTextToBinary(&Text, &Binary, Line);
-    Line += int(std::count(Text.Memory() + From, Text.Memory() + Text.Position(), '\n'));
+    // A line at a time: counting byte by byte was a twenty-fifth of a paste.
+    const char* const End = Text.Memory() + Text.Position();
+    for (const char* P = Text.Memory() + From; (P = static_cast<const char*>(std::memchr(P, '\n', size_t(End - P))));
+         ++P)
+      ++Line;
   }
   {
     TWriter Writer(&Binary, 4096);
