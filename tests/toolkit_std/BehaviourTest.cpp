@@ -241,6 +241,44 @@ TEST_F(StdBehaviour, ANumbersOnlyEditTakesOnlyTypedDigits) {
   EXPECT_EQ(Masked->EditText(), QStringLiteral("12_"));
 }
 
+// Pixels of Control's face that are clearly red: its text drawn in a red font.
+int RedInk(TWinControl* Control) {
+  ProcessEvents();
+  const TWindowPixels Px(Control);
+  int Red = 0;
+  for (int X = 2; X < Control->Width() - 2; ++X)
+    for (int Y = 2; Y < Control->Height() - 2; ++Y) {
+      const unsigned P = Px.PixelAt(ScreenPoint(Control, X, Y));
+      Red += ((P >> 16) & 0xFF) > 0xA0 && ((P >> 8) & 0xFF) < 0x60 && (P & 0xFF) < 0x60;
+    }
+  return Red;
+}
+
+// The text of controls that Qt's widgets draw shows in the font's colour,
+// whether set before the window is made or after, by the control or through
+// ParentFont; the default colour draws as before.
+TEST_F(StdBehaviour, WidgetsDrawTheirTextInTheFontsColour) {
+  auto* Edit = Add<TEdit>(10, 10, 160, 24);
+  Edit->SetText(QStringLiteral("MMMM"));
+  auto* Memo = Add<TMemo>(10, 40, 160, 50);
+  Memo->Lines()->SetText(QStringLiteral("MMMM"));
+  auto* Check = Add<TCheckBox>(10, 100, 160, 20);
+  Check->SetCaption(QStringLiteral("MMMM"));
+  Edit->Font()->SetColor(clRed);  // before the window
+  ProcessEvents();
+  Memo->Font()->SetColor(clRed);  // after it
+  Base->Font()->SetColor(clRed);  // the check box takes its parent's font
+  for (TWinControl* C : std::initializer_list<TWinControl*>{Edit, Memo, Check})
+    EXPECT_GT(RedInk(C), 5) << C->ClassName().toStdString();
+  Edit->Font()->SetColor(clWindowText);
+  Memo->Font()->SetColor(clWindowText);
+  Base->Font()->SetColor(clWindowText);
+  for (TWinControl* C : std::initializer_list<TWinControl*>{Edit, Memo, Check}) {
+    EXPECT_EQ(RedInk(C), 0) << C->ClassName().toStdString();
+    EXPECT_GE(InkColumns(C).first, 0) << C->ClassName().toStdString();
+  }
+}
+
 TEST_F(StdBehaviour, APanelDrawsItsCaptionOnlyWithShowCaption) {
   auto* Panel = Add<TPanel>(10, 10, 200, 40);
   Panel->SetBevelOuter(bvNone);

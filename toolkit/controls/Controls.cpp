@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QWindow>
 #include <QPainter>
+#include <QPalette>
 #include <QToolTip>
 #include <algorithm>
 
@@ -585,6 +586,7 @@ QWidget* TWinControl::Widget() {
   // A control that takes its parent's font and has it already leaves the
   // widget inheriting it, which costs Qt nothing.
   if (const QFont F = ToQFont(FFont.get()); !FParentFont || !pw || w->font() != F) w->setFont(F);
+  ApplyFontColor();
   if (FCursor != crDefault) w->setCursor(ToQtCursor(FCursor));
   if (FTabStop) w->setFocusPolicy(Qt::StrongFocus);
   if (!FHint.isEmpty()) w->setToolTip(FHint);
@@ -811,8 +813,29 @@ void TWinControl::VisibleChanged() {
   if (FWidget && !FWidget->isWindow() && FParent) FWidget->setVisible(FVisible);
 }
 
+// Qt's widgets draw their texts in the palette's colours, not the font's:
+// the font's colour goes into the text roles, and the default colour gives
+// them back to the application's palette. Push buttons keep the
+// button text colour, as the platform's do.
+void TWinControl::ApplyFontColor() {
+  if (!FWidget) return;
+  const TColor Color = FFont->Color();
+  const QPalette& App = QApplication::palette();
+  QPalette P = FWidget->palette();
+  bool Changed = false;
+  for (const QPalette::ColorRole Role : {QPalette::Text, QPalette::WindowText}) {
+    const QColor C = Color == clWindowText ? App.color(Role) : ToQColor(Color);
+    if (P.color(QPalette::Active, Role) == C && P.color(QPalette::Inactive, Role) == C) continue;
+    P.setColor(QPalette::Active, Role, C);
+    P.setColor(QPalette::Inactive, Role, C);
+    Changed = true;
+  }
+  if (Changed) FWidget->setPalette(P);
+}
+
 void TWinControl::FontChanged() {
   if (FWidget) FWidget->setFont(ToQFont(FFont.get()));
+  ApplyFontColor();
   for (TControl* c : FControls)
     if (c->FParentFont) c->SetParentFont(true);
   Invalidate();

@@ -560,6 +560,8 @@ class TWinControl : public TControl, public tk::TWindowOwner {
   void VisibleChanged() override;
   /// The window's font follows; children with ParentFont take it.
   void FontChanged() override;
+  /// Puts the font's colour into the text colours of the window's palette.
+  void ApplyFontColor();
   /// Repaints; children with ParentColor take the colour.
   void ColorChanged() override;
   /// The window is enabled or disabled.
