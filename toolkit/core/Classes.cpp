@@ -52,9 +52,20 @@ void TPersistent::Assign(TPersistent* Source) {
 
 String ClassNameOf(TComponentClass Class) {
   if (Class == nullptr) return String();
-  const char* n = Class->className();
-  const char* colon = std::strrchr(n, ':');
-  return QString::fromLatin1(colon ? colon + 1 : n);
+  // Made once per class: undo snapshots and streams ask for it per control.
+  thread_local std::unordered_map<const QMetaObject*, String> known;
+  thread_local const QMetaObject* lastClass = nullptr;
+  thread_local String last;
+  if (Class == lastClass) return last;
+  auto [it, added] = known.try_emplace(Class);
+  if (added) {
+    const char* n = Class->className();
+    const char* colon = std::strrchr(n, ':');
+    it->second = QString::fromLatin1(colon ? colon + 1 : n);
+  }
+  lastClass = Class;
+  last = it->second;
+  return last;
 }
 
 String TPersistent::ClassName() const { return ClassNameOf(metaObject()); }

@@ -147,8 +147,8 @@ using TNotifyEvent = TEvent<TObject*>;
 
 /// Published event properties are Q_PROPERTY(TMethod OnFoo READ GetOnFoo WRITE SetOnFoo);
 /// this macro writes the two accessors for the TEvent member of the same name.
-#define TK_EVENT_ACCESSORS(Name)                      \
-  TMethod Get##Name() const { return Name.Method(); } \
+#define TK_EVENT_ACCESSORS(Name)                             \
+  const TMethod& Get##Name() const { return Name.Method(); } \
   void Set##Name(const TMethod& m) { Name.Bind(m); }
 
 // ---------------------------------------------------------------- components
