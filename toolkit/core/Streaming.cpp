@@ -534,6 +534,14 @@ void TWriter::FlushBuffer() {
 void TWriter::Write(const void* Buf, std::int64_t Count) {
   const char* p = static_cast<const char*>(Buf);
   const int cap = int(FBuffer.size());
+  // Most writes are a byte or a few: straight into the buffer.
+  if (Count <= cap - FBufPos) {
+    char* d = FBuffer.data() + FBufPos;
+    if (Count == 1) *d = *p;
+    else std::memcpy(d, p, size_t(Count));
+    FBufPos += int(Count);
+    return;
+  }
   while (Count > 0) {
     if (FBufPos == cap) FlushBuffer();
     if (FBufPos == 0 && Count >= cap) {
@@ -602,6 +610,17 @@ void TWriter::WriteString(const String& Value) {
       ascii = false;
       break;
     }
+  if (ascii && Value.size() <= 255) {
+    // Names and short texts, the most written: their bytes made on the
+    // stack, not in a QByteArray of their own.
+    char bytes[1 + 1 + 255];
+    bytes[0] = char(vaString);
+    bytes[1] = char(std::uint8_t(Value.size()));
+    const char16_t* u = reinterpret_cast<const char16_t*>(Value.utf16());
+    for (qsizetype i = 0; i < Value.size(); ++i) bytes[2 + i] = char(u[i]);
+    Write(bytes, 2 + Value.size());
+    return;
+  }
   const QByteArray bytes = ascii ? Value.toLatin1() : Value.toUtf8();
   const std::int32_t n = std::int32_t(bytes.size());
   if (!ascii) {
