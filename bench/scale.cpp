@@ -341,7 +341,7 @@ int main(int argc, char** argv) {
       double Target = 0;
       if (W == 0 && Counts[K] == 10000) Target = 0.05;
       if (W > 0 && W < 14 && Counts[K] == 1000) Target = 1;
-      if (W == 5 && Counts[K] == 1000) Target = 0.8;
+      if ((W == 5 || W == 13) && Counts[K] == 1000) Target = 0.8;
       std::string Note;
       if (Ours <= 0) Note = "left out: too slow at the smaller size";
       else if ((W == 5 || W == 7 || W >= 8) && K == 1) Note = "cursor over the design";
