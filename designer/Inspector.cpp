@@ -1,10 +1,10 @@
 // The inspector: rows of the selection's common published properties, and
 // edits applied to every member as one undo step.
 #include <algorithm>
-#include <unordered_map>
 
 #include "designer/PlanoraInspector.h"
 #include "designer/internal/Machinery.h"
+#include "designer/internal/Properties.h"
 #include "toolkit/controls/Dialogs.h"
 #include "toolkit/core/Colors.h"
 
@@ -14,31 +14,8 @@ namespace {
 // are as deep as designs go).
 const int kMaxDepth = 3;
 
-// The properties of a class, found once per class: a selection holds the
-// same few classes many times over. By name too, for paths.
-struct TClassProps {
-  std::vector<TPropInfo> List;
-  QHash<QString, int> ByName;  // lower-case name -> index in List
-};
-
-const TClassProps& PropsOf(const TObject* O) {
-  thread_local std::unordered_map<const QMetaObject*, TClassProps> Known;
-  if (auto It = Known.find(O->metaObject()); It != Known.end()) return It->second;
-  TClassProps P;
-  P.List = GetPropInfos(O);
-  for (int I = 0; I < int(P.List.size()); ++I) P.ByName.insert(P.List[size_t(I)].Name.toLower(), I);
-  return Known.emplace(O->metaObject(), std::move(P)).first->second;
-}
-
-const TPropInfo* PropOf(const TObject* O, const String& Name) {
-  const TClassProps& P = PropsOf(O);
-  const int I = P.ByName.value(Name.toLower(), -1);
-  return I < 0 ? nullptr : &P.List[size_t(I)];
-}
-
 bool IsColor(const TPropInfo& P) { return P.TypeName == QLatin1String("TColor"); }
 bool Inherits(TPersistentClass Class, TPersistentClass Base) { return Class && InheritsFrom(Class, Base); }
-bool IsReference(const TPropInfo& P) { return P.Kind == tkClass && Inherits(P.ClassType, ClassOf<TComponent>()); }
 bool IsStrings(const TPropInfo& P) { return P.Kind == tkClass && Inherits(P.ClassType, ClassOf<TStrings>()); }
 bool IsFont(const TPropInfo& P) { return P.Kind == tkClass && Inherits(P.ClassType, ClassOf<TFont>()); }
 

@@ -897,6 +897,9 @@ class TPlanora : public TComponent {
   // putting them back: the controls of its names that are still there.
   std::unique_ptr<TUndoObject> TakeBounds(TUndoKind Kind, const std::vector<TControl*>& Controls);
   void RestoreBounds(TUndoObject& Step);
+  // Calls Put for each control of Step's names that is still there, with
+  // the index of its name, containers first; then selects them.
+  void RestoreInPlace(const TUndoObject& Step, const std::function<void(TControl*, int)>& Put);
   // Records a step of the selection's bounds alone, each way (see
   // TUndoObject::BoundsEachWay), as AddUndo records a step.
   void AddBoundsUndo(TUndoKind Kind);

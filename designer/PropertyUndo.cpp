@@ -1,26 +1,11 @@
 // Undo steps that keep a few properties of each control and its bounds,
 // not its whole record: one edit in the inspector changes no more, and the
 // records of a thousand selected controls cost more than the edit itself.
-#include <algorithm>
-#include <unordered_map>
 
 #include "designer/internal/Machinery.h"
-#include "toolkit/core/TypInfo.h"
+#include "designer/internal/Properties.h"
 
 namespace {
-
-// The published properties of a class, found once per class.
-const std::vector<TPropInfo>& PropsOf(const TObject* O) {
-  thread_local std::unordered_map<const QMetaObject*, std::vector<TPropInfo>> Known;
-  if (auto It = Known.find(O->metaObject()); It != Known.end()) return It->second;
-  return Known.emplace(O->metaObject(), GetPropInfos(O)).first->second;
-}
-
-const TPropInfo* PropOf(const TObject* O, const String& Name) { return FindPropInfo(PropsOf(O), Name); }
-
-bool IsReference(const TPropInfo& P) {
-  return P.Kind == tkClass && P.ClassType && InheritsFrom(P.ClassType, ClassOf<TComponent>());
-}
 
 // Appends the value of P of O: a nested object as a flag of whether it is
 // there and then each of its writable members.
@@ -40,7 +25,7 @@ void Keep(TObject* O, const TPropInfo& P, std::vector<TUndoValue>& Out) {
       }
       Out.push_back({Nested ? 1 : 0, 0, {}});
       if (Nested)
-        for (const TPropInfo& M : PropsOf(Nested))
+        for (const TPropInfo& M : PropsOf(Nested).List)
           if (M.Writable && M.Kind != tkMethod) Keep(Nested, M, Out);
       break;
     }
@@ -74,7 +59,7 @@ size_t PutBack(TPlanora* D, TObject* O, const TPropInfo& P, const std::vector<TU
       }
       const bool Was = In[At++].Ord != 0;
       if (Was && Nested)
-        for (const TPropInfo& M : PropsOf(Nested))
+        for (const TPropInfo& M : PropsOf(Nested).List)
           if (M.Writable && M.Kind != tkMethod) At = PutBack(D, Nested, M, In, At);
       return At;
     }
@@ -103,39 +88,15 @@ std::unique_ptr<TUndoObject> TPlanora::TakeProperties(TUndoKind Kind, const std:
 }
 
 void TPlanora::RestoreProperties(TUndoObject& Step) {
-  struct TPlace {
-    TControl* Control;
-    int Depth;
-    size_t Index;
-  };
-  std::vector<TPlace> Places;
-  std::vector<TControl*> Restored;
-  SelectNone();
-  for (int I = 0; I < Step.ControlNames->Count(); ++I) {
-    TPlace Place{FindControlByName(Step.ControlNames->Strings(I)), 0, size_t(I)};
-    if (!Place.Control || Place.Control == BaseControl() || size_t(I) >= Step.Values.size()) continue;
-    for (TWinControl* P = Place.Control->Parent(); P; P = P->Parent()) ++Place.Depth;
-    Places.push_back(Place);
-    Restored.push_back(Place.Control);
-  }
-  // Containers first: what a container passes on to its children (its
-  // font, its new size moving anchored ones) comes before their own.
-  std::stable_sort(Places.begin(), Places.end(), [](const TPlace& A, const TPlace& B) { return A.Depth < B.Depth; });
-  for (const TPlace& Place : Places) {
-    const std::vector<TUndoValue>& Values = Step.Values[Place.Index];
+  RestoreInPlace(Step, [&](TControl* Control, int I) {
+    const std::vector<TUndoValue>& Values = Step.Values[size_t(I)];
     size_t At = 0;
     for (const String& Name : Step.PropertyNames)
-      if (const TPropInfo* P = PropOf(Place.Control, Name)) At = PutBack(this, Place.Control, *P, Values, At);
+      if (const TPropInfo* P = PropOf(Control, Name)) At = PutBack(this, Control, *P, Values, At);
     if (At + 4 <= Values.size())
-      Place.Control->SetBounds(int(Values[At].Ord), int(Values[At + 1].Ord), int(Values[At + 2].Ord),
-                               int(Values[At + 3].Ord));
-  }
-  {
-    TSelectBatch Batch(this);
-    for (TControl* C : Restored) AddToSelection(C);
-  }
-  RefreshHandlesPos();
-  ShowSelection(GetControlCount() == 1);
+      Control->SetBounds(int(Values[At].Ord), int(Values[At + 1].Ord), int(Values[At + 2].Ord),
+                         int(Values[At + 3].Ord));
+  });
 }
 
 void TPlanora::AddPropertyUndo(const std::vector<String>& Names) {

@@ -10,6 +10,7 @@
 // before their children), so that undoing brings them back too. One list-end
 // marker closes the stream.
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <unordered_map>
 #include <unordered_set>
@@ -228,26 +229,35 @@ std::unique_ptr<TUndoObject> TPlanora::TakeBounds(TUndoKind Kind, const std::vec
 void TPlanora::RestoreBounds(TUndoObject& Step) {
   Step.Snapshot->SetPosition(0);
   TReader Reader(Step.Snapshot.get(), 4096);
+  std::vector<std::array<int, 4>> Bounds(size_t(Step.ControlNames->Count()));
+  for (std::array<int, 4>& B : Bounds)
+    for (int& V : B) V = Reader.ReadInteger();
+  RestoreInPlace(Step, [&](TControl* C, int I) {
+    const std::array<int, 4>& B = Bounds[size_t(I)];
+    C->SetBounds(B[0], B[1], B[2], B[3]);
+  });
+}
+
+void TPlanora::RestoreInPlace(const TUndoObject& Step, const std::function<void(TControl*, int)>& Put) {
   struct TPlace {
     TControl* Control;
     int Depth;
-    int B[4];
+    int Index;
   };
   std::vector<TPlace> Places;
   std::vector<TControl*> Restored;
   SelectNone();
   for (int I = 0; I < Step.ControlNames->Count(); ++I) {
-    TPlace Place{FindControlByName(Step.ControlNames->Strings(I)), 0, {}};
-    for (int& V : Place.B) V = Reader.ReadInteger();
+    TPlace Place{FindControlByName(Step.ControlNames->Strings(I)), 0, I};
     if (!Place.Control || Place.Control == BaseControl()) continue;
     for (TWinControl* P = Place.Control->Parent(); P; P = P->Parent()) ++Place.Depth;
     Places.push_back(Place);
     Restored.push_back(Place.Control);
   }
-  // Containers first: a container's new size moves its anchored children,
-  // which must then land at their own places.
+  // Containers first: what a container passes on to its children (its
+  // font, its new size moving anchored ones) comes before their own.
   std::stable_sort(Places.begin(), Places.end(), [](const TPlace& A, const TPlace& B) { return A.Depth < B.Depth; });
-  for (const TPlace& P : Places) P.Control->SetBounds(P.B[0], P.B[1], P.B[2], P.B[3]);
+  for (const TPlace& P : Places) Put(P.Control, P.Index);
   {
     TSelectBatch Batch(this);
     for (TControl* C : Restored) AddToSelection(C);

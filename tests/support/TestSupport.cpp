@@ -11,8 +11,24 @@
 #include "toolkit/platform/KeyCodes.h"
 #include "toolkit/controls/MessageLoop.h"
 #include "toolkit/platform/QtBridge.h"
+#include "toolkit/core/ObjectText.h"
+#include "toolkit/core/Streaming.h"
+#include "toolkit/core/Streams.h"
 
 namespace testsupport {
+
+TComponent* ReadObjectText(TComponent* Owner, TWinControl* Parent, const QByteArray& Text) {
+  const QByteArray Binary = ObjectTextToBinary(Text);
+  TMemoryStream Stream;
+  Stream.WriteBuffer(Binary.constData(), Binary.size());
+  const char End = 0;
+  Stream.WriteBuffer(&End, 1);
+  Stream.SetPosition(0);
+  TComponent* Read = nullptr;
+  TReader Reader(&Stream);
+  Reader.ReadComponents(Owner, Parent, [&](TComponent* C) { Read = C; });
+  return Read;
+}
 namespace {
 Qt::MouseButtons gButtons;
 QPointer<QWindow> gPressWindow;

@@ -11,6 +11,10 @@
 
 namespace testsupport {
 
+// Reads one object block of object text (with its nested ones) onto Parent,
+// owned by Owner; answers the control read.
+TComponent* ReadObjectText(TComponent* Owner, TWinControl* Parent, const QByteArray& Text);
+
 // Initializes Application once per process (offscreen unless
 // QT_QPA_PLATFORM says otherwise).
 void EnsureApplication();

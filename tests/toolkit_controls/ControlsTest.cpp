@@ -444,16 +444,7 @@ TEST_F(Controls, ScrollBoxScrollsChildrenThatReachBeyondIt) {
 // Reads one object block onto Parent, owned by Owner.
 TControl* ReadOnto(TComponent* Owner, TWinControl* Parent, const char* Text) {
   RegisterClasses({ClassOf<TPanel>(), ClassOf<TEdit>()});
-  const QByteArray Binary = ObjectTextToBinary(QByteArray(Text));
-  TMemoryStream Stream;
-  Stream.WriteBuffer(Binary.constData(), Binary.size());
-  const char End = 0;
-  Stream.WriteBuffer(&End, 1);
-  Stream.SetPosition(0);
-  TComponent* Read = nullptr;
-  TReader Reader(&Stream);
-  Reader.ReadComponents(Owner, Parent, [&](TComponent* C) { Read = C; });
-  return static_cast<TControl*>(Read);
+  return static_cast<TControl*>(ReadObjectText(Owner, Parent, QByteArray(Text)));
 }
 
 struct TLateWindowsOn {

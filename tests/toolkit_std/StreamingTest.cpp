@@ -121,18 +121,7 @@ class StdStreaming : public ::testing::Test {
   }
 
   // Reads one object block (with its nested ones) into Host, on Base.
-  TComponent* ReadText(const QByteArray& Text) {
-    TMemoryStream Stream;
-    const QByteArray Binary = ObjectTextToBinary(Text);
-    Stream.WriteBuffer(Binary.constData(), Binary.size());
-    const char End = 0;
-    Stream.WriteBuffer(&End, 1);
-    Stream.SetPosition(0);
-    TComponent* Read = nullptr;
-    TReader Reader(&Stream);
-    Reader.ReadComponents(Host.get(), Base, [&](TComponent* C) { Read = C; });
-    return Read;
-  }
+  TComponent* ReadText(const QByteArray& Text) { return testsupport::ReadObjectText(Host.get(), Base, Text); }
 
   QByteArray WriteBinary(TComponent* C) {
     TMemoryStream Stream;
